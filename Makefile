@@ -1,0 +1,43 @@
+# make demo   install what is missing, build, start the editor on the demo workspace
+# make check  install what is missing, build, run every test
+JOBS ?= $(shell nproc)
+BUILD := build
+CMAKE_COMMON := -G Ninja -DLP_WERROR=ON
+
+.PHONY: all deps build check check-core test asan fuzz demo clean
+
+all: build
+
+deps:
+	@scripts/install-deps.sh
+
+build: deps
+	cmake -S . -B $(BUILD)/release $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD)/release -j $(JOBS)
+
+test: build
+	ctest --test-dir $(BUILD)/release --output-on-failure -j $(JOBS)
+
+asan: deps
+	cmake -S . -B $(BUILD)/asan $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Debug -DLP_SANITIZE=ON \
+	  -DLP_BUILD_UI=OFF -DLP_BUILD_BENCH=OFF
+	cmake --build $(BUILD)/asan -j $(JOBS)
+	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	  ctest --test-dir $(BUILD)/asan --output-on-failure -j $(JOBS)
+
+fuzz: deps
+	CC=clang CXX=clang++ cmake -S . -B $(BUILD)/fuzz $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DLP_BUILD_FUZZ=ON -DLP_BUILD_UI=OFF -DLP_BUILD_BENCH=OFF
+	cmake --build $(BUILD)/fuzz -j $(JOBS)
+	scripts/run-fuzz.sh $(BUILD)/fuzz
+
+check-core:
+	@scripts/check-core-no-qt.sh
+
+check: deps check-core test asan fuzz
+
+demo: build
+	scripts/demo.sh $(BUILD)/release
+
+clean:
+	rm -rf $(BUILD)

@@ -1,0 +1,42 @@
+#include "tool/console_ui_port.h"
+
+#include <unistd.h>
+
+namespace lp {
+
+ConsoleUiPort::ConsoleUiPort(Options options, std::FILE* err)
+    : options_(options), err_(err), terminal_(isatty(fileno(err)) != 0) {}
+
+void ConsoleUiPort::clear_progress_line() {
+  if (!progress_line_) return;
+  std::fputs("\r\033[K", err_);
+  progress_line_ = false;
+}
+
+void ConsoleUiPort::show_box(BoxKind kind, const std::string& text) {
+  clear_progress_line();
+  if (kind == BoxKind::Error) ++errors_shown_;
+  std::fprintf(err_, "%s\n", text.c_str());
+  std::fflush(err_);
+}
+
+bool ConsoleUiPort::ask_yes_no(const std::string& text) {
+  if (options_.verbose) {
+    clear_progress_line();
+    std::fprintf(err_, "Confirm : %s -> %s\n", text.c_str(), options_.yes ? "Yes" : "No");
+  }
+  return options_.yes;
+}
+
+void ConsoleUiPort::working_set_visible(bool visible) {
+  if (!visible) clear_progress_line();
+}
+
+void ConsoleUiPort::working_set_caption(const std::string& caption) {
+  if (!terminal_ || !working_shown() || caption == kWorkingCaption) return;
+  std::fprintf(err_, "\r\033[K%s", caption.c_str());
+  std::fflush(err_);
+  progress_line_ = true;
+}
+
+}  // namespace lp

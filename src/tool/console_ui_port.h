@@ -1,0 +1,43 @@
+#pragma once
+#include <cstdio>
+#include <string>
+
+#include "shell/ui_port.h"
+
+namespace lp {
+
+// lptool's port: every box is one line on stderr in the box's own text.
+// Questions are answered from the command line; progress is shown only on a
+// terminal, as one line rewritten in place.
+class ConsoleUiPort : public UiPort {
+ public:
+  struct Options {
+    bool yes = false;      // answer every Yes/No question with Yes
+    bool verbose = false;  // also print questions and their answers
+  };
+
+  ConsoleUiPort(Options options, std::FILE* err = stderr);
+
+  void show_box(BoxKind kind, const std::string& text) override;
+  bool ask_yes_no(const std::string& text) override;
+  void beep() override {}
+
+  int errors_shown() const { return errors_shown_; }
+
+ protected:
+  void working_begin() override {}
+  void working_set_visible(bool visible) override;
+  void working_set_caption(const std::string& caption) override;
+  void working_end() override {}
+
+ private:
+  Options options_;
+  std::FILE* err_;
+  bool terminal_;
+  bool progress_line_ = false;
+  int errors_shown_ = 0;
+
+  void clear_progress_line();
+};
+
+}  // namespace lp
