@@ -1,0 +1,35 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+
+#include "page/step_records.h"
+#include "page/text_records.h"
+
+namespace lp {
+
+// The page-item part of the EditClipboard: what a cut or copy on a page or
+// in a step's lists holds. The clip kind and the lesson and page part live
+// with the lesson database context; both parts are cleared together.
+struct ClipObjects {
+  // Kinds 0, 8, 19, 24 and 27: the box; kind 5: the step's box, which owns
+  // the EXERCISE.
+  std::unique_ptr<TEXTBOX> box;
+  // Kinds 10, 11 and 20: the list item.
+  std::unique_ptr<SELECTION> item;
+  std::int16_t step_kind = 0;  // kind 5: the held step's StepKind
+
+  bool empty() const { return !box && !item; }
+  void clear() {
+    box.reset();
+    item.reset();
+    step_kind = 0;
+  }
+};
+
+// The editor's one-deep clipboard.
+struct EditClipboard {
+  ObjectKind clip_kind = 0;
+  ClipObjects objects;
+};
+
+}  // namespace lp
