@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "shell/ui_port.h"
+
 namespace lp {
 
 // Capacities of the settings' text fields, in characters. Values that are
@@ -174,5 +176,19 @@ struct InitSettings {
   PageRangeList PopupRangeList;
   PageRangeList ProfilePopupRangeList;
 };
+
+// Every setting back to its default; the range lists empty.
+void set_default_settings(InitSettings& settings);
+
+// After the last statement: orders the range lists, warns (200) once when
+// ranges overlap, and in profile mode clears MULTI_PAGE (unless
+// PROFILE_POPUP) and DISPLAY_SET.
+void finish_settings(InitSettings& settings, UiPort& ui);
+
+// What start-up derives before lpdb.dat is opened, so that every program
+// opens it with the same settings: PROFILE_POPUP implies profile mode 1 and
+// takes the profile popup ranges as popup ranges; in profile mode the
+// profile area spans a multiple of 12 columns.
+void adjust_settings_for_startup(InitSettings& settings);
 
 }  // namespace lp
