@@ -1,0 +1,50 @@
+#include "ui/shell/character_cell.h"
+
+#include <algorithm>
+
+namespace lp::ui {
+namespace {
+
+// A configuration with a degenerate area must not divide by zero.
+int at_least_one(int value) { return std::max(1, value); }
+
+}  // namespace
+
+std::int16_t profile_endcol_for_time_steps(const ProfileArea& area) {
+  int span = area.ENDCOL - area.STCOL + 1;
+  int change = ((span + 6) / 12) * 12 - span;
+  return static_cast<std::int16_t>(area.ENDCOL + change);
+}
+
+CharacterCell compute_character_cell(const CellInputs& in, const FontFactory& make_font) {
+  int request_height = 0;
+  int request_width = 0;
+  int desired_height = 0;
+  if (in.profile_mode == 0 && in.screen_width < 800) {
+    request_width = 3;
+    request_height = 9;
+    desired_height = 9;
+  } else {
+    desired_height =
+        (in.client_height - in.title_unit - 10) / at_least_one(in.area.ENDROW + 4);
+    request_height = desired_height;
+    request_width = in.client_width / at_least_one(2 * (in.area.STCOL - 1) + in.area.ENDCOL);
+  }
+
+  FontProbe font = make_font(request_height, request_width);
+  if (in.profile_mode != 0) {
+    while (font.height > desired_height && request_height > 0) {
+      --request_height;
+      font = make_font(request_height, request_width);
+    }
+  }
+
+  CharacterCell cell;
+  cell.width = at_least_one(in.screen_width > 800 ? font.sample_width / 10 : font.average_width);
+  cell.height = at_least_one(std::max(desired_height, font.height));
+  cell.font_height = request_height;
+  cell.font_width = request_width;
+  return cell;
+}
+
+}  // namespace lp::ui

@@ -1,0 +1,93 @@
+#include "ui/shell/qt_ui_port.h"
+
+#include <QApplication>
+
+#include "ui/shell/latin1.h"
+
+namespace lp::ui {
+namespace {
+
+struct BoxLook {
+  QMessageBox::Icon icon;
+  const char* title;
+};
+
+// An error box has no title of its own: "Error" is what the platform shows.
+BoxLook look_of(BoxKind kind) {
+  switch (kind) {
+    case BoxKind::Error:
+      return {QMessageBox::Critical, "Error"};
+    case BoxKind::Warning:
+      return {QMessageBox::Critical, "Warning"};
+    case BoxKind::Message:
+      break;
+  }
+  return {QMessageBox::Information, "Message"};
+}
+
+// The focus goes back with its window active again, as the box had taken
+// the activation away.
+void restore_focus(QWidget* widget) {
+  if (!widget) return;
+  widget->window()->activateWindow();
+  widget->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace
+
+int execWithFocusRestored(QMessageBox& box) {
+  QPointer<QWidget> focus = QApplication::focusWidget();
+  box.setWindowModality(Qt::ApplicationModal);
+  int result = box.exec();
+  restore_focus(focus);
+  return result;
+}
+
+QtUiPort::QtUiPort() : working_(std::make_unique<WorkingWindow>()) {}
+
+QtUiPort::~QtUiPort() = default;
+
+void QtUiPort::show_box(BoxKind kind, const std::string& text) {
+  BoxLook look = look_of(kind);
+  QMessageBox box(look.icon, QString::fromLatin1(look.title), to_qstring(text), QMessageBox::Ok);
+  box.setObjectName("MessageBox");
+  execWithFocusRestored(box);
+}
+
+bool QtUiPort::askYesNo(const QString& title, const QString& text) {
+  QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No,
+                  mainWindow_.data());
+  box.setObjectName("QuestionBox");
+  return execWithFocusRestored(box) == QMessageBox::Yes;
+}
+
+bool QtUiPort::ask_yes_no(const std::string& text) {
+  return askYesNo(QStringLiteral("Confirm"), to_qstring(text));
+}
+
+void QtUiPort::beep() { QApplication::beep(); }
+
+void QtUiPort::working_begin() {
+  workingFocus_ = QApplication::focusWidget();
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+void QtUiPort::working_set_visible(bool visible) {
+  if (visible) {
+    working_->showNow();
+  } else {
+    working_->hide();
+  }
+}
+
+void QtUiPort::working_set_caption(const std::string& caption) {
+  working_->setText(to_qstring(caption));
+}
+
+void QtUiPort::working_end() {
+  QApplication::restoreOverrideCursor();
+  restore_focus(workingFocus_);
+  workingFocus_.clear();
+}
+
+}  // namespace lp::ui

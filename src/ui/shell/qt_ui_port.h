@@ -1,0 +1,46 @@
+#pragma once
+#include <QMessageBox>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+
+#include "shell/ui_port.h"
+#include "ui/shell/working_window.h"
+
+namespace lp::ui {
+
+// The boxes as task-modal message boxes, the working window with the wait
+// cursor, and the platform beep.
+class QtUiPort : public UiPort {
+ public:
+  QtUiPort();
+  ~QtUiPort() override;
+
+  // Yes/No questions are owned by the main window once it exists.
+  void setMainWindow(QWidget* window) { mainWindow_ = window; }
+  WorkingWindow& workingWindow() { return *working_; }
+
+  void show_box(BoxKind kind, const std::string& text) override;
+  bool ask_yes_no(const std::string& text) override;
+  void beep() override;
+
+  // A Yes/No box with a title of its own ("Delete lesson" ...), owned by the
+  // main window; true for Yes.
+  bool askYesNo(const QString& title, const QString& text);
+
+ protected:
+  void working_begin() override;
+  void working_set_visible(bool visible) override;
+  void working_set_caption(const std::string& caption) override;
+  void working_end() override;
+
+ private:
+  QPointer<QWidget> mainWindow_;
+  std::unique_ptr<WorkingWindow> working_;
+  QPointer<QWidget> workingFocus_;
+};
+
+// Runs a box modally and gives the focus back to the widget that had it.
+int execWithFocusRestored(QMessageBox& box);
+
+}  // namespace lp::ui
