@@ -23,6 +23,8 @@ std::int32_t leading_octal(std::string_view text);
 
 // A whole number within 32 bits from a real (truncated towards zero).
 std::int32_t truncate_to_int32(double value);
+// A real as a 32-bit float; values beyond its range become its largest.
+float to_float(double value);
 
 // printf's "%.Nf", "%ld" and "%o" (of the 32-bit pattern) in the C locale.
 std::string fixed_text(double value, int decimals);

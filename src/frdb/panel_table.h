@@ -28,12 +28,18 @@ class PanelTable {
 
   int count() const { return static_cast<int>(frames_.size()); }
   int next_free() const { return count() + 1; }
+  // Whether the InitFrame's frames have their numbers, and how many.
   bool numbered() const { return numbered_; }
-  void mark_numbered() { numbered_ = true; }
+  int numbered_count() const { return numbered_count_; }
+  void mark_numbered(int count) {
+    numbered_ = true;
+    numbered_count_ = count;
+  }
 
  private:
   std::vector<CatalogEntry*> frames_;
-  bool numbered_ = false;  // the InitFrame's frames have their numbers
+  bool numbered_ = false;
+  int numbered_count_ = 0;
 };
 
 struct PanelNumbering {
@@ -41,8 +47,9 @@ struct PanelNumbering {
   int count = 0;  // panels numbered from the InitFrame
 };
 
-// Numbers the InitFrame's frames that are not the criteria frame, once;
-// without an InitFrame shows "Init Frame is missing" and numbers none.
+// Numbers the InitFrame's frames that are not criteria frames; without an
+// InitFrame shows "Init Frame is missing" and numbers none. The numbers are
+// given once: later calls return the same count.
 PanelNumbering number_panel_frames(CdbCatalog& catalog, UiPort& ui);
 
 // The node entries of a panel's frame, in list order (empty when there is no
