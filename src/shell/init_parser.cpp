@@ -84,9 +84,14 @@ std::optional<std::string> InitParser::expect_string() {
   return text;
 }
 
+// A "," or ";" in place of the value is left for the option list, which it
+// ends; any other wrong token is taken as the value would have been.
 std::optional<std::string> InitParser::read_value() {
   bool valid = is(TokenKind::Identifier) || is(TokenKind::Keyword) || is(TokenKind::String);
-  if (!valid) expect(TokenKind::Identifier);
+  if (!valid) {
+    expect(TokenKind::Identifier);
+    if (at_eof() || is(TokenKind::Comma) || is(TokenKind::Semicolon)) return std::nullopt;
+  }
   std::string value = current_.text;
   advance();
   if (is(TokenKind::LeftParen)) {
@@ -123,7 +128,8 @@ void InitParser::skip_unknown() {
   report("unregconize keyword " + current_.text);
   do {
     advance();
-  } while (!at_eof() && !is(TokenKind::Comma) && !is(TokenKind::Semicolon));
+  } while (!at_eof() && !is(TokenKind::Comma) && !is(TokenKind::Semicolon) &&
+           !begins_statement());
 }
 
 }  // namespace lp

@@ -26,6 +26,9 @@ class InitParser {
   bool is(Keyword keyword) const {
     return current_.kind == TokenKind::Keyword && current_.keyword == keyword;
   }
+  bool begins_statement() const {
+    return current_.kind == TokenKind::Keyword && is_statement_keyword(current_.keyword);
+  }
   UiPort& ui() { return ui_; }
 
   void advance();
@@ -38,10 +41,12 @@ class InitParser {
   // expect(quoted string), giving the string with its quotes.
   std::optional<std::string> expect_string();
   // An attribute value: a word or quoted string as written, with a following
-  // bracketed part kept as it stands. Empty when the value token was wrong;
-  // the tokens are consumed all the same.
+  // bracketed part kept as it stands. Empty when the value token was wrong.
   std::optional<std::string> read_value();
   void report(std::string_view text);
+  // Reports the current token and reads on to the next "," or ";" (which
+  // stays current), or to the next statement keyword, so that a skip never
+  // swallows the statement that follows.
   void skip_unknown();
 
  private:

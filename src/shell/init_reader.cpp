@@ -44,6 +44,14 @@ constexpr std::array<StatementEntry, 19> kStatements = {{
     {Keyword::MALF_FRAME, &read_malf_frame},
 }};
 
+constexpr bool statements_match_their_keywords() {
+  for (std::size_t i = 0; i < kStatements.size(); ++i) {
+    if (kStatements[i].keyword != kStatementKeywords[i]) return false;
+  }
+  return true;
+}
+static_assert(statements_match_their_keywords());
+
 Handler statement_handler(const InitParser& parser) {
   for (const StatementEntry& entry : kStatements) {
     if (parser.is(entry.keyword)) return entry.handler;
@@ -52,6 +60,15 @@ Handler statement_handler(const InitParser& parser) {
 }
 
 }  // namespace
+
+void skip_unknown_option(InitParser& parser) {
+  if (parser.begins_statement()) return;
+  if (parser.is(TokenKind::Semicolon)) {
+    parser.report("unregconize keyword ;");
+    return;
+  }
+  parser.skip_unknown();
+}
 
 void read_statements(InitReadContext& context) {
   InitParser& parser = context.parser;

@@ -28,6 +28,7 @@ struct PageRangeList {
   int count = 0;
   bool overlap = false;
   std::array<PageRange, kRangeSlots> ranges{};
+  bool operator==(const PageRangeList&) const = default;
 };
 
 // The flag options of PAGE_ATTRIB, named by their keywords.
@@ -59,6 +60,7 @@ struct PageFlags {
   bool CENTERING = false;
   // True when the option was given: the automatic profile is then off.
   bool AUTO_PROFILE_OFF = false;
+  bool operator==(const PageFlags&) const = default;
 };
 
 // Bits of StepAttrib::given_mask.
@@ -74,11 +76,13 @@ struct StepAttrib {
   std::string ACT_LABEL = "TLACTN";
   std::string PRESELECT;
   std::uint16_t given_mask = 0;
+  bool operator==(const StepAttrib&) const = default;
 };
 
 struct AtisAttrib {
   std::string COLOR = "WHITE";
   std::string LABEL = "TLATIS";
+  bool operator==(const AtisAttrib&) const = default;
 };
 
 struct TouchBlock {
@@ -86,6 +90,7 @@ struct TouchBlock {
   std::uint8_t HEIGHT = 2;
   std::uint8_t STCOL = 2;
   std::int16_t TYPE = -1;  // -1: not given
+  bool operator==(const TouchBlock&) const = default;
 };
 
 struct ProfileArea {
@@ -93,6 +98,7 @@ struct ProfileArea {
   std::int16_t STROW = 3;
   std::int16_t ENDCOL = 89;
   std::int16_t ENDROW = 45;
+  bool operator==(const ProfileArea&) const = default;
 };
 
 struct ProfAttrib {
@@ -115,6 +121,7 @@ struct ProfAttrib {
   ProfileArea AREA;
   bool TIME_ALT_REMIND = false;
   bool USE_FLVL = false;
+  bool operator==(const ProfAttrib&) const = default;
 };
 
 struct PopupAttrib {
@@ -123,11 +130,13 @@ struct PopupAttrib {
   std::int16_t WIDTH = 10;
   std::int16_t HEIGHT = 10;
   std::int16_t TYPE = 2000;
+  bool operator==(const PopupAttrib&) const = default;
 };
 
 struct HelpAttrib {
   std::int16_t WIDTH = 0;
   std::int16_t HEIGHT = 0;
+  bool operator==(const HelpAttrib&) const = default;
 };
 
 // The one settings record, filled from the initialization file at start-up
@@ -175,6 +184,7 @@ struct InitSettings {
   PageRangeList LessonRangeList;
   PageRangeList PopupRangeList;
   PageRangeList ProfilePopupRangeList;
+  bool operator==(const InitSettings&) const = default;
 };
 
 // Every setting back to its default; the range lists empty.

@@ -48,13 +48,22 @@ void read_prof_attrib(InitReadContext& context);
 void read_popup_attrib(InitReadContext& context);
 void read_help_attrib(InitReadContext& context);
 
-// Option lists: each option is tried on the current token; an unknown one
-// is reported and skipped to the next "," or ";".
+// An unknown option is reported and skipped to the next "," or ";". A ";" or
+// the start of the next statement in its place is left for the list to end
+// on, so that one mistake never swallows the following statement.
+void skip_unknown_option(InitParser& parser);
+
+// Option lists: options separated by "," and ended by ";". A list whose ";"
+// is missing ends before the next statement.
 template <typename TryOption>
 void read_option_list(InitParser& parser, TryOption try_option) {
   for (;;) {
-    if (!try_option()) parser.skip_unknown();
+    if (!try_option()) skip_unknown_option(parser);
     if (parser.at_eof() || parser.accept(TokenKind::Semicolon)) return;
+    if (parser.begins_statement()) {
+      parser.report("; expected");
+      return;
+    }
     parser.expect(TokenKind::Comma);
   }
 }

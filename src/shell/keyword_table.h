@@ -158,6 +158,23 @@ constexpr std::string_view keyword_name(Keyword keyword) {
   return kKeywordTable[static_cast<std::size_t>(keyword) - 1].name;
 }
 
+// The keywords that begin a statement, in the order the statement loop
+// tries them.
+inline constexpr std::array<Keyword, 19> kStatementKeywords = {
+    Keyword::TELVO2_SRCPATH, Keyword::SRCPATH,      Keyword::LPDBPATH,        Keyword::FRDBPATH,
+    Keyword::NEWSTEP,        Keyword::NO_USE_FREEPAGE, Keyword::PAGE_ATTRIB,  Keyword::STEP_ATTRIB,
+    Keyword::ATIS_ATTRIB,    Keyword::TOUCH_BLOCK,  Keyword::VALIDPAGE,       Keyword::POPUP_PAGE,
+    Keyword::PROF_POPUP_PAGE, Keyword::PROFILE_PAGE, Keyword::TEXT_PAGE,      Keyword::PROF_ATTRIB,
+    Keyword::POPUP_ATTRIB,   Keyword::HELP_ATTRIB,  Keyword::MALF_FRAME,
+};
+
+constexpr bool is_statement_keyword(Keyword keyword) {
+  for (Keyword k : kStatementKeywords) {
+    if (k == keyword) return true;
+  }
+  return false;
+}
+
 // The abbreviation rule: case-insensitive; the word names the first entry in
 // table order that begins with it, provided it is at least that entry's
 // minimum length. No later entry is tried.

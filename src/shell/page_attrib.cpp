@@ -97,8 +97,9 @@ bool try_table_option(InitParser& parser, InitSettings& target) {
 }
 
 // SERIAL_PORT takes "= name" or "= number"; no part of the system uses it.
+// Without "=" there is no argument to pass over.
 void skip_serial_port_argument(InitParser& parser) {
-  parser.expect(TokenKind::Equals);
+  if (!parser.expect(TokenKind::Equals)) return;
   if (!parser.accept(TokenKind::Number)) parser.read_value();
 }
 

@@ -51,7 +51,7 @@ void read_area(InitParser& parser, ProfileArea& area) {
   parser.expect(TokenKind::Equals);
   parser.expect(TokenKind::LeftParen);
   while (!parser.at_eof() && !parser.is(TokenKind::RightParen)) {
-    if (!try_area_item(parser, area)) parser.skip_unknown();
+    if (!try_area_item(parser, area)) skip_unknown_option(parser);
     if (!parser.accept(TokenKind::Comma)) break;
   }
   parser.expect(TokenKind::RightParen);
