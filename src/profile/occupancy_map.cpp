@@ -1,0 +1,20 @@
+#include "profile/occupancy_map.h"
+
+#include <algorithm>
+
+namespace lp {
+
+void OccupancyMap::reset(int row_count, int column_count) {
+  rows = std::max(0, row_count);
+  columns = std::max(0, column_count);
+  cells.assign(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns),
+               map_cell::kFree);
+}
+
+void OccupancyMap::mark(int row, int column, std::uint8_t value) {
+  if (!inside(row, column)) return;
+  std::uint8_t& cell = at(row, column);
+  if (cell != map_cell::kForbidden) cell = value;
+}
+
+}  // namespace lp
