@@ -1,0 +1,34 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+// Taking the fields of a source line apart. Numbers are read the way the
+// records were always read: blanks first, an optional sign, then digits up to
+// the first other character; no digits is 0.
+namespace lp {
+
+std::int32_t field_number(std::string_view text);
+// The same number kept in 16 bits, as a "%hd" field holds it.
+std::int16_t field_short(std::string_view text);
+
+// The text from `offset` on; empty when the line is shorter.
+std::string_view from_offset(std::string_view line, std::size_t offset);
+// The text after the first `needle`; none when it does not occur.
+std::optional<std::string_view> after(std::string_view line, std::string_view needle);
+bool contains(std::string_view line, std::string_view needle);
+
+// Index of the first comma not inside parentheses, or npos.
+std::size_t comma_outside_parens(std::string_view text);
+std::size_t count_of(std::string_view text, char c);
+
+// The text between the first single quote at or after `pos` and the next
+// one; `pos` moves past the closing quote. None (and `pos` unchanged) when
+// there is no such pair.
+std::optional<std::string_view> next_quoted(std::string_view text, std::size_t& pos);
+
+// Upper-cases ASCII letters (labels are upper case).
+void upper_case(std::string& text);
+
+}  // namespace lp
