@@ -29,10 +29,9 @@ bool try_step_option(InitParser& parser, StepAttrib& names, std::uint16_t& given
   return false;
 }
 
-bool try_touch_option(InitParser& parser, std::array<std::uint16_t, 3>& sizes,
-                      std::int16_t& type) {
+bool try_touch_option(InitParser& parser, std::array<std::uint16_t, 3>& sizes, std::int16_t& type) {
   static constexpr std::array<Keyword, 3> kSizes = {Keyword::WIDTH, Keyword::HEIGHT,
-                                                     Keyword::STCOL};
+                                                    Keyword::STCOL};
   for (std::size_t i = 0; i < kSizes.size(); ++i) {
     if (!parser.accept(kSizes[i])) continue;
     if (auto number = number_argument(parser)) sizes[i] = *number;

@@ -7,17 +7,26 @@ namespace {
 
 constexpr int kEof = std::char_traits<char>::eof();
 
-bool is_separator(unsigned char c) { return c <= ' ' || c == 127; }
+bool is_separator(unsigned char c) {
+  return c <= ' ' || c == 127;
+}
 
 std::optional<TokenKind> punctuation_kind(char c) {
   switch (c) {
-    case ',': return TokenKind::Comma;
-    case ';': return TokenKind::Semicolon;
-    case ':': return TokenKind::Colon;
-    case '=': return TokenKind::Equals;
-    case '(': return TokenKind::LeftParen;
-    case ')': return TokenKind::RightParen;
-    default: return std::nullopt;
+    case ',':
+      return TokenKind::Comma;
+    case ';':
+      return TokenKind::Semicolon;
+    case ':':
+      return TokenKind::Colon;
+    case '=':
+      return TokenKind::Equals;
+    case '(':
+      return TokenKind::LeftParen;
+    case ')':
+      return TokenKind::RightParen;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -80,7 +89,9 @@ bool InitLexer::read_line() {
   return true;
 }
 
-bool InitLexer::at_line_end() const { return pos_ >= line_.size() || line_[pos_] == '!'; }
+bool InitLexer::at_line_end() const {
+  return pos_ >= line_.size() || line_[pos_] == '!';
+}
 
 InitToken InitLexer::next() {
   std::string word;

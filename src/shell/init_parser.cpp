@@ -8,20 +8,30 @@ namespace {
 // How a token kind is named in "%s expected".
 std::string_view kind_name(TokenKind kind) {
   switch (kind) {
-    case TokenKind::Identifier: return "IDENTIFIER";
-    case TokenKind::Comma: return ",";
-    case TokenKind::Semicolon: return ";";
-    case TokenKind::Colon: return ":";
-    case TokenKind::Equals: return "=";
-    case TokenKind::LeftParen: return "(";
-    case TokenKind::RightParen: return ")";
-    default: return " ";
+    case TokenKind::Identifier:
+      return "IDENTIFIER";
+    case TokenKind::Comma:
+      return ",";
+    case TokenKind::Semicolon:
+      return ";";
+    case TokenKind::Colon:
+      return ":";
+    case TokenKind::Equals:
+      return "=";
+    case TokenKind::LeftParen:
+      return "(";
+    case TokenKind::RightParen:
+      return ")";
+    default:
+      return " ";
   }
 }
 
 }  // namespace
 
-InitParser::InitParser(std::istream& in, UiPort& ui) : lexer_(in), ui_(ui) { advance(); }
+InitParser::InitParser(std::istream& in, UiPort& ui) : lexer_(in), ui_(ui) {
+  advance();
+}
 
 void InitParser::advance() {
   current_ = lexer_.next();
@@ -128,8 +138,7 @@ void InitParser::skip_unknown() {
   report("unregconize keyword " + current_.text);
   do {
     advance();
-  } while (!at_eof() && !is(TokenKind::Comma) && !is(TokenKind::Semicolon) &&
-           !begins_statement());
+  } while (!at_eof() && !is(TokenKind::Comma) && !is(TokenKind::Semicolon) && !begins_statement());
 }
 
 }  // namespace lp

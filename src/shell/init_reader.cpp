@@ -12,10 +12,14 @@ namespace {
 using Handler = void (*)(InitReadContext&);
 
 template <Keyword K>
-void path_statement(InitReadContext& context) { read_path_statement(context, K); }
+void path_statement(InitReadContext& context) {
+  read_path_statement(context, K);
+}
 
 template <Keyword K>
-void range_statement(InitReadContext& context) { read_range_statement(context, K); }
+void range_statement(InitReadContext& context) {
+  read_range_statement(context, K);
+}
 
 struct StatementEntry {
   Keyword keyword;

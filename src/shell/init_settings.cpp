@@ -9,7 +9,9 @@ namespace {
 constexpr int kRangeOverlapWarning = 200;
 }  // namespace
 
-void set_default_settings(InitSettings& settings) { settings = InitSettings{}; }
+void set_default_settings(InitSettings& settings) {
+  settings = InitSettings{};
+}
 
 void finish_settings(InitSettings& settings, UiPort& ui) {
   PageRangeList* lists[] = {&settings.LessonRangeList, &settings.PopupRangeList,

@@ -22,9 +22,9 @@ enum class TokenKind {
 
 struct InitToken {
   TokenKind kind = TokenKind::EndOfFile;
-  Keyword keyword{};           // for TokenKind::Keyword
-  std::string text;            // as written
-  std::uint16_t value = 0;     // for TokenKind::Number: the digits, kept in 16 bits
+  Keyword keyword{};            // for TokenKind::Keyword
+  std::string text;             // as written
+  std::uint16_t value = 0;      // for TokenKind::Number: the digits, kept in 16 bits
   bool unclosed_quote = false;  // a String cut short by the end of its line
 };
 

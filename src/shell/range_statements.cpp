@@ -15,11 +15,16 @@ RangeTarget range_target(InitReadContext& context, Keyword keyword) {
   InitSettings& s = context.settings;
   StatementMarks& m = context.marks;
   switch (keyword) {
-    case Keyword::VALIDPAGE: return {s.LessonRangeList, m.validpage_next};
-    case Keyword::PROFILE_PAGE: return {s.LessonRangeList, m.profile_page_next};
-    case Keyword::TEXT_PAGE: return {s.LessonRangeList, m.text_page_next};
-    case Keyword::POPUP_PAGE: return {s.PopupRangeList, m.popup_page_next};
-    default: return {s.ProfilePopupRangeList, m.prof_popup_page_next};
+    case Keyword::VALIDPAGE:
+      return {s.LessonRangeList, m.validpage_next};
+    case Keyword::PROFILE_PAGE:
+      return {s.LessonRangeList, m.profile_page_next};
+    case Keyword::TEXT_PAGE:
+      return {s.LessonRangeList, m.text_page_next};
+    case Keyword::POPUP_PAGE:
+      return {s.PopupRangeList, m.popup_page_next};
+    default:
+      return {s.ProfilePopupRangeList, m.prof_popup_page_next};
   }
 }
 

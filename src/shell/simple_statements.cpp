@@ -10,10 +10,14 @@ constexpr char kPathSeparator = static_cast<char>(std::filesystem::path::preferr
 
 std::string& path_field(InitSettings& settings, Keyword keyword) {
   switch (keyword) {
-    case Keyword::TELVO2_SRCPATH: return settings.TELVO2_SRCPATH;
-    case Keyword::SRCPATH: return settings.SRCPATH;
-    case Keyword::LPDBPATH: return settings.LPDBPATH;
-    default: return settings.FRDBPATH;
+    case Keyword::TELVO2_SRCPATH:
+      return settings.TELVO2_SRCPATH;
+    case Keyword::SRCPATH:
+      return settings.SRCPATH;
+    case Keyword::LPDBPATH:
+      return settings.LPDBPATH;
+    default:
+      return settings.FRDBPATH;
   }
 }
 

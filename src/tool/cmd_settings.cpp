@@ -13,22 +13,24 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-Json text(const std::string& bytes) { return latin1_to_utf8(bytes); }
+Json text(const std::string& bytes) {
+  return latin1_to_utf8(bytes);
+}
 
 Json flags_json(const PageFlags& f) {
-  return Json{{"PROFILE_POPUP", f.PROFILE_POPUP}, {"MULTI_PAGE", f.MULTI_PAGE},
-              {"DISPLAY_SET", f.DISPLAY_SET},     {"SRC_NUMBER", f.SRC_NUMBER},
+  return Json{{"PROFILE_POPUP", f.PROFILE_POPUP},   {"MULTI_PAGE", f.MULTI_PAGE},
+              {"DISPLAY_SET", f.DISPLAY_SET},       {"SRC_NUMBER", f.SRC_NUMBER},
               {"ALLOW_RELATIVE", f.ALLOW_RELATIVE}, {"USER_DELAYSET", f.USER_DELAYSET},
-              {"SIM_TOUCH", f.SIM_TOUCH},         {"NO_CONDITION", f.NO_CONDITION},
-              {"DEFAULT_SET", f.DEFAULT_SET},     {"NO_AUTO_SEQ", f.NO_AUTO_SEQ},
-              {"NO_VARMALF", f.NO_VARMALF},       {"NO_LESSON", f.NO_LESSON},
-              {"ONE_ROW_AREA", f.ONE_ROW_AREA},   {"GEN_AUTO_TEXT", f.GEN_AUTO_TEXT},
-              {"USE_DEF_COLOR", f.USE_DEF_COLOR}, {"CRIT_NOTEQUAL", f.CRIT_NOTEQUAL},
-              {"SHOW_NEXTSTEP", f.SHOW_NEXTSTEP}, {"DISPLAY_DATE", f.DISPLAY_DATE},
-              {"LATLON_FORMAT", f.LATLON_FORMAT}, {"SLASH_DISABLE", f.SLASH_DISABLE},
-              {"SINGLE_COLUMN", f.SINGLE_COLUMN}, {"PAGE_LEVEL", f.PAGE_LEVEL},
-              {"SPLIT_RANGES", f.SPLIT_RANGES},   {"VG45_PAGES", f.VG45_PAGES},
-              {"CENTERING", f.CENTERING},         {"AUTO_PROFILE_OFF", f.AUTO_PROFILE_OFF}};
+              {"SIM_TOUCH", f.SIM_TOUCH},           {"NO_CONDITION", f.NO_CONDITION},
+              {"DEFAULT_SET", f.DEFAULT_SET},       {"NO_AUTO_SEQ", f.NO_AUTO_SEQ},
+              {"NO_VARMALF", f.NO_VARMALF},         {"NO_LESSON", f.NO_LESSON},
+              {"ONE_ROW_AREA", f.ONE_ROW_AREA},     {"GEN_AUTO_TEXT", f.GEN_AUTO_TEXT},
+              {"USE_DEF_COLOR", f.USE_DEF_COLOR},   {"CRIT_NOTEQUAL", f.CRIT_NOTEQUAL},
+              {"SHOW_NEXTSTEP", f.SHOW_NEXTSTEP},   {"DISPLAY_DATE", f.DISPLAY_DATE},
+              {"LATLON_FORMAT", f.LATLON_FORMAT},   {"SLASH_DISABLE", f.SLASH_DISABLE},
+              {"SINGLE_COLUMN", f.SINGLE_COLUMN},   {"PAGE_LEVEL", f.PAGE_LEVEL},
+              {"SPLIT_RANGES", f.SPLIT_RANGES},     {"VG45_PAGES", f.VG45_PAGES},
+              {"CENTERING", f.CENTERING},           {"AUTO_PROFILE_OFF", f.AUTO_PROFILE_OFF}};
 }
 
 Json step_json(const StepAttrib& s) {
@@ -87,11 +89,15 @@ Json attrib_json(const InitSettings& s) {
   return Json{
       {"STEP_ATTRIB", step_json(s.STEP_ATTRIB)},
       {"ATIS_ATTRIB", {{"COLOR", text(s.ATIS_ATTRIB.COLOR)}, {"LABEL", text(s.ATIS_ATTRIB.LABEL)}}},
-      {"TOUCH_BLOCK", {{"WIDTH", t.WIDTH}, {"HEIGHT", t.HEIGHT}, {"STCOL", t.STCOL}, {"TYPE", t.TYPE}}},
+      {"TOUCH_BLOCK",
+       {{"WIDTH", t.WIDTH}, {"HEIGHT", t.HEIGHT}, {"STCOL", t.STCOL}, {"TYPE", t.TYPE}}},
       {"PROF_ATTRIB", prof_json(s.PROF_ATTRIB)},
       {"POPUP_ATTRIB",
-       {{"ACTIVE", text(p.ACTIVE)}, {"INACTIVE", text(p.INACTIVE)}, {"WIDTH", p.WIDTH},
-        {"HEIGHT", p.HEIGHT}, {"TYPE", p.TYPE}}},
+       {{"ACTIVE", text(p.ACTIVE)},
+        {"INACTIVE", text(p.INACTIVE)},
+        {"WIDTH", p.WIDTH},
+        {"HEIGHT", p.HEIGHT},
+        {"TYPE", p.TYPE}}},
       {"HELP_ATTRIB", {{"WIDTH", s.HELP_ATTRIB.WIDTH}, {"HEIGHT", s.HELP_ATTRIB.HEIGHT}}},
   };
 }

@@ -13,21 +13,12 @@
 
 namespace {
 
-const std::string& scratch_file();
-
-void remove_scratch_file() {
-  std::error_code ignored;
-  std::filesystem::remove(scratch_file(), ignored);
-}
-
-// One file per fuzzing process, removed when it ends.
+// One file name per fuzzing process; the file lives only during one input.
 const std::string& scratch_file() {
-  static const std::string path = [] {
-    std::atexit(remove_scratch_file);
-    return (std::filesystem::temp_directory_path() /
-            ("fuzz_init_reader-" + std::to_string(std::random_device{}()) + ".dat"))
-        .string();
-  }();
+  static const std::string path =
+      (std::filesystem::temp_directory_path() /
+       ("fuzz_init_reader-" + std::to_string(std::random_device{}()) + ".dat"))
+          .string();
   return path;
 }
 
@@ -58,8 +49,8 @@ void check_capacities(const lp::InitSettings& s) {
                                   &s.ATIS_ATTRIB.LABEL, &s.POPUP_ATTRIB.INACTIVE}) {
     require(name->size() <= lp::kNameCapacity17);
   }
-  for (const std::string* name : {&s.PROF_ATTRIB.TIME_BAR_LABEL, &s.PROF_ATTRIB.AC_ICON,
-                                  &s.PROF_ATTRIB.ALTITUDE_LABEL}) {
+  for (const std::string* name :
+       {&s.PROF_ATTRIB.TIME_BAR_LABEL, &s.PROF_ATTRIB.AC_ICON, &s.PROF_ATTRIB.ALTITUDE_LABEL}) {
     require(name->size() <= lp::kNameCapacity49);
   }
   require(s.PREFIX.size() <= lp::kPrefixCapacity);
@@ -80,7 +71,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   lp::RecordingUiPort ui;
   lp::InitSettings settings;
-  require(lp::read_init_file(scratch_file(), settings, ui) == lp::kOk);
+  lp::StatusWord status = lp::read_init_file(scratch_file(), settings, ui);
+  std::error_code ignored;
+  std::filesystem::remove(scratch_file(), ignored);
+  require(status == lp::kOk);
   for (const auto& box : ui.boxes) require(box.text.size() <= 199);
   check_capacities(settings);
   return 0;

@@ -31,12 +31,17 @@ std::vector<Lexed> lex(const std::string& input) {
 }
 
 TEST(InitLexer, SplitsWordsAndPunctuation) {
-  EXPECT_EQ(lex("ROW=40,x;(a):b"),
-            (std::vector<Lexed>{{K::Keyword, "ROW", 1}, {K::Equals, "=", 1}, {K::Number, "40", 1},
-                                {K::Comma, ",", 1}, {K::Identifier, "x", 1},
-                                {K::Semicolon, ";", 1}, {K::LeftParen, "(", 1},
-                                {K::Identifier, "a", 1}, {K::RightParen, ")", 1},
-                                {K::Colon, ":", 1}, {K::Identifier, "b", 1}}));
+  EXPECT_EQ(lex("ROW=40,x;(a):b"), (std::vector<Lexed>{{K::Keyword, "ROW", 1},
+                                                       {K::Equals, "=", 1},
+                                                       {K::Number, "40", 1},
+                                                       {K::Comma, ",", 1},
+                                                       {K::Identifier, "x", 1},
+                                                       {K::Semicolon, ";", 1},
+                                                       {K::LeftParen, "(", 1},
+                                                       {K::Identifier, "a", 1},
+                                                       {K::RightParen, ")", 1},
+                                                       {K::Colon, ":", 1},
+                                                       {K::Identifier, "b", 1}}));
 }
 
 TEST(InitLexer, CommentsRunToTheEndOfTheLine) {
@@ -45,10 +50,16 @@ TEST(InitLexer, CommentsRunToTheEndOfTheLine) {
 }
 
 TEST(InitLexer, BlanksAndControlCharactersSeparateWords) {
-  EXPECT_EQ(lex(std::string("a\tb\rc\x01" "d\x7f" "e\0g", 11)),
-            (std::vector<Lexed>{{K::Identifier, "a", 1}, {K::Identifier, "b", 1},
-                                {K::Identifier, "c", 1}, {K::Identifier, "d", 1},
-                                {K::Identifier, "e", 1}, {K::Identifier, "g", 1}}));
+  EXPECT_EQ(lex(std::string("a\tb\rc\x01"
+                            "d\x7f"
+                            "e\0g",
+                            11)),
+            (std::vector<Lexed>{{K::Identifier, "a", 1},
+                                {K::Identifier, "b", 1},
+                                {K::Identifier, "c", 1},
+                                {K::Identifier, "d", 1},
+                                {K::Identifier, "e", 1},
+                                {K::Identifier, "g", 1}}));
 }
 
 TEST(InitLexer, BytesAbove127AreWordCharacters) {
@@ -57,9 +68,10 @@ TEST(InitLexer, BytesAbove127AreWordCharacters) {
 }
 
 TEST(InitLexer, QuotedStringsKeepTheirQuotesAndContent) {
-  EXPECT_EQ(lex("ab\"c d ! e\"'f\"g' \"\""),
-            (std::vector<Lexed>{{K::Identifier, "ab", 1}, {K::String, "\"c d ! e\"", 1},
-                                {K::String, "'f\"g'", 1}, {K::String, "\"\"", 1}}));
+  EXPECT_EQ(lex("ab\"c d ! e\"'f\"g' \"\""), (std::vector<Lexed>{{K::Identifier, "ab", 1},
+                                                                 {K::String, "\"c d ! e\"", 1},
+                                                                 {K::String, "'f\"g'", 1},
+                                                                 {K::String, "\"\"", 1}}));
 }
 
 TEST(InitLexer, UnclosedQuoteIsMarkedOnlyWhenANewlineEndsIt) {
@@ -84,10 +96,10 @@ struct WordCase {
 
 TEST(InitLexer, ClassifiesWords) {
   const WordCase cases[] = {
-      {"0042", K::Number, 42},       {"42A", K::Identifier, 0},   {"-5", K::Identifier, 0},
-      {"1.5", K::Identifier, 0},     {"65535", K::Number, 65535}, {"65537", K::Number, 1},
+      {"0042", K::Number, 42},           {"42A", K::Identifier, 0},   {"-5", K::Identifier, 0},
+      {"1.5", K::Identifier, 0},         {"65535", K::Number, 65535}, {"65537", K::Number, 1},
       {"123456789012", K::Number, 6676},  // beyond 32 bits, modulo 65536
-      {"lpdb", K::Keyword, 0},       {"L", K::Identifier, 0},
+      {"lpdb", K::Keyword, 0},           {"L", K::Identifier, 0},
   };
   for (const WordCase& c : cases) {
     InitToken token = classify_word(c.word);

@@ -101,9 +101,9 @@ TEST(ReadInitFile, LineNumbersCountPiecesOfLongLines) {
   std::string text = "! " + std::string(300, 'x') + "\n;ROW;\n";
   auto result = read_config(dir, text);
   // The comment's second piece is line 2 and its words are unknown.
-  EXPECT_EQ(result.boxes, (Texts{parse_error("unregconize keyword " + std::string(103, 'x') +
-                                             " (line 2)"),
-                                 parse_error("unregconize keyword ROW (line 3)")}));
+  EXPECT_EQ(result.boxes,
+            (Texts{parse_error("unregconize keyword " + std::string(103, 'x') + " (line 2)"),
+                   parse_error("unregconize keyword ROW (line 3)")}));
 }
 
 TEST(ReadInitFile, ReadsTheDemoConfigurationWithoutAMessage) {

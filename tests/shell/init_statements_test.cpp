@@ -43,58 +43,82 @@ void set_range(PageRangeList& list, int slot, std::uint16_t low, std::uint16_t h
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, StatementTest,
-    ::testing::Values(
-        StatementCase{"FirstPathWins", "LPDBPATH \"a/\";\nLPDBPATH \"b/\";",
-                      [](InitSettings& s) { s.LPDBPATH = "a/"; }, {}},
-        StatementCase{"SeparatorAppended", "SRCPATH \"src\";",
-                      [](InitSettings& s) { s.SRCPATH = "src/"; }, {}},
-        StatementCase{"BackslashKept", "FRDBPATH \"c:\\frdb\\\";",
-                      [](InitSettings& s) { s.FRDBPATH = "c:\\frdb\\"; }, {}},
-        StatementCase{"SingleQuotes", "TELVO2_SRCPATH 'out dir';",
-                      [](InitSettings& s) { s.TELVO2_SRCPATH = "out dir/"; }, {}},
-        StatementCase{"UnquotedNotStored", "SRCPATH src;\nLPDBPATH \"a/\";",
-                      [](InitSettings& s) { s.LPDBPATH = "a/"; },
-                      {parse_error("  expected (line 1)")}},
-        // "" is the current directory, not the root; a later path still counts.
-        StatementCase{"EmptyStaysEmpty", "SRCPATH \"\";\nSRCPATH \"s/\";",
-                      [](InitSettings& s) { s.SRCPATH = "s/"; }, {}},
-        StatementCase{"CutToFitTheSeparator", "LPDBPATH \"" + std::string(100, 'p') + "\";",
-                      [](InitSettings& s) { s.LPDBPATH = std::string(79, 'p') + "/"; }, {}}),
+    ::testing::Values(StatementCase{"FirstPathWins",
+                                    "LPDBPATH \"a/\";\nLPDBPATH \"b/\";",
+                                    [](InitSettings& s) { s.LPDBPATH = "a/"; },
+                                    {}},
+                      StatementCase{"SeparatorAppended",
+                                    "SRCPATH \"src\";",
+                                    [](InitSettings& s) { s.SRCPATH = "src/"; },
+                                    {}},
+                      StatementCase{"BackslashKept",
+                                    "FRDBPATH \"c:\\frdb\\\";",
+                                    [](InitSettings& s) { s.FRDBPATH = "c:\\frdb\\"; },
+                                    {}},
+                      StatementCase{"SingleQuotes",
+                                    "TELVO2_SRCPATH 'out dir';",
+                                    [](InitSettings& s) { s.TELVO2_SRCPATH = "out dir/"; },
+                                    {}},
+                      StatementCase{"UnquotedNotStored",
+                                    "SRCPATH src;\nLPDBPATH \"a/\";",
+                                    [](InitSettings& s) { s.LPDBPATH = "a/"; },
+                                    {parse_error("  expected (line 1)")}},
+                      // "" is the current directory, not the root; a later path still counts.
+                      StatementCase{"EmptyStaysEmpty",
+                                    "SRCPATH \"\";\nSRCPATH \"s/\";",
+                                    [](InitSettings& s) { s.SRCPATH = "s/"; },
+                                    {}},
+                      StatementCase{
+                          "CutToFitTheSeparator",
+                          "LPDBPATH \"" + std::string(100, 'p') + "\";",
+                          [](InitSettings& s) { s.LPDBPATH = std::string(79, 'p') + "/"; },
+                          {}}),
     case_name);
 
 INSTANTIATE_TEST_SUITE_P(
     SimpleStatements, StatementTest,
-    ::testing::Values(
-        StatementCase{"NewstepLastWins", "NEWSTEP LABEL = A1;\nNEWSTEP LABEL = B2;",
-                      [](InitSettings& s) { s.NEWSTEP_LABEL = "B2"; }, {}},
-        StatementCase{"NewstepCutTo16", "NEWSTEP LABEL = ABCDEFGHIJKLMNOPQRST;",
-                      [](InitSettings& s) { s.NEWSTEP_LABEL = "ABCDEFGHIJKLMNOP"; }, {}},
-        StatementCase{"NewstepRecoversAfterMissingLabel", "NEWSTEP = X;",
-                      [](InitSettings& s) { s.NEWSTEP_LABEL = "X"; },
-                      {parse_error("LABEL expected (line 1)")}},
-        StatementCase{"NoUseFreepage", "NO_USE_FREEPAGE;",
-                      [](InitSettings& s) { s.USE_FREEPAGE = false; }, {}},
-        StatementCase{"MalfFrameList", "MALF_FRAME = 3, 1, 2;",
-                      [](InitSettings& s) {
-                        s.MALF_FRAME[0] = 3;
-                        s.MALF_FRAME[1] = 1;
-                        s.MALF_FRAME[2] = 2;
-                        s.malf_frame_count = 3;
-                      },
-                      {}},
-        StatementCase{"MalfFrameKeepsTen", "MALF_FRAME = 1,2,3,4,5,6,7,8,9,10,11,12;",
-                      [](InitSettings& s) {
-                        for (std::int16_t i = 0; i < 10; ++i) s.MALF_FRAME[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(i + 1);
-                        s.malf_frame_count = 10;
-                      },
-                      {}},
-        StatementCase{"MalfFrameEndsAtANonNumber", "MALF_FRAME = 7, x;\nNO_USE_FREEPAGE;",
-                      [](InitSettings& s) {
-                        s.MALF_FRAME[0] = 7;
-                        s.malf_frame_count = 1;
-                        s.USE_FREEPAGE = false;
-                      },
-                      {parse_error("  expected (line 1)")}}),
+    ::testing::Values(StatementCase{"NewstepLastWins",
+                                    "NEWSTEP LABEL = A1;\nNEWSTEP LABEL = B2;",
+                                    [](InitSettings& s) { s.NEWSTEP_LABEL = "B2"; },
+                                    {}},
+                      StatementCase{"NewstepCutTo16",
+                                    "NEWSTEP LABEL = ABCDEFGHIJKLMNOPQRST;",
+                                    [](InitSettings& s) { s.NEWSTEP_LABEL = "ABCDEFGHIJKLMNOP"; },
+                                    {}},
+                      StatementCase{"NewstepRecoversAfterMissingLabel",
+                                    "NEWSTEP = X;",
+                                    [](InitSettings& s) { s.NEWSTEP_LABEL = "X"; },
+                                    {parse_error("LABEL expected (line 1)")}},
+                      StatementCase{"NoUseFreepage",
+                                    "NO_USE_FREEPAGE;",
+                                    [](InitSettings& s) { s.USE_FREEPAGE = false; },
+                                    {}},
+                      StatementCase{"MalfFrameList",
+                                    "MALF_FRAME = 3, 1, 2;",
+                                    [](InitSettings& s) {
+                                      s.MALF_FRAME[0] = 3;
+                                      s.MALF_FRAME[1] = 1;
+                                      s.MALF_FRAME[2] = 2;
+                                      s.malf_frame_count = 3;
+                                    },
+                                    {}},
+                      StatementCase{"MalfFrameKeepsTen",
+                                    "MALF_FRAME = 1,2,3,4,5,6,7,8,9,10,11,12;",
+                                    [](InitSettings& s) {
+                                      for (std::int16_t i = 0; i < 10; ++i)
+                                        s.MALF_FRAME[static_cast<std::size_t>(i)] =
+                                            static_cast<std::int16_t>(i + 1);
+                                      s.malf_frame_count = 10;
+                                    },
+                                    {}},
+                      StatementCase{"MalfFrameEndsAtANonNumber",
+                                    "MALF_FRAME = 7, x;\nNO_USE_FREEPAGE;",
+                                    [](InitSettings& s) {
+                                      s.MALF_FRAME[0] = 7;
+                                      s.malf_frame_count = 1;
+                                      s.USE_FREEPAGE = false;
+                                    },
+                                    {parse_error("  expected (line 1)")}}),
     case_name);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -137,7 +161,8 @@ INSTANTIATE_TEST_SUITE_P(
                         s.PREFIX = "ABCD";
                       },
                       {}},
-        StatementCase{"NamesAsWritten", "PAGE_ATTRIB STATIC_COLOR = \"GREEN\", TITLE_COLOR = C (1, 2);",
+        StatementCase{"NamesAsWritten",
+                      "PAGE_ATTRIB STATIC_COLOR = \"GREEN\", TITLE_COLOR = C (1, 2);",
                       [](InitSettings& s) {
                         s.STATIC_COLOR = "\"GREEN\"";
                         s.TITLE_COLOR = "C(1, 2)";
@@ -156,10 +181,12 @@ INSTANTIATE_TEST_SUITE_P(
         StatementCase{"SecondStatementChangesNothing",
                       "PAGE_ATTRIB ROW = 30;\n"
                       "PAGE_ATTRIB ROW = 50, MULTI_PAGE, STD_PROFILE, STATIC_COLOR = RED;",
-                      [](InitSettings& s) { s.ROW = 30; }, {}},
+                      [](InitSettings& s) { s.ROW = 30; },
+                      {}},
         StatementCase{"StdProfileClearsMultiPageAndDisplaySet",
                       "PAGE_ATTRIB STD_PROFILE, MULTI_PAGE, DISPLAY_SET;",
-                      [](InitSettings& s) { s.profile_mode = 1; }, {}},
+                      [](InitSettings& s) { s.profile_mode = 1; },
+                      {}},
         StatementCase{"ProfilePopupKeepsMultiPage",
                       "PAGE_ATTRIB VERTICAL_PROFILE, PROFILE_POPUP, MULTI_PAGE, DISPLAY_SET;",
                       [](InitSettings& s) {
@@ -168,21 +195,29 @@ INSTANTIATE_TEST_SUITE_P(
                         s.flags.MULTI_PAGE = true;
                       },
                       {}},
-        StatementCase{"LaterProfileOptionWins", "PAGE_ATTRIB VERTICAL_PROFILE, STD_PROFILE;",
-                      [](InitSettings& s) { s.profile_mode = 1; }, {}},
-        StatementCase{"WithoutProfileModeFlagsStay", "PAGE_ATTRIB MULTI_PAGE, DISPLAY_SET;",
+        StatementCase{"LaterProfileOptionWins",
+                      "PAGE_ATTRIB VERTICAL_PROFILE, STD_PROFILE;",
+                      [](InitSettings& s) { s.profile_mode = 1; },
+                      {}},
+        StatementCase{"WithoutProfileModeFlagsStay",
+                      "PAGE_ATTRIB MULTI_PAGE, DISPLAY_SET;",
                       [](InitSettings& s) {
                         s.flags.MULTI_PAGE = true;
                         s.flags.DISPLAY_SET = true;
                       },
                       {}},
-        StatementCase{"NumberAfterMissingEquals", "PAGE_ATTRIB ROW 30;",
-                      [](InitSettings& s) { s.ROW = 30; }, {parse_error("= expected (line 1)")}},
-        StatementCase{"WordWithDigitsIsNoNumber", "PAGE_ATTRIB ROW = 42A;\nLPDBPATH \"a/\";",
+        StatementCase{"NumberAfterMissingEquals",
+                      "PAGE_ATTRIB ROW 30;",
+                      [](InitSettings& s) { s.ROW = 30; },
+                      {parse_error("= expected (line 1)")}},
+        StatementCase{"WordWithDigitsIsNoNumber",
+                      "PAGE_ATTRIB ROW = 42A;\nLPDBPATH \"a/\";",
                       [](InitSettings& s) { s.LPDBPATH = "a/"; },
                       {parse_error("  expected (line 1)")}},
-        StatementCase{"DigitsOnlyIsANumber", "PAGE_ATTRIB ROW = 0042;",
-                      [](InitSettings& s) { s.ROW = 42; }, {}},
+        StatementCase{"DigitsOnlyIsANumber",
+                      "PAGE_ATTRIB ROW = 0042;",
+                      [](InitSettings& s) { s.ROW = 42; },
+                      {}},
         StatementCase{"MissingValueLeavesTheNextStatement",
                       "PAGE_ATTRIB STATIC_COLOR = ;\nLPDBPATH \"a/\";",
                       [](InitSettings& s) { s.LPDBPATH = "a/"; },
@@ -201,16 +236,19 @@ INSTANTIATE_TEST_SUITE_P(
                         s.LPDBPATH = "a/";
                       },
                       {parse_error("; expected (line 2)")}},
-        StatementCase{"EmptyOptionList", "PAGE_ATTRIB ;\nNO_USE_FREEPAGE;",
+        StatementCase{"EmptyOptionList",
+                      "PAGE_ATTRIB ;\nNO_USE_FREEPAGE;",
                       [](InitSettings& s) { s.USE_FREEPAGE = false; },
                       {parse_error("unregconize keyword ; (line 1)")}},
-        StatementCase{"MissingCommaBetweenOptions", "PAGE_ATTRIB ROW = 30 COLUMN = 70;",
+        StatementCase{"MissingCommaBetweenOptions",
+                      "PAGE_ATTRIB ROW = 30 COLUMN = 70;",
                       [](InitSettings& s) {
                         s.ROW = 30;
                         s.COLUMN = 70;
                       },
                       {parse_error(", expected (line 1)")}},
-        StatementCase{"SerialPortNeedsAnArgument", "PAGE_ATTRIB SERIAL_PORT, ROW = 30;",
+        StatementCase{"SerialPortNeedsAnArgument",
+                      "PAGE_ATTRIB SERIAL_PORT, ROW = 30;",
                       [](InitSettings& s) { s.ROW = 30; },
                       {parse_error("= expected (line 1)")}}),
     case_name);
@@ -232,7 +270,8 @@ INSTANTIATE_TEST_SUITE_P(
                         s.STEP_ATTRIB = {"A", "I", "C", "TLC", "TLA", "P234567890123456", 7};
                       },
                       {}},
-        StatementCase{"StepOtherNamesSetNoMask", "STEP_ATTRIB CONDITION = X, INACTIVE = G;",
+        StatementCase{"StepOtherNamesSetNoMask",
+                      "STEP_ATTRIB CONDITION = X, INACTIVE = G;",
                       [](InitSettings& s) {
                         s.STEP_ATTRIB.CONDITION = "X";
                         s.STEP_ATTRIB.INACTIVE = "G";
@@ -242,7 +281,10 @@ INSTANTIATE_TEST_SUITE_P(
         StatementCase{"AtisFirstWins",
                       "ATIS_ATTRIB COLOR = RED, LABEL = L23456789012345678;\n"
                       "ATIS_ATTRIB COLOR = BLUE, LABEL = OTHER;",
-                      [](InitSettings& s) { s.ATIS_ATTRIB = {"RED", "L2345678901234567"}; }, {}},
+                      [](InitSettings& s) {
+                        s.ATIS_ATTRIB = {"RED", "L2345678901234567"};
+                      },
+                      {}},
         StatementCase{"PopupColoursFirstSizesEvery",
                       "POPUP_ATTRIB ACTIVE = A, WIDTH = 5;\n"
                       "POPUP_ATTRIB ACTIVE = B, INACTIVE = C, HEIGHT = 7, TYPE = 3000;",
@@ -253,24 +295,47 @@ INSTANTIATE_TEST_SUITE_P(
                         s.POPUP_ATTRIB.TYPE = 3000;
                       },
                       {}},
-        StatementCase{"HelpEveryStatement", "HELP_ATTRIB WIDTH = 40;\nHELP_ATTRIB HEIGHT = 9;",
-                      [](InitSettings& s) { s.HELP_ATTRIB = {40, 9}; }, {}}),
+        StatementCase{"HelpEveryStatement",
+                      "HELP_ATTRIB WIDTH = 40;\nHELP_ATTRIB HEIGHT = 9;",
+                      [](InitSettings& s) {
+                        s.HELP_ATTRIB = {40, 9};
+                      },
+                      {}}),
     case_name);
 
 INSTANTIATE_TEST_SUITE_P(
     TouchBlock, StatementTest,
-    ::testing::Values(
-        StatementCase{"Clamped", "TOUCH_BLOCK WIDTH = 50, HEIGHT = 1;",
-                      [](InitSettings& s) { s.TOUCH_BLOCK = {20, 2, 2, -1}; }, {}},
-        StatementCase{"ClampedTheOtherWay", "TOUCH_BLOCK WIDTH = 0, HEIGHT = 21, STCOL = 9, TYPE = 2010;",
-                      [](InitSettings& s) { s.TOUCH_BLOCK = {3, 20, 9, 2010}; }, {}},
-        StatementCase{"WithinLimits", "TOUCH_BLOCK W = 20, HEI = 2;",
-                      [](InitSettings& s) { s.TOUCH_BLOCK = {20, 2, 2, -1}; }, {}},
-        StatementCase{"HugeNumbersClampToo", "TOUCH_BLOCK WIDTH = 65535, HEIGHT = 300;",
-                      [](InitSettings& s) { s.TOUCH_BLOCK = {20, 20, 2, -1}; }, {}},
-        StatementCase{"LastStatementWinsWhole",
-                      "TOUCH_BLOCK TYPE = 5, STCOL = 7, WIDTH = 9;\nTOUCH_BLOCK WIDTH = 4;",
-                      [](InitSettings& s) { s.TOUCH_BLOCK = {4, 2, 2, -1}; }, {}}),
+    ::testing::Values(StatementCase{"Clamped",
+                                    "TOUCH_BLOCK WIDTH = 50, HEIGHT = 1;",
+                                    [](InitSettings& s) {
+                                      s.TOUCH_BLOCK = {20, 2, 2, -1};
+                                    },
+                                    {}},
+                      StatementCase{"ClampedTheOtherWay",
+                                    "TOUCH_BLOCK WIDTH = 0, HEIGHT = 21, STCOL = 9, TYPE = 2010;",
+                                    [](InitSettings& s) {
+                                      s.TOUCH_BLOCK = {3, 20, 9, 2010};
+                                    },
+                                    {}},
+                      StatementCase{"WithinLimits",
+                                    "TOUCH_BLOCK W = 20, HEI = 2;",
+                                    [](InitSettings& s) {
+                                      s.TOUCH_BLOCK = {20, 2, 2, -1};
+                                    },
+                                    {}},
+                      StatementCase{"HugeNumbersClampToo",
+                                    "TOUCH_BLOCK WIDTH = 65535, HEIGHT = 300;",
+                                    [](InitSettings& s) {
+                                      s.TOUCH_BLOCK = {20, 20, 2, -1};
+                                    },
+                                    {}},
+                      StatementCase{
+                          "LastStatementWinsWhole",
+                          "TOUCH_BLOCK TYPE = 5, STCOL = 7, WIDTH = 9;\nTOUCH_BLOCK WIDTH = 4;",
+                          [](InitSettings& s) {
+                            s.TOUCH_BLOCK = {4, 2, 2, -1};
+                          },
+                          {}}),
     case_name);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -285,36 +350,54 @@ INSTANTIATE_TEST_SUITE_P(
                       " TIME_ALT_REMIND, USE_FLVL,\n"
                       " AREA = (ENDROW = 40, STCOL = 2, ENDCOL = 73, STROW = 4);",
                       [](InitSettings& s) {
-                        s.PROF_ATTRIB = {"B",   "L",  "A",   "O",     "G",   true,  true,
-                                         "T1",  "T2", "TL1", "TL2",   3,     "PLANE", "ALT",
-                                         2,     4,    {2, 4, 73, 40}, true,  true};
+                        s.PROF_ATTRIB = {
+                            "B",   "L",   "A", "O",     "G",   true, true, "T1",           "T2",
+                            "TL1", "TL2", 3,   "PLANE", "ALT", 2,    4,    {2, 4, 73, 40}, true,
+                            true};
                       },
                       {}},
-        StatementCase{"LabelsCutTo49", "PROF_ATTRIB AC_ICON = " + std::string(60, 'i') + ";",
-                      [](InitSettings& s) { s.PROF_ATTRIB.AC_ICON = std::string(49, 'i'); }, {}},
-        StatementCase{"FirstStatementWins",
-                      "PROF_ATTRIB LINE_WIDTH = 2;\nPROF_ATTRIB LINE_WIDTH = 3, AREA = (STCOL = 1);",
-                      [](InitSettings& s) { s.PROF_ATTRIB.LINE_WIDTH = 2; }, {}},
-        StatementCase{"AreaPartlyGivenKeepsTheRest", "PROF_ATTRIB AREA = (ENDCOL = 77);",
-                      [](InitSettings& s) { s.PROF_ATTRIB.AREA.ENDCOL = 77; }, {}},
-        StatementCase{"AreaEndColumnBeforeStart", "PROF_ATTRIB AREA = ( STCOL = 50, ENDCOL = 10 );",
-                      [](InitSettings& s) { s.PROF_ATTRIB.AREA = {50, 3, 10, 45}; },
+        StatementCase{"LabelsCutTo49",
+                      "PROF_ATTRIB AC_ICON = " + std::string(60, 'i') + ";",
+                      [](InitSettings& s) { s.PROF_ATTRIB.AC_ICON = std::string(49, 'i'); },
+                      {}},
+        StatementCase{
+            "FirstStatementWins",
+            "PROF_ATTRIB LINE_WIDTH = 2;\nPROF_ATTRIB LINE_WIDTH = 3, AREA = (STCOL = 1);",
+            [](InitSettings& s) { s.PROF_ATTRIB.LINE_WIDTH = 2; },
+            {}},
+        StatementCase{"AreaPartlyGivenKeepsTheRest",
+                      "PROF_ATTRIB AREA = (ENDCOL = 77);",
+                      [](InitSettings& s) { s.PROF_ATTRIB.AREA.ENDCOL = 77; },
+                      {}},
+        StatementCase{"AreaEndColumnBeforeStart",
+                      "PROF_ATTRIB AREA = ( STCOL = 50, ENDCOL = 10 );",
+                      [](InitSettings& s) {
+                        s.PROF_ATTRIB.AREA = {50, 3, 10, 45};
+                      },
                       {area_warning("ENDCOL > STCOL")}},
-        StatementCase{"AreaEndRowBeforeStart", "PROF_ATTRIB AREA = (STROW = 50, ENDROW = 10);",
-                      [](InitSettings& s) { s.PROF_ATTRIB.AREA = {6, 50, 89, 10}; },
+        StatementCase{"AreaEndRowBeforeStart",
+                      "PROF_ATTRIB AREA = (STROW = 50, ENDROW = 10);",
+                      [](InitSettings& s) {
+                        s.PROF_ATTRIB.AREA = {6, 50, 89, 10};
+                      },
                       {area_warning("ENDROW > STROW")}},
-        StatementCase{"AreaNegativeValuesAreMissing",
-                      "PROF_ATTRIB AREA = (STCOL = 40000, STROW = 40000, ENDCOL = 40000, ENDROW = 40000);",
-                      [](InitSettings& s) { s.PROF_ATTRIB.AREA = {-25536, -25536, -25536, -25536}; },
-                      {area_warning("missing STCOL"), area_warning("missing STROW"),
-                       area_warning("missing ENDROW"), area_warning("missing ENDCOL")}},
-        StatementCase{"AreaUnknownItem", "PROF_ATTRIB AREA = (STCOL = 5, FOO = 1, ENDROW = 40), LINE_WIDTH = 2;",
+        StatementCase{
+            "AreaNegativeValuesAreMissing",
+            "PROF_ATTRIB AREA = (STCOL = 40000, STROW = 40000, ENDCOL = 40000, ENDROW = 40000);",
+            [](InitSettings& s) {
+              s.PROF_ATTRIB.AREA = {-25536, -25536, -25536, -25536};
+            },
+            {area_warning("missing STCOL"), area_warning("missing STROW"),
+             area_warning("missing ENDROW"), area_warning("missing ENDCOL")}},
+        StatementCase{"AreaUnknownItem",
+                      "PROF_ATTRIB AREA = (STCOL = 5, FOO = 1, ENDROW = 40), LINE_WIDTH = 2;",
                       [](InitSettings& s) {
                         s.PROF_ATTRIB.AREA = {5, 3, 89, 40};
                         s.PROF_ATTRIB.LINE_WIDTH = 2;
                       },
                       {parse_error("unregconize keyword FOO (line 1)")}},
-        StatementCase{"AreaUnclosed", "PROF_ATTRIB AREA = (STCOL = 5;\nNO_USE_FREEPAGE;",
+        StatementCase{"AreaUnclosed",
+                      "PROF_ATTRIB AREA = (STCOL = 5;\nNO_USE_FREEPAGE;",
                       [](InitSettings& s) {
                         s.PROF_ATTRIB.AREA.STCOL = 5;
                         s.USE_FREEPAGE = false;
@@ -324,112 +407,119 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Ranges, StatementTest,
-    ::testing::Values(
-        StatementCase{"SwappedWhenGivenTheWrongWayRound", "VALIDPAGE RANGE = 2000 : 1000;",
-                      [](InitSettings& s) {
-                        set_range(s.LessonRangeList, 0, 1000, 2000);
-                        s.LessonRangeList.count = 1;
-                      },
-                      {}},
-        StatementCase{"UsualOrderFillsThreeSlots",
-                      "VALIDPAGE RANGE = 1 : 99;\nPROFILE_PAGE RANGE = 100 : 199;\n"
-                      "TEXT_PAGE RANGE = 200 : 299;",
-                      [](InitSettings& s) {
-                        set_range(s.LessonRangeList, 0, 1, 99);
-                        set_range(s.LessonRangeList, 1, 100, 199);
-                        set_range(s.LessonRangeList, 2, 200, 299);
-                        s.LessonRangeList.count = 3;
-                      },
-                      {}},
-        StatementCase{"SecondValidpageWritesSlot1",
-                      "VALIDPAGE RANGE = 1 : 10;\nVALIDPAGE RANGE = 20 : 30;\n"
-                      "PROFILE_PAGE RANGE = 40 : 50;",
-                      [](InitSettings& s) {
-                        set_range(s.LessonRangeList, 0, 1, 10);
-                        set_range(s.LessonRangeList, 1, 40, 50);
-                        s.LessonRangeList.count = 2;
-                      },
-                      {}},
-        StatementCase{"OnlyTextPageCountsThree", "TEXT_PAGE RANGE = 300 : 399;",
-                      [](InitSettings& s) {
-                        set_range(s.LessonRangeList, 2, 300, 399);
-                        s.LessonRangeList.count = 3;
-                      },
-                      {}},
-        StatementCase{"CountOfTheStatementReadLast",
-                      "TEXT_PAGE RANGE = 300 : 399;\nVALIDPAGE RANGE = 1 : 50;",
-                      [](InitSettings& s) {
-                        set_range(s.LessonRangeList, 0, 1, 50);
-                        set_range(s.LessonRangeList, 2, 300, 399);
-                        s.LessonRangeList.count = 1;
-                      },
-                      {}},
-        StatementCase{"SortedByLowBound",
-                      "VALIDPAGE RANGE = 500 : 600;\nVALIDPAGE RANGE = 1 : 100;\n"
-                      "VALIDPAGE RANGE = 200 : 300;",
-                      [](InitSettings& s) {
-                        set_range(s.LessonRangeList, 0, 1, 100);
-                        set_range(s.LessonRangeList, 1, 200, 300);
-                        set_range(s.LessonRangeList, 2, 500, 600);
-                        s.LessonRangeList.count = 3;
-                      },
-                      {}},
-        StatementCase{"EqualLowBoundsKeepTheirOrder",
-                      "POPUP_PAGE RANGE = 10 : 20;\nPOPUP_PAGE RANGE = 5 : 6;\n"
-                      "POPUP_PAGE RANGE = 10 : 15;",
-                      [](InitSettings& s) {
-                        set_range(s.PopupRangeList, 0, 5, 6);
-                        set_range(s.PopupRangeList, 1, 10, 20);
-                        set_range(s.PopupRangeList, 2, 10, 15);
-                        s.PopupRangeList.count = 3;
-                        s.PopupRangeList.overlap = true;
-                      },
-                      {kOverlapWarning}},
-        StatementCase{"SharedPageOverlapsOnce",
-                      "VALIDPAGE RANGE = 1 : 100;\nVALIDPAGE RANGE = 100 : 200;\n"
-                      "PROF_POPUP_PAGE RANGE = 5 : 9;\nPROF_POPUP_PAGE RANGE = 1 : 5;",
-                      [](InitSettings& s) {
-                        set_range(s.LessonRangeList, 0, 1, 100);
-                        set_range(s.LessonRangeList, 1, 100, 200);
-                        s.LessonRangeList = {2, true, s.LessonRangeList.ranges};
-                        set_range(s.ProfilePopupRangeList, 0, 1, 5);
-                        set_range(s.ProfilePopupRangeList, 1, 5, 9);
-                        s.ProfilePopupRangeList.count = 2;
-                        s.ProfilePopupRangeList.overlap = true;
-                      },
-                      {kOverlapWarning}},
-        StatementCase{"OneRangeInsideAnother", "POPUP_PAGE RANGE = 1 : 100;\nPOPUP_PAGE RANGE = 10 : 20;",
-                      [](InitSettings& s) {
-                        set_range(s.PopupRangeList, 0, 1, 100);
-                        set_range(s.PopupRangeList, 1, 10, 20);
-                        s.PopupRangeList = {2, true, s.PopupRangeList.ranges};
-                      },
-                      {kOverlapWarning}},
-        StatementCase{"AdjacentRangesDoNotOverlap", "POPUP_PAGE RANGE = 1 : 9;\nPOPUP_PAGE RANGE = 10 : 20;",
-                      [](InitSettings& s) {
-                        set_range(s.PopupRangeList, 0, 1, 9);
-                        set_range(s.PopupRangeList, 1, 10, 20);
-                        s.PopupRangeList.count = 2;
-                      },
-                      {}},
-        StatementCase{"MissingNumberStoresNothing", "VALIDPAGE RANGE = 1 : ;\nVALIDPAGE RANGE = 5 : 6;",
-                      [](InitSettings& s) {
-                        set_range(s.LessonRangeList, 0, 5, 6);
-                        s.LessonRangeList.count = 1;
-                      },
-                      {parse_error("  expected (line 1)")}},
-        StatementCase{"RecoversFromMissingEquals", "POPUP_PAGE RANGE 1000 : 1999;",
-                      [](InitSettings& s) {
-                        set_range(s.PopupRangeList, 0, 1000, 1999);
-                        s.PopupRangeList.count = 1;
-                      },
-                      {parse_error("= expected (line 1)")}}),
+    ::testing::Values(StatementCase{"SwappedWhenGivenTheWrongWayRound",
+                                    "VALIDPAGE RANGE = 2000 : 1000;",
+                                    [](InitSettings& s) {
+                                      set_range(s.LessonRangeList, 0, 1000, 2000);
+                                      s.LessonRangeList.count = 1;
+                                    },
+                                    {}},
+                      StatementCase{"UsualOrderFillsThreeSlots",
+                                    "VALIDPAGE RANGE = 1 : 99;\nPROFILE_PAGE RANGE = 100 : 199;\n"
+                                    "TEXT_PAGE RANGE = 200 : 299;",
+                                    [](InitSettings& s) {
+                                      set_range(s.LessonRangeList, 0, 1, 99);
+                                      set_range(s.LessonRangeList, 1, 100, 199);
+                                      set_range(s.LessonRangeList, 2, 200, 299);
+                                      s.LessonRangeList.count = 3;
+                                    },
+                                    {}},
+                      StatementCase{"SecondValidpageWritesSlot1",
+                                    "VALIDPAGE RANGE = 1 : 10;\nVALIDPAGE RANGE = 20 : 30;\n"
+                                    "PROFILE_PAGE RANGE = 40 : 50;",
+                                    [](InitSettings& s) {
+                                      set_range(s.LessonRangeList, 0, 1, 10);
+                                      set_range(s.LessonRangeList, 1, 40, 50);
+                                      s.LessonRangeList.count = 2;
+                                    },
+                                    {}},
+                      StatementCase{"OnlyTextPageCountsThree",
+                                    "TEXT_PAGE RANGE = 300 : 399;",
+                                    [](InitSettings& s) {
+                                      set_range(s.LessonRangeList, 2, 300, 399);
+                                      s.LessonRangeList.count = 3;
+                                    },
+                                    {}},
+                      StatementCase{"CountOfTheStatementReadLast",
+                                    "TEXT_PAGE RANGE = 300 : 399;\nVALIDPAGE RANGE = 1 : 50;",
+                                    [](InitSettings& s) {
+                                      set_range(s.LessonRangeList, 0, 1, 50);
+                                      set_range(s.LessonRangeList, 2, 300, 399);
+                                      s.LessonRangeList.count = 1;
+                                    },
+                                    {}},
+                      StatementCase{"SortedByLowBound",
+                                    "VALIDPAGE RANGE = 500 : 600;\nVALIDPAGE RANGE = 1 : 100;\n"
+                                    "VALIDPAGE RANGE = 200 : 300;",
+                                    [](InitSettings& s) {
+                                      set_range(s.LessonRangeList, 0, 1, 100);
+                                      set_range(s.LessonRangeList, 1, 200, 300);
+                                      set_range(s.LessonRangeList, 2, 500, 600);
+                                      s.LessonRangeList.count = 3;
+                                    },
+                                    {}},
+                      StatementCase{"EqualLowBoundsKeepTheirOrder",
+                                    "POPUP_PAGE RANGE = 10 : 20;\nPOPUP_PAGE RANGE = 5 : 6;\n"
+                                    "POPUP_PAGE RANGE = 10 : 15;",
+                                    [](InitSettings& s) {
+                                      set_range(s.PopupRangeList, 0, 5, 6);
+                                      set_range(s.PopupRangeList, 1, 10, 20);
+                                      set_range(s.PopupRangeList, 2, 10, 15);
+                                      s.PopupRangeList.count = 3;
+                                      s.PopupRangeList.overlap = true;
+                                    },
+                                    {kOverlapWarning}},
+                      StatementCase{
+                          "SharedPageOverlapsOnce",
+                          "VALIDPAGE RANGE = 1 : 100;\nVALIDPAGE RANGE = 100 : 200;\n"
+                          "PROF_POPUP_PAGE RANGE = 5 : 9;\nPROF_POPUP_PAGE RANGE = 1 : 5;",
+                          [](InitSettings& s) {
+                            set_range(s.LessonRangeList, 0, 1, 100);
+                            set_range(s.LessonRangeList, 1, 100, 200);
+                            s.LessonRangeList = {2, true, s.LessonRangeList.ranges};
+                            set_range(s.ProfilePopupRangeList, 0, 1, 5);
+                            set_range(s.ProfilePopupRangeList, 1, 5, 9);
+                            s.ProfilePopupRangeList.count = 2;
+                            s.ProfilePopupRangeList.overlap = true;
+                          },
+                          {kOverlapWarning}},
+                      StatementCase{"OneRangeInsideAnother",
+                                    "POPUP_PAGE RANGE = 1 : 100;\nPOPUP_PAGE RANGE = 10 : 20;",
+                                    [](InitSettings& s) {
+                                      set_range(s.PopupRangeList, 0, 1, 100);
+                                      set_range(s.PopupRangeList, 1, 10, 20);
+                                      s.PopupRangeList = {2, true, s.PopupRangeList.ranges};
+                                    },
+                                    {kOverlapWarning}},
+                      StatementCase{"AdjacentRangesDoNotOverlap",
+                                    "POPUP_PAGE RANGE = 1 : 9;\nPOPUP_PAGE RANGE = 10 : 20;",
+                                    [](InitSettings& s) {
+                                      set_range(s.PopupRangeList, 0, 1, 9);
+                                      set_range(s.PopupRangeList, 1, 10, 20);
+                                      s.PopupRangeList.count = 2;
+                                    },
+                                    {}},
+                      StatementCase{"MissingNumberStoresNothing",
+                                    "VALIDPAGE RANGE = 1 : ;\nVALIDPAGE RANGE = 5 : 6;",
+                                    [](InitSettings& s) {
+                                      set_range(s.LessonRangeList, 0, 5, 6);
+                                      s.LessonRangeList.count = 1;
+                                    },
+                                    {parse_error("  expected (line 1)")}},
+                      StatementCase{"RecoversFromMissingEquals",
+                                    "POPUP_PAGE RANGE 1000 : 1999;",
+                                    [](InitSettings& s) {
+                                      set_range(s.PopupRangeList, 0, 1000, 1999);
+                                      s.PopupRangeList.count = 1;
+                                    },
+                                    {parse_error("= expected (line 1)")}}),
     case_name);
 
 TEST(RangeStatements, TwentyFiveSlotsAtMost) {
   std::string text;
   for (int i = 30; i > 0; --i) {
-    text += "VALIDPAGE RANGE = " + std::to_string(i * 10) + " : " + std::to_string(i * 10 + 5) + ";\n";
+    text +=
+        "VALIDPAGE RANGE = " + std::to_string(i * 10) + " : " + std::to_string(i * 10 + 5) + ";\n";
   }
   test::ScratchDir dir;
   auto result = test::read_config(dir, text);
@@ -440,7 +530,8 @@ TEST(RangeStatements, TwentyFiveSlotsAtMost) {
   // The 25 read first (300 down to 60) in ascending order; 50 .. 10 dropped.
   for (int slot = 0; slot < 25; ++slot) {
     auto low = static_cast<std::uint16_t>(60 + slot * 10);
-    EXPECT_EQ(list.ranges[static_cast<std::size_t>(slot)], (PageRange{low, static_cast<std::uint16_t>(low + 5)}));
+    EXPECT_EQ(list.ranges[static_cast<std::size_t>(slot)],
+              (PageRange{low, static_cast<std::uint16_t>(low + 5)}));
   }
 }
 

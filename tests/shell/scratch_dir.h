@@ -16,9 +16,9 @@ class ScratchDir {
  public:
   ScratchDir() {
     const char* base = std::getenv("LP_TEST_TMPDIR");
-    std::filesystem::path root =
-        (base != nullptr && *base != '\0') ? std::filesystem::path(base)
-                                           : std::filesystem::temp_directory_path();
+    std::filesystem::path root = (base != nullptr && *base != '\0')
+                                     ? std::filesystem::path(base)
+                                     : std::filesystem::temp_directory_path();
     path_ = root / (test_name() + "-" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(path_);
   }
