@@ -26,10 +26,16 @@ struct ClipObjects {
   }
 };
 
-// The editor's one-deep clipboard.
-struct EditClipboard {
-  ObjectKind clip_kind = 0;
-  ClipObjects objects;
-};
+struct Workspace;
+
+// The EditClipboard's kind (lesson.clipboard.kind in the workspace).
+int held_kind(const Workspace& ws);
+// True when the clipboard holds neither an editor item, a lesson nor a page.
+bool clipboard_empty(const Workspace& ws);
+// Empties both parts of the clipboard, releasing what they hold.
+void clear_edit_clipboard(Workspace& ws);
+// Holds a box (kinds 0, 5, 8, 19, 24, 27) or a list item (10, 11, 20).
+void hold_box(Workspace& ws, ObjectKind kind, std::unique_ptr<TEXTBOX> box);
+void hold_item(Workspace& ws, ObjectKind kind, std::unique_ptr<SELECTION> item);
 
 }  // namespace lp

@@ -65,19 +65,23 @@ std::unique_ptr<TRIGGER> new_trigger() { return std::make_unique<TRIGGER>(); }
 std::unique_ptr<EXERCISE> new_exercise() { return std::make_unique<EXERCISE>(); }
 std::unique_ptr<POPUP> new_popup() { return std::make_unique<POPUP>(); }
 
+void copy_fields(SELECTION& to, const SELECTION& from) {
+  to.entry = from.entry;
+  to.data_type = from.data_type;
+  to.list_kind = from.list_kind;
+  to.value = from.value;
+  to.connective = from.connective;
+  to.relation = from.relation;
+  to.node_form = from.node_form;
+  to.set_item = from.set_item;
+  to.delay = from.delay;
+  to.relative = from.relative;
+  to.show_on_page = from.show_on_page;
+}
+
 std::unique_ptr<SELECTION> copy_selection(const SELECTION& item) {
   auto copy = std::make_unique<SELECTION>();
-  copy->entry = item.entry;
-  copy->data_type = item.data_type;
-  copy->list_kind = item.list_kind;
-  copy->value = item.value;
-  copy->connective = item.connective;
-  copy->relation = item.relation;
-  copy->node_form = item.node_form;
-  copy->set_item = item.set_item;
-  copy->delay = item.delay;
-  copy->relative = item.relative;
-  copy->show_on_page = item.show_on_page;
+  copy_fields(*copy, item);
   return copy;
 }
 

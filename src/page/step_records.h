@@ -4,6 +4,7 @@
 #include <memory>
 #include <string_view>
 
+#include "cdb/data_type.h"
 #include "page/object_kind.h"
 #include "page/text_records.h"
 
@@ -20,7 +21,6 @@ using EntryRef = std::shared_ptr<const CatalogEntry>;
 EntryRef catalog_ref(const CatalogEntry* entry);
 
 inline constexpr std::size_t kValueCell = 82;
-inline constexpr std::size_t kValueTextCapacity = 81;
 
 // One item of a selection, criteria or automatic sequence chain.
 struct SELECTION {
@@ -106,6 +106,8 @@ std::unique_ptr<POPUP> new_popup();
 
 // Copy of every field, links cleared.
 std::unique_ptr<SELECTION> copy_selection(const SELECTION& item);
+// Every field but the links of `from` into `to`.
+void copy_fields(SELECTION& to, const SELECTION& from);
 // Copies of every item, in the same order.
 std::unique_ptr<SELECTION> copy_chain(const SELECTION* first);
 std::unique_ptr<TRIGGER> copy_trigger(const TRIGGER& trigger);

@@ -4,12 +4,13 @@
 
 namespace lp {
 
-Workspace::Workspace(InitSettings init, UiPort& port) : settings(std::move(init)), ui(port) {
+Workspace::Workspace(InitSettings init, UiPort& port, DatabaseLocker& locker)
+    : settings(std::move(init)), ui(port), lpdb(locker) {
   size_main_view(*this, settings.ROW, settings.COLUMN);
 }
 
 Workspace::~Workspace() {
-  clipboard.objects.clear();
+  clip.clear();
   release_page_contents(popup_page);
   release_page_contents(main_page);
 }

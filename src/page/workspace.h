@@ -4,6 +4,10 @@
 #include <memory>
 #include <string>
 
+#include "frdb/cdb_catalog.h"
+#include "lpdb/lesson_context.h"
+#include "lpdb/lesson_ops.h"
+#include "lpdb/lpdb.h"
 #include "page/change_report.h"
 #include "page/edit_clipboard.h"
 #include "page/page_record.h"
@@ -44,11 +48,15 @@ struct DispatchHooks {
   // After Lesson page/Delete: save the pages from `position` on again so
   // that their step numbers follow.
   std::function<StatusWord(Workspace&, std::int16_t position)> reprocess_pages;
+  // Lesson/Paste and Lesson page/Paste: open a pasted page, read the copy
+  // of the old page into it and save it.
+  std::function<StatusWord(Workspace&, int position, int old_number, const std::string& stamp)>
+      fill_pasted_page;
 };
 
 // Everything one editor session works on. Tests build a fresh one per case.
 struct Workspace {
-  Workspace(InitSettings init, UiPort& port);
+  Workspace(InitSettings init, UiPort& port, DatabaseLocker& locker);
   Workspace(const Workspace&) = delete;
   Workspace& operator=(const Workspace&) = delete;
   ~Workspace();
@@ -56,17 +64,23 @@ struct Workspace {
   InitSettings settings;
   UiPort& ui;
   EditorState state;
+  CdbCatalog catalog;
+  Lpdb lpdb;  // lpdb.dat and history.dat
+  LessonContext lesson;
 
   PageRecord main_page;
   PageRecord popup_page;
   bool popup_current = false;  // the popup page is the current page
 
-  EditClipboard clipboard;
+  // The EditClipboard: its kind and the lesson and page part are
+  // lesson.clipboard; the editor items it holds are here.
+  ClipObjects clip;
   RedrawList redraw;
   SELECTION* last_inserted = nullptr;  // the item the last list insert added
 
   std::unique_ptr<ProfileLink> profile;
   DispatchHooks hooks;
+  std::string step_text;  // the step edit dialog's text for place step, CR LF between lines
 
   PageRecord& page() { return popup_current ? popup_page : main_page; }
   const PageRecord& page() const { return popup_current ? popup_page : main_page; }

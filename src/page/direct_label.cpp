@@ -1,0 +1,38 @@
+#include "page/direct_label.h"
+
+#include <cctype>
+#include <memory>
+#include <string>
+
+namespace lp {
+namespace {
+
+struct DirectLabel {
+  CatalogEntry entry;
+  DirectLabelBody body;
+};
+
+}  // namespace
+
+EntryRef make_direct_label(EntryKind kind, std::string_view label) {
+  auto holder = std::make_shared<DirectLabel>();
+  holder->body.LABEL.assign(label);
+  for (char& c : holder->body.LABEL) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  holder->entry.kind = kind;
+  holder->entry.body = &holder->body;
+  return EntryRef(holder, &holder->entry);
+}
+
+bool is_direct_label(const CatalogEntry& entry) {
+  return entry.kind == EntryKind::DIRECT_LABEL || entry.kind == EntryKind::VARMALF_LABEL;
+}
+
+std::string_view entry_name(const CatalogEntry& entry) {
+  if (is_direct_label(entry)) {
+    const DirectLabelBody* body = body_of<DirectLabelBody>(entry);
+    return body ? std::string_view(body->LABEL) : std::string_view{};
+  }
+  return entry.name.view();
+}
+
+}  // namespace lp
