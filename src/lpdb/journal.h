@@ -1,0 +1,77 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "lpdb/record_file.h"
+
+namespace lp {
+
+// The rollback journal "lpdb.jnl" beside lpdb.dat. While a transaction runs,
+// the bytes every write replaces in lpdb.dat or history.dat are saved here
+// (and flushed) before the write, together with each file's size at the
+// start. Removing the journal commits the transaction; a journal found at
+// open means the program died inside one, and replaying it puts both files
+// back exactly as they were before it. Transactions nest: only the outermost
+// one commits.
+class Journal {
+ public:
+  Journal() = default;
+  Journal(const Journal&) = delete;
+  Journal& operator=(const Journal&) = delete;
+
+  void set_path(std::string path, const WriteObserver* observer);
+  const std::string& path() const { return path_; }
+
+  void begin() { ++depth_; }
+  // Ends one level; the outermost end commits and then deletes the files
+  // handed to delete_after_commit.
+  void end();
+  bool active() const { return depth_ > 0; }
+
+  // Saves what `file` holds at [offset, offset + size) before it is changed.
+  bool save_original(RecordFile& file, int id, std::int64_t offset, std::size_t size);
+  // `id` did not exist when the transaction began: roll back removes it.
+  bool note_new_file(int id);
+  // Page files whose numbers were released: deleted once the change is
+  // committed, so that a rolled-back change still finds them.
+  void delete_after_commit(std::string path);
+
+  // Puts the files back from a journal left behind; false when a file could
+  // not be restored (the journal is then kept).
+  static bool roll_back(const std::string& journal_path,
+                        const std::array<std::string, 2>& file_paths);
+
+ private:
+  std::string path_;
+  const WriteObserver* observer_ = nullptr;
+  RecordFile file_;
+  int depth_ = 0;
+  std::map<int, std::int64_t> original_size_;                   // id -> size at the start
+  std::map<int, std::map<std::int64_t, std::int64_t>> saved_;  // id -> start -> end
+  std::vector<std::string> deletes_;
+
+  bool ensure_open();
+  bool covered(int id, std::int64_t offset, std::int64_t end) const;
+  bool write_entry(std::uint8_t kind, int id, std::int64_t value, ConstByteSpan bytes);
+  void commit();
+};
+
+// Begins a transaction for its lifetime: every operation that writes more
+// than one record runs inside one, and callers group several operations
+// into one by holding their own.
+class Lpdb;
+class Transaction {
+ public:
+  explicit Transaction(Lpdb& db);
+  Transaction(const Transaction&) = delete;
+  Transaction& operator=(const Transaction&) = delete;
+  ~Transaction();
+
+ private:
+  Journal& journal_;
+};
+
+}  // namespace lp

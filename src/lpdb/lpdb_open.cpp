@@ -1,0 +1,85 @@
+#include "lpdb/lpdb_open.h"
+
+#include <filesystem>
+
+#include "lpdb/profile_scales.h"
+#include "lpdb/rebuild.h"
+#include "shell/boxes.h"
+
+namespace lp {
+namespace {
+
+StatusWord take_lock(Lpdb& db, UiPort& ui, const InitSettings& settings) {
+  if (db.holds_lock()) return kOk;
+  std::unique_ptr<DatabaseLock> held;
+  switch (db.locker().lock(lpdb_lock_path(settings), held)) {
+    case LockResult::Locked:
+      db.hold_lock(std::move(held));
+      return kOk;
+    case LockResult::InUse:
+      show_error(ui, 0, "lpdb.dat is in use by another program: " + lpdb_path(settings));
+      return kErrorOpening;
+    case LockResult::Failed:
+      break;
+  }
+  show_error(ui, kErrorOpening, lpdb_lock_path(settings));
+  return kErrorOpening;
+}
+
+// A new database is made complete under the work name and then renamed,
+// so that a half-made file never stands under the database's name.
+StatusWord create_database(Lpdb& db, const InitSettings& settings) {
+  std::string new_path = lpdb_new_path(settings);
+  {
+    Lpdb work(db.locker());
+    work.set_write_observer(db.write_observer());
+    ProfileScaleRecord scale = default_profile_scale();
+    if (work.create_empty(new_path, settings, false) != kOk || add_profile_scale(work, scale) != kOk)
+      return kCannotCreate;
+  }
+  std::error_code error;
+  std::filesystem::rename(new_path, lpdb_path(settings), error);
+  if (error) return kCannotCreate;
+  return db.attach(lpdb_path(settings), settings, true) == kOk ? kOk : kErrorOpening;
+}
+
+StatusWord open_steps(Lpdb& db, LessonContext& context, EditorFlags& flags, UiPort& ui,
+                      const InitSettings& settings, const OpenHooks& hooks) {
+  if (hooks.prepare_page_model && !hooks.prepare_page_model()) return kOutOfMemory;
+  if (StatusWord status = take_lock(db, ui, settings); status != kOk) return status;
+  std::string path = lpdb_path(settings);
+  if (!Journal::roll_back(lpdb_journal_path(settings), {path, history_path(settings)})) return kErrorOpening;
+  std::error_code error;
+  if (!std::filesystem::exists(path, error)) return create_database(db, settings);
+  StatusWord status = db.attach(path, settings, true);
+  if (status == kErrorOpening) return status;
+  if (status == kOk && header_fits_settings(db.header(), settings)) return kOk;
+  return replace_lpdb(db, context, flags, ui, hooks.profile_popups);
+}
+
+}  // namespace
+
+ProfileScaleRecord default_profile_scale() {
+  ProfileScaleRecord scale;
+  scale.kind = 1;
+  scale.flags = 1;
+  scale.time_label.assign("TIME");
+  scale.time_start = 0;
+  scale.time_span = 120;
+  scale.time_step = 10;
+  scale.altitude_label.assign("ALTITUDE");
+  scale.altitude_min = -4000;
+  scale.altitude_max = 40000;
+  scale.fine_steps = 0;
+  normalise_profile_scale(scale);
+  return scale;
+}
+
+StatusWord open_lpdb(Lpdb& db, LessonContext& context, EditorFlags& flags, UiPort& ui,
+                     const InitSettings& settings, const OpenHooks& hooks) {
+  StatusWord status = open_steps(db, context, flags, ui, settings, hooks);
+  if (status != kOk) show_error(ui, status);
+  return status;
+}
+
+}  // namespace lp

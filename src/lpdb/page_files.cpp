@@ -1,0 +1,84 @@
+#include "lpdb/page_files.h"
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+#include "shell/boxes.h"
+#include "shell/status_word.h"
+
+namespace lp {
+namespace {
+
+constexpr StatusWord kErrorOpening = 4;
+constexpr std::size_t kCopyBlock = 252;
+
+// "page%4.4hd" of the unsigned 16-bit number: at least four digits.
+std::string page_base(int number) {
+  std::string digits = std::to_string(static_cast<std::uint16_t>(number));
+  if (digits.size() < 4) digits.insert(0, 4 - digits.size(), '0');
+  return "page" + digits;
+}
+
+struct FileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
+
+}  // namespace
+
+std::string page_source_name(const InitSettings& s, int number) {
+  return s.SRCPATH + s.PREFIX + page_base(number) + ".src";
+}
+
+std::string page_old_name(const InitSettings& s, int number) {
+  return s.SRCPATH + s.PREFIX + page_base(number) + ".old";
+}
+
+std::string popup_old_name(const InitSettings& s, int number) { return s.SRCPATH + page_base(number) + ".old"; }
+
+std::string page_copy_name(const InitSettings& s, int number) { return s.LPDBPATH + page_base(number) + ".cpy"; }
+
+std::string page_checkpoint_name(const InitSettings& s, int number) {
+  return s.SRCPATH + s.PREFIX + page_base(number) + ".ckp";
+}
+
+bool copy_file(UiPort& ui, const std::string& from, const std::string& to) {
+  FilePtr in(std::fopen(from.c_str(), "rb"));
+  if (!in) {
+    show_error(ui, kErrorOpening, from);
+    return false;
+  }
+  FilePtr out(std::fopen(to.c_str(), "wb"));
+  if (!out) {
+    show_error(ui, kErrorOpening, to);
+    return false;
+  }
+  std::error_code ignored;
+  std::filesystem::permissions(to, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                               std::filesystem::perm_options::replace, ignored);
+  std::array<char, kCopyBlock> block{};
+  std::size_t got = 0;
+  while ((got = std::fread(block.data(), 1, block.size(), in.get())) > 0) {
+    if (std::fwrite(block.data(), 1, got, out.get()) != got) {
+      show_error(ui, kErrorOpening, to);
+      return false;
+    }
+  }
+  if (std::fclose(out.release()) != 0) {
+    show_error(ui, kErrorOpening, to);
+    return false;
+  }
+  return true;
+}
+
+bool copy_to_clipboard_copy(UiPort& ui, const InitSettings& settings, int number) {
+  return copy_file(ui, page_source_name(settings, number), page_copy_name(settings, number));
+}
+
+bool copy_page_file(UiPort& ui, const InitSettings& settings, int from_number, int to_number) {
+  return copy_file(ui, page_source_name(settings, from_number), page_source_name(settings, to_number));
+}
+
+}  // namespace lp

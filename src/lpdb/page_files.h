@@ -1,0 +1,23 @@
+#pragma once
+#include <string>
+
+#include "shell/init_settings.h"
+#include "shell/ui_port.h"
+
+namespace lp {
+
+// Names of a page's files. The number is printed with at least four digits
+// ("0007", "12345"); page numbers are unsigned 16-bit values.
+std::string page_source_name(const InitSettings& settings, int number);      // SRCPATH PREFIX pageNNNN.src
+std::string page_old_name(const InitSettings& settings, int number);         // SRCPATH PREFIX pageNNNN.old
+std::string popup_old_name(const InitSettings& settings, int number);        // SRCPATH pageNNNN.old
+std::string page_copy_name(const InitSettings& settings, int number);        // LPDBPATH pageNNNN.cpy
+std::string page_checkpoint_name(const InitSettings& settings, int number);  // SRCPATH PREFIX pageNNNN.ckp
+
+// Copies a file in blocks; on failure shows error 4 with the path that
+// failed and returns false.
+bool copy_file(UiPort& ui, const std::string& from, const std::string& to);
+bool copy_to_clipboard_copy(UiPort& ui, const InitSettings& settings, int number);
+bool copy_page_file(UiPort& ui, const InitSettings& settings, int from_number, int to_number);
+
+}  // namespace lp
