@@ -93,24 +93,5 @@ TEST(CharacterCell, DegenerateAreaDoesNotDivideByZero) {
   EXPECT_GE(cell.height, 1);
 }
 
-struct SpanCase {
-  std::int16_t endcol;
-  std::int16_t expected;
-  friend void PrintTo(const SpanCase& c, std::ostream* os) { *os << "ENDCOL " << c.endcol; }
-};
-
-class ProfileSpan : public testing::TestWithParam<SpanCase> {};
-
-TEST_P(ProfileSpan, MovesEndcolToAMultipleOfTwelve) {
-  ProfileArea area;
-  area.STCOL = 6;
-  area.ENDCOL = GetParam().endcol;
-  EXPECT_EQ(profile_endcol_for_time_steps(area), GetParam().expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(Spans, ProfileSpan,
-                         testing::Values(SpanCase{89, 89}, SpanCase{90, 89}, SpanCase{92, 89},
-                                         SpanCase{95, 101}, SpanCase{10, 5}));
-
 }  // namespace
 }  // namespace lp::ui

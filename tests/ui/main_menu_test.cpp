@@ -59,6 +59,7 @@ TEST_P(MenuTrimming, KeepsTheCommandsTheConfigurationUses) {
   if (c.telvo2) settings.TELVO2_SRCPATH = "telvo/";
   settings.flags.PROFILE_POPUP = c.profile_popup;
   settings.profile_mode = c.profile_mode;
+  adjust_settings_for_startup(settings);
 
   std::vector<MenuSpec> menus = trim_main_menu(settings);
   ASSERT_EQ(menus.size(), c.menus.size());

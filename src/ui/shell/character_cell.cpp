@@ -10,12 +10,6 @@ int at_least_one(int value) { return std::max(1, value); }
 
 }  // namespace
 
-std::int16_t profile_endcol_for_time_steps(const ProfileArea& area) {
-  int span = area.ENDCOL - area.STCOL + 1;
-  int change = ((span + 6) / 12) * 12 - span;
-  return static_cast<std::int16_t>(area.ENDCOL + change);
-}
-
 CharacterCell compute_character_cell(const CellInputs& in, const FontFactory& make_font) {
   int request_height = 0;
   int request_width = 0;

@@ -22,7 +22,7 @@ struct CellInputs {
   int client_height = 0;
   int title_unit = 0;
   int profile_mode = 0;
-  ProfileArea area;  // the profile area, already adjusted for profile mode
+  ProfileArea area;  // as adjust_settings_for_startup left it
 };
 
 struct CharacterCell {
@@ -32,10 +32,6 @@ struct CharacterCell {
   int font_width = 0;
   bool operator==(const CharacterCell&) const = default;
 };
-
-// Profile mode draws the time axis in steps of 12 columns: ENDCOL moves so
-// that the area's column span becomes the nearest multiple of 12.
-std::int16_t profile_endcol_for_time_steps(const ProfileArea& area);
 
 // The cell every grid drawing converts rows and columns with.
 CharacterCell compute_character_cell(const CellInputs& in, const FontFactory& make_font);

@@ -87,7 +87,7 @@ std::vector<MenuSpec> full_main_menu() {
   };
 }
 
-std::vector<MenuSpec> trim_main_menu(InitSettings& settings) {
+std::vector<MenuSpec> trim_main_menu(const InitSettings& settings) {
   std::vector<MenuSpec> menus = full_main_menu();
   Items& file = menus[kFile].items;
   Items& edit = menus[kEdit].items;
@@ -98,7 +98,6 @@ std::vector<MenuSpec> trim_main_menu(InitSettings& settings) {
   if (settings.HELP_ATTRIB.WIDTH == 0 || settings.HELP_ATTRIB.HEIGHT == 0) {
     remove_command(edit, c::kHelpText);
   }
-  if (settings.profile_mode == 0 && settings.flags.PROFILE_POPUP) settings.profile_mode = 1;
   if (!settings.flags.PAGE_LEVEL) remove_with_separator_after(file, c::kPageLevel);
   if (settings.TELVO2_SRCPATH.empty()) remove_command(tools, c::kExportTelvo);
   remove_command(tools, c::kRebuildLpdb);

@@ -25,10 +25,9 @@ struct MenuSpec {
 // The whole main menu, before the configuration trims it.
 std::vector<MenuSpec> full_main_menu();
 
-// Start-up step 9: the menu trimmed to the configuration. PROFILE_POPUP
-// without a profile mode puts profile mode 1 in force, which is why the
-// settings are changed here.
-std::vector<MenuSpec> trim_main_menu(InitSettings& settings);
+// The menu trimmed to the configuration, after adjust_settings_for_startup
+// has put the profile mode of PROFILE_POPUP in force.
+std::vector<MenuSpec> trim_main_menu(const InitSettings& settings);
 
 // Every command number the menu holds, in menu order.
 std::vector<int> menu_commands(const std::vector<MenuSpec>& menus);

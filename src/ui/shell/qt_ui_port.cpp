@@ -54,15 +54,14 @@ void QtUiPort::show_box(BoxKind kind, const std::string& text) {
   execWithFocusRestored(box);
 }
 
-bool QtUiPort::askYesNo(const QString& title, const QString& text) {
-  QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No,
-                  mainWindow_.data());
+bool askQuestion(QWidget* owner, const QString& title, const QString& text) {
+  QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, owner);
   box.setObjectName("QuestionBox");
   return execWithFocusRestored(box) == QMessageBox::Yes;
 }
 
 bool QtUiPort::ask_yes_no(const std::string& text) {
-  return askYesNo(QStringLiteral("Confirm"), to_qstring(text));
+  return askQuestion(mainWindow_.data(), QStringLiteral("Confirm"), to_qstring(text));
 }
 
 void QtUiPort::beep() { QApplication::beep(); }

@@ -24,10 +24,6 @@ class QtUiPort : public UiPort {
   bool ask_yes_no(const std::string& text) override;
   void beep() override;
 
-  // A Yes/No box with a title of its own ("Delete lesson" ...), owned by the
-  // main window; true for Yes.
-  bool askYesNo(const QString& title, const QString& text);
-
  protected:
   void working_begin() override;
   void working_set_visible(bool visible) override;
@@ -42,5 +38,9 @@ class QtUiPort : public UiPort {
 
 // Runs a box modally and gives the focus back to the widget that had it.
 int execWithFocusRestored(QMessageBox& box);
+
+// A task-modal Yes/No box with its title ("Confirm", "Delete lesson" ...);
+// true for Yes.
+bool askQuestion(QWidget* owner, const QString& title, const QString& text);
 
 }  // namespace lp::ui

@@ -1,0 +1,22 @@
+#pragma once
+#include <functional>
+
+namespace lp {
+struct Workspace;
+}
+
+namespace lp::ui {
+
+class ScreenDialogs;
+
+// close_view(save, exit_program) of the current screen.
+using CloseView = std::function<void(bool save, bool exitProgram)>;
+
+// "E&xit..." (410), "C&lose..." (804) and the window's close box: with
+// unsaved changes the "Exit" box asks first; Cancel leaves everything as
+// it is, either other answer clears PageChanged and closes the screen,
+// saving with "&Save changes".
+void leave_screen(Workspace& ws, ScreenDialogs& dialogs, bool exitProgram,
+                  const CloseView& closeView);
+
+}  // namespace lp::ui

@@ -1,0 +1,211 @@
+#include "ui/shell/editor_application.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QMenuBar>
+#include <QScreen>
+
+#include "frdb/init_cdb_label.h"
+#include "lpdb/lpdb_open.h"
+#include "page/workspace.h"
+#include "platform/posix_database_locker.h"
+#include "shell/boxes.h"
+#include "shell/init_reader.h"
+#include "ui/shell/about_box.h"
+#include "ui/shell/commands.h"
+#include "ui/shell/flag_bits.h"
+#include "ui/shell/help_window.h"
+#include "ui/shell/instance_lock.h"
+#include "ui/shell/lesson_index_screen.h"
+#include "ui/shell/latin1.h"
+#include "ui/shell/main_window.h"
+#include "ui/shell/page_screen.h"
+#include "ui/shell/resources.h"
+#include "ui/shell/sub_index_screen.h"
+#include "ui/shell/user_name_box.h"
+
+namespace lp::ui {
+namespace {
+
+constexpr StatusWord kWindowNotCreated = 37;
+
+// The main text font for a requested cell: the system's fixed-pitch font at
+// the requested height, stretched to the requested width.
+QFont page_font(int height, int width) {
+  QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  font.setStyleHint(QFont::TypeWriter);
+  font.setPixelSize(std::max(1, height));
+  if (width > 0) {
+    int natural = QFontMetrics(font).averageCharWidth();
+    if (natural > 0) font.setStretch(std::clamp(width * 100 / natural, 1, 4000));
+  }
+  return font;
+}
+
+FontProbe probe(const QFont& font) {
+  QFontMetrics m(font);
+  return {m.height(), m.averageCharWidth(), m.horizontalAdvance(QStringLiteral("aAbBcCdD01"))};
+}
+
+QFont small_font(int screenWidth) {
+  QFont font = screenWidth <= 800 ? QFontDatabase::systemFont(QFontDatabase::FixedFont)
+                                  : QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+  font.setPixelSize(screenWidth <= 800 ? 10 : 14);
+  return font;
+}
+
+}  // namespace
+
+EditorApplication::EditorApplication()
+    : qtDialogs_(ui_), dialogs_(&qtDialogs_), locker_(std::make_unique<PosixDatabaseLocker>()) {}
+
+EditorApplication::~EditorApplication() { cleanupApplication(); }
+
+StatusWord EditorApplication::initApplication(const QString& commandLine) {
+  loadResources();
+  QScreen* screen = QGuiApplication::primaryScreen();
+  QSize size = screen ? screen->geometry().size() : QSize(1024, 768);
+  metrics_.screen = normalise_screen({size.width(), size.height()});
+  metrics_.screenClass = screen_class(metrics_.screen.width);
+  ui_.workingWindow().placeOnScreen(metrics_.screen.width, metrics_.screen.height);
+
+  std::string initName = commandLine.isEmpty() ? "lpuinit.dat" : to_bytes(commandLine);
+  if (StatusWord status = loadDatabases(initName); status != kOk) return status;
+  hide_working(ui_);
+  metrics_.titleUnit = title_height_unit(metrics_.screen.height);
+
+  window_ = createMainWindow(trim_main_menu(ws_->settings), metrics_.titleUnit);
+  if (!window_) return kWindowNotCreated;
+  window_->setFixedSize(metrics_.screen.width, metrics_.screen.height);
+  window_->move(0, 0);
+  ui_.setMainWindow(window_.get());
+  qtDialogs_.setOwner(window_.get());
+
+  measureCell();
+  setStartupFlags();
+  createScreens();
+  window_->show();
+  showAboutBox(window_.get());
+  if (!askUserName()) {
+    ended_ = true;
+    cleanupApplication();
+    return kOk;
+  }
+  window_->repaint();
+  window_->list()->setFocus();
+  return kOk;
+}
+
+// Steps 4 to 6: the initialization file, lpdb.dat and the frame database.
+StatusWord EditorApplication::loadDatabases(const std::string& initName) {
+  show_working(ui_, "... parsing lpuinit.dat");
+  InitSettings settings;
+  if (StatusWord status = read_init_file(initName, settings, ui_); status != kOk) {
+    hide_working(ui_);
+    show_error(ui_, status, initName);
+    return status;
+  }
+  adjust_settings_for_startup(settings);
+  ws_ = std::make_unique<Workspace>(std::move(settings), ui_, *locker_);
+  StatusWord status = open_lpdb(ws_->lpdb, ws_->lesson, ws_->state.flags, ui_, ws_->settings);
+  if (status != kOk) {
+    hide_working(ui_);
+    show_error(ui_, status, lpdb_path(ws_->settings));
+    return status;
+  }
+  show_working(ui_, "... parsing Frame Database");
+  status = init_cdb_label(ws_->catalog, ws_->settings, ui_);
+  if (status != kOk) hide_working(ui_);
+  return status;
+}
+
+std::unique_ptr<MainWindow> EditorApplication::createMainWindow(
+    const std::vector<MenuSpec>& menus, int titleUnit) {
+  return std::make_unique<MainWindow>(menus, titleUnit);
+}
+
+// Step 10: the character cell from the client area and the profile area.
+void EditorApplication::measureCell() {
+  CellInputs in;
+  in.screen_width = metrics_.screen.width;
+  in.client_width = metrics_.screen.width;
+  in.client_height = metrics_.screen.height - window_->menuBar()->sizeHint().height();
+  in.title_unit = metrics_.titleUnit;
+  in.profile_mode = ws_->settings.profile_mode;
+  in.area = ws_->settings.PROF_ATTRIB.AREA;
+  metrics_.cell = compute_character_cell(
+      in, [](int height, int width) { return probe(page_font(height, width)); });
+  metrics_.pageFont = page_font(metrics_.cell.font_height, metrics_.cell.font_width);
+  metrics_.smallFont = small_font(metrics_.screen.width);
+  ws_->state.cell_width = static_cast<std::int16_t>(metrics_.cell.width);
+  ws_->state.cell_height = static_cast<std::int16_t>(metrics_.cell.height);
+  ws_->state.ScreenClass = static_cast<std::int16_t>(metrics_.screenClass);
+}
+
+void EditorApplication::setStartupFlags() {
+  const PageFlags& f = ws_->settings.flags;
+  EditorFlags& flags = ws_->state.flags;
+  if (f.SIM_TOUCH) set_editor_flag(flags, editor_flag::kSimTouch, true);
+  if (!f.MULTI_PAGE) set_editor_flag(flags, editor_flag::kOnePageLessons, true);
+  if (f.PROFILE_POPUP) set_editor_flag(flags, editor_flag::kProfilePopup, true);
+}
+
+// Step 13: palette, frame and screens; the Lesson Plan Index comes first.
+void EditorApplication::createScreens() {
+  palette_ = PagePalette::make(ws_->settings, QApplication::palette());
+  MainWindow& w = *window_;
+  w.addScreen(std::make_unique<LessonIndexScreen>(w, *ws_, *dialogs_));
+  w.addScreen(std::make_unique<SubIndexScreen>(w, *ws_, *dialogs_));
+  w.addScreen(std::make_unique<PageScreen>(w, *ws_, *dialogs_, metrics_, palette_));
+  w.onAbout = [this] { showAboutBox(window_.get()); };
+  w.onHelp = [this](int command) { showHelp(command); };
+  QObject::connect(w.list(), &IndexList::rowActivated, &w, [this](int) {
+    Screen* current = window_->currentScreen();
+    if (auto* index = dynamic_cast<LessonIndexScreen*>(current)) index->openLesson();
+    if (auto* sub = dynamic_cast<SubIndexScreen*>(current)) sub->openPage();
+  });
+  QObject::connect(w.list(), &IndexList::selectionMoved, &w, [this](int) {
+    for (int number : {command::kDelete, command::kCut, command::kCopy}) {
+      window_->toolBar()->setButtonEnabled(number, true);
+    }
+  });
+  w.showScreen(ScreenId::LessonIndex);
+}
+
+bool EditorApplication::askUserName() {
+  UserNameBox box(ui_, window_.get());
+  if (box.exec() != QDialog::Accepted) return false;
+  ws_->state.UserName = box.userName();
+  window_->showScreen(ScreenId::LessonIndex);
+  return true;
+}
+
+void EditorApplication::showHelp(int command) {
+  if (!help_) help_ = std::make_unique<HelpWindow>();
+  help_->showTopic(command == command::kUsingHelp ? QStringLiteral("using-help") : QString());
+}
+
+void EditorApplication::cleanupApplication() {
+  help_.reset();
+  window_.reset();
+}
+
+int run_editor(const QStringList& arguments) {
+  InstanceLock instance;
+  if (!instance.acquire()) {
+    showAlreadyRunningBox();
+    return 0;
+  }
+  EditorApplication editor;
+  QString commandLine = QStringList(arguments.mid(1)).join(QLatin1Char(' '));
+  if (editor.initApplication(commandLine) != kOk) {
+    show_error(editor.ui(), 0, kStartupFailureText);
+    return 0;
+  }
+  if (editor.ended()) return 0;
+  editor.mainWindow()->onClosed = [] { QCoreApplication::quit(); };
+  return QApplication::exec();
+}
+
+}  // namespace lp::ui

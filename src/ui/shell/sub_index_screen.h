@@ -1,0 +1,32 @@
+#pragma once
+#include "ui/shell/index_screen.h"
+
+namespace lp::ui {
+
+// The Lesson Plan Sub-Index: the pages of the CurrentLesson, then the free
+// positions up to the most pages a lesson may have.
+class SubIndexScreen : public IndexScreen {
+ public:
+  SubIndexScreen(MainWindow& window, Workspace& ws, ScreenDialogs& dialogs);
+
+  ScreenId id() const override { return ScreenId::SubIndex; }
+  void enter() override;
+  void command(int number) override;
+  void updateMenuState() override;
+  void closeRequested() override;
+
+  void refresh();
+  // The open flow of the list's double click and of command 274.
+  void openPage();
+
+ private:
+  int pageCount() const;
+  void createPage(bool paste);
+  void removePage(bool cut);
+  void copyPage();
+  void closeView(bool save, bool exitProgram);
+  // Writes the lesson record after its page list changed.
+  StatusWord changePages(const std::function<StatusWord()>& change);
+};
+
+}  // namespace lp::ui
