@@ -1,0 +1,32 @@
+#include "profile/profile_view.h"
+
+#include <algorithm>
+
+#include "page/workspace.h"
+#include "profile/map_builder.h"
+#include "profile/profile_conversions.h"
+#include "profile/profile_model.h"
+
+namespace lp {
+
+ProfileWindow default_profile_window(const InitSettings& settings) {
+  const ProfileArea& area = settings.PROF_ATTRIB.AREA;
+  return {area.ENDROW + 4, 2 * (area.STCOL - 1) + area.ENDCOL};
+}
+
+void setup_profile_view(Workspace& ws, ProfileWindow window) {
+  layout_profile(ws);
+  const ProfileLayout& layout = profile_of(ws).layout;
+  PageView& view = ws.main_page.view;
+  view.top_row = to16(std::max(0, ws.settings.PROF_ATTRIB.AREA.STROW - 1));
+  view.left_column = 0;
+  view.cursor_x = 0;
+  view.cursor_y = 0;
+  view.visible_rows = to16(std::max(1, window.rows));
+  view.page_rows = to16(view.top_row + view.visible_rows);
+  view.visible_columns = to16(std::max(1, window.columns));
+  view.page_columns = to16(std::max<int>(view.visible_columns, layout.axis_columns));
+  rebuild_occupancy_map(ws);
+}
+
+}  // namespace lp
