@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/ui_port.h"
-
 namespace lp {
+
+class UiPort;
 
 // Capacities of the settings' text fields, in characters. Values that are
 // longer are cut to these lengths when they are stored.
