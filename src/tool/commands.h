@@ -5,5 +5,6 @@
 namespace lp::tool {
 
 void add_settings_command(CLI::App& app, ToolContext& context);
+void add_frdb_command(CLI::App& app, ToolContext& context);
 
 }  // namespace lp::tool

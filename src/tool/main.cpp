@@ -9,6 +9,7 @@ namespace {
 
 constexpr std::array kRegistrars = {
     &lp::tool::add_settings_command,
+    &lp::tool::add_frdb_command,
 };
 
 }  // namespace
