@@ -36,10 +36,15 @@ StatusWord history_store(Workspace& ws, ObjectKind, std::int16_t slot, DispatchR
   return ws.lpdb.history().write_history(slot, *entry);
 }
 
+// Writing closes history.dat, so a read opens it again (a fresh file reads
+// as empty).
 StatusWord history_first(Workspace& ws, ObjectKind, std::int16_t slot, DispatchRecord& record) {
   HistoryRecord* out = record_as<HistoryRecord>(record);
   if (!out) return kBadRecord;
-  return ws.lpdb.history().read_first_history(slot, *out);
+  HistoryFile& history = ws.lpdb.history();
+  StatusWord opened = history.open_history();
+  if (opened != kOk && opened != kHistoryCreated) return opened;
+  return history.read_first_history(slot, *out);
 }
 
 StatusWord history_next(Workspace& ws, ObjectKind, std::int16_t, DispatchRecord& record) {
