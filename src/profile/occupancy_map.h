@@ -16,6 +16,10 @@ inline constexpr std::uint8_t kAboveLine = 254;  // -2
 inline constexpr std::uint8_t kMargin = 251;     // -5
 }  // namespace map_cell
 
+// The largest profile page a page source file holds.
+inline constexpr int kProfileRowLimit = 80;
+inline constexpr int kProfileColumnLimit = 750;
+
 // One byte per cell of the profile page, in the page model's cells (rows
 // from 0, columns from 0).
 struct OccupancyMap {
@@ -23,6 +27,7 @@ struct OccupancyMap {
   int columns = 0;
   std::vector<std::uint8_t> cells;
 
+  // A zero map of the size, limited to one cell beyond the largest page.
   void reset(int row_count, int column_count);
   bool inside(int row, int column) const {
     return row >= 0 && row < rows && column >= 0 && column < columns;

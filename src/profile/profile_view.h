@@ -18,8 +18,9 @@ ProfileWindow default_profile_window(const InitSettings& settings);
 
 // Makes the main page a profile page view for the window: the layout is
 // computed from the model's scale and the character cell, the top row is
-// STROW - 1, the page is as wide as the time axis (scrolled sideways only)
-// and the occupancy map is rebuilt.
+// STROW - 1, the page is as wide as the time axis (scrolled sideways only;
+// never beyond what a page source file holds) and the occupancy map is
+// rebuilt.
 void setup_profile_view(Workspace& ws, ProfileWindow window);
 
 }  // namespace lp

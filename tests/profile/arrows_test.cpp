@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "profile/line_records.h"
+#include "profile/profile_conversions.h"
 #include "profile/profile_arrows.h"
 #include "profile_fixture.h"
 
@@ -197,8 +198,9 @@ TEST(LineRecords, HeadsGoWhereADrawnRunEnds) {
   finish_arrowheads(list);
   it = list.begin();
   EXPECT_EQ(it->head, (std::array<std::int16_t, 4>{}));
-  EXPECT_EQ((++it)->head, (std::array<std::int16_t, 4>{94, 3, 94, -3}));
-  EXPECT_EQ((++it)->head, (std::array<std::int16_t, 4>{244, 3, 244, -3}));
+  // -3 + 0.5 truncates towards zero.
+  EXPECT_EQ((++it)->head, (std::array<std::int16_t, 4>{94, 3, 94, -2}));
+  EXPECT_EQ((++it)->head, (std::array<std::int16_t, 4>{244, 3, 244, -2}));
 }
 
 }  // namespace

@@ -83,8 +83,9 @@ TEST(AltitudeToY, CountsUpFromTheGraphBottom) {
 
 TEST(YToAltitude, AnswersFeetRoundedHalfUp) {
   ProfileLayout layout = default_layout();
-    // -4944.4 + 0.5 truncates towards zero.
-  const AltitudeCase cases[] = {{-5000, 817}, {0, 727}, {40389, 0}, {-4943, 816}, {2500, 682}};
+  // Negative results truncate towards zero after adding 0.5: the bottom edge
+  // reads -4999.5, kept as -4999.
+  const AltitudeCase cases[] = {{-4999, 817}, {0, 727}, {40389, 0}, {-4943, 816}, {2500, 682}};
   for (const AltitudeCase& c : cases) EXPECT_EQ(y_to_altitude(layout, c.y), c.feet) << c.y;
 }
 

@@ -65,8 +65,8 @@ TEST_P(Layouts, NormalisesTheScaleAndStoresItsPixels) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, Layouts, ::testing::ValuesIn(kLayouts),
-                         [](const auto& info) {
-                           std::string name = info.param.name;
+                         [](const ::testing::TestParamInfo<LayoutCase>& param_info) {
+                           std::string name = param_info.param.name;
                            for (char& ch : name) {
                              if (ch == ' ') ch = '_';
                            }

@@ -57,7 +57,8 @@ TEST_F(Map, MarksTheProfileLineOverTheArrowsCellByCell) {
   EXPECT_EQ(map.at(22, 9), map_cell::kFree);
   EXPECT_EQ(map.at(22, 41), map_cell::kFree);
   for (int row = 7; row <= 23; ++row) {
-    if (row != 22) EXPECT_EQ(map.at(row, 20), map_cell::kArrow) << row;
+    if (row == 22) continue;
+    EXPECT_EQ(map.at(row, 20), map_cell::kArrow) << row;
   }
 }
 
@@ -93,8 +94,8 @@ TEST_F(Map, LocksBoxesWithoutAPhaseAndForbidsFixedBoxes) {
 }
 
 TEST_F(Map, IsLeftAloneWhileALessonIsPasted) {
-  text_box(30, 10, 4);
   ws.state.flags |= editor_flag::kLessonPaste;
+  text_box(30, 10, 4);
   model->rebuild_map(ws);
   EXPECT_EQ(model->map.at(11, 30), map_cell::kFree);
 }

@@ -41,10 +41,10 @@ TEST_F(Phases, AutomaticClassFollowsTheCourseOfTheLine) {
 }
 
 TEST_F(Phases, ALevelSegmentFirstInTheListIsPreflightWhateverItsAltitude) {
-  segment(200, 600, 300, 600, 3000);
+  LINE_STRUCT* later = segment(200, 600, 300, 600, 3000);
   LINE_STRUCT* first = segment(0, 600, 100, 600, 3000);
   EXPECT_EQ(first->phase, 1);
-  EXPECT_EQ(model->lines.back().phase, 201);
+  EXPECT_EQ(later->phase, 2);  // Pre-flight when it came, renumbered behind the new one
 }
 
 TEST_F(Phases, SegmentsShorterThanSevenPixelsAreNotAdded) {

@@ -143,10 +143,10 @@ TEST_F(Placement, NothingFreeUpToTheEdgeOfTheMapGives300) {
 
 TEST_F(Placement, TheCurrentBoxAndCursorComeBack) {
   TEXTBOX& text = text_box(80, 40, 3);
+  TEXTBOX& step = new_step(cruise, 40);
   ws.page().context.current_box = &text;
   ws.page().view.cursor_x = 5;
   ws.page().view.cursor_y = 6;
-  TEXTBOX& step = new_step(cruise, 40);
   ASSERT_EQ(model->place_step(ws, step), kOk);
   EXPECT_EQ(ws.page().context.current_box, &text);
   EXPECT_EQ(ws.page().view.cursor_x, 5);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "lpdb/database_lock.h"
 #include "lpdb/lpdb_open.h"
 #include "page/steps.h"
 #include "page/text_grid.h"
@@ -15,6 +16,15 @@
 
 namespace lp::test {
 
+// Locks nothing: the database is never opened here.
+class NoLocker : public DatabaseLocker {
+ public:
+  LockResult lock(const std::string&, std::unique_ptr<DatabaseLock>& held) override {
+    held = std::make_unique<DatabaseLock>();
+    return LockResult::Locked;
+  }
+};
+
 // A profile page of the default scale (-4000 to 40000 feet, 120 minutes in
 // steps of 10) in the default area, drawn with the 12 x 19 cell: 84 pixels a
 // time step, 90 an altitude step of 5000 feet, the graph 817 pixels high
@@ -22,10 +32,11 @@ namespace lp::test {
 class ProfilePage : public ::testing::Test {
  protected:
   RecordingUiPort ui;
-  Workspace ws{InitSettings{}, ui};
+  NoLocker locker;
+  Workspace ws;
   ProfileModel* model = nullptr;
 
-  explicit ProfilePage(InitSettings settings = {}) : ws(std::move(settings), ui) {}
+  explicit ProfilePage(InitSettings settings = {}) : ws(std::move(settings), ui, locker) {}
 
   void SetUp() override {
     ws.state.flags = editor_flag::kProfilePage;
@@ -65,8 +76,11 @@ class ProfilePage : public ::testing::Test {
     box->step_time = time;
     attach_exercise(*box, new_exercise());
     TEXTBOX* raw = box.get();
+    // Inserted at its own column, in page order and step order.
+    EditorFlags flags = ws.state.flags;
+    ws.state.flags |= editor_flag::kSimTouch;
     EXPECT_EQ(insert_step(ws, box, nullptr), kOk);
-    raw->col = static_cast<std::int16_t>(col);
+    ws.state.flags = flags;
     return *raw;
   }
 
