@@ -97,8 +97,4 @@ struct LineRecordFields {
 // "!VAD:LINES" and "!VAD:ARROW": the values 10 characters in, the label after "$".
 LineRecordFields parse_line_record(std::string_view line);
 
-// The number `offset` characters after the start of `directive`; 0 when the
-// directive is not in the line.
-std::int32_t number_at(std::string_view line, std::string_view directive, std::size_t offset);
-
 }  // namespace lp

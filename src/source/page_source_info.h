@@ -19,7 +19,7 @@ struct RevisionHistory {
   // Each line at most 99 characters, its line feed included; newest first.
   std::vector<std::string> lines;
   // Popup pages read with a revision-control header: "! $ScmHeader" and the
-  // line that followed it. Written back first.
+  // line that followed it, without line ends. Written back first.
   std::vector<std::string> scm_lines;
   std::optional<RevisionEntry> pending;
   // The first source file of a new page is written without a history.

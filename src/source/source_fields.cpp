@@ -1,7 +1,6 @@
 #include "source/source_fields.h"
 
 #include <limits>
-#include <string>
 
 namespace lp {
 
@@ -70,10 +69,10 @@ std::optional<std::string_view> next_quoted(std::string_view text, std::size_t& 
   return text.substr(open + 1, close - open - 1);
 }
 
-void upper_case(std::string& text) {
-  for (char& c : text) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
+std::int32_t number_at(std::string_view line, std::string_view directive, std::size_t offset) {
+  std::size_t at = line.find(directive);
+  if (at == std::string_view::npos) return 0;
+  return field_number(from_offset(line, at + offset));
 }
 
 }  // namespace lp

@@ -28,7 +28,8 @@ std::size_t count_of(std::string_view text, char c);
 // there is no such pair.
 std::optional<std::string_view> next_quoted(std::string_view text, std::size_t& pos);
 
-// Upper-cases ASCII letters (labels are upper case).
-void upper_case(std::string& text);
+// The number `offset` characters after the start of `directive`; 0 when the
+// directive is not in the line.
+std::int32_t number_at(std::string_view line, std::string_view directive, std::size_t offset);
 
 }  // namespace lp

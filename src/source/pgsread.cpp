@@ -1,0 +1,188 @@
+#include "source/pgsread.h"
+
+#include <utility>
+
+#include "page/record_chain.h"
+#include "shell/boxes.h"
+#include "source/reader_context.h"
+#include "source/source_fields.h"
+
+namespace lp {
+
+const PopupTableEntry* PopupTable::find(int page) const {
+  for (int i = 0; i < count; ++i) {
+    if (entries[static_cast<std::size_t>(i)].page == page) return &entries[static_cast<std::size_t>(i)];
+  }
+  return nullptr;
+}
+
+namespace pgsread {
+
+namespace {
+
+constexpr std::size_t kTextGridRows = 750;
+constexpr std::size_t kTextGridColumns = 80;
+constexpr std::size_t kWideGridRows = 80;
+constexpr std::size_t kWideGridColumns = 750;
+constexpr std::size_t kKeptTextLimit = 4000;
+
+PageKind kind_being_read(const Workspace& ws) { return page_kind(ws); }
+
+RowGrid grid_for(PageKind kind) {
+  if (kind == PageKind::Text) return RowGrid(kTextGridRows, kTextGridColumns);
+  return RowGrid(kWideGridRows, kWideGridColumns);
+}
+
+// The layout is current when the first directive line opens the TEXT records.
+bool current_layout_of(SourceLines& lines) {
+  bool current = false;
+  while (auto line = lines.next(kLongLine)) {
+    if (contains(line->text, "!VAD:")) {
+      current = contains(line->text, "!VAD:TEXT_START");
+      break;
+    }
+  }
+  lines.rewind();
+  return current;
+}
+
+void release_previous(Workspace& ws, PageRecord& page) {
+  if (&page == &ws.page()) {
+    release_page(ws);
+  } else {
+    release_page_contents(page);
+  }
+}
+
+// The writer moves a profile page's boxes right of the source-number corner.
+void move_profile_boxes_back(Reader& reader) {
+  int shift = reader.settings().PROF_ATTRIB.AREA.STCOL - 1;
+  for (TEXTBOX& box : boxes_of(reader.page)) {
+    if (box.kind == object_kind::kTitle || box.kind == object_kind::kSourceNumber) continue;
+    box.col = static_cast<std::int16_t>(box.col - shift);
+  }
+}
+
+void report_unmatched(Reader& reader) {
+  if (reader.unmatched == 0) return;
+  if (reader.options.update_log) {
+    *reader.options.update_log << "   " << reader.unmatched
+                               << " node(s) replaced by direct set label(s).\n";
+  } else {
+    show_message(reader.ui(), "Unmatched Selection. Replaced by direct set label(s).");
+  }
+  reader.unmatched = 0;
+}
+
+bool read_current_layout(Reader& reader) {
+  return read_header_comments(reader) && read_page_header(reader) && read_text_rows(reader) &&
+         read_text_records(reader) && read_directives(reader);
+}
+
+}  // namespace
+
+std::string RowGrid::cells(int row, int column, int width) const {
+  std::string out(width > 0 ? static_cast<std::size_t>(width) : 0, ' ');
+  if (row < 0 || static_cast<std::size_t>(row) >= text_.size() || column < 0) return out;
+  const std::string& text = text_[static_cast<std::size_t>(row)];
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    std::size_t at = static_cast<std::size_t>(column) + i;
+    if (at < text.size()) out[i] = text[at];
+  }
+  return out;
+}
+
+Reader::Reader(Workspace& workspace, PageRecord& target, PageSourceInfo& source_info,
+               PopupTable& popup_table, const SourceReadOptions& read_options, std::string bytes,
+               std::string file_path)
+    : ws(workspace),
+      page(target),
+      info(source_info),
+      popups(popup_table),
+      options(read_options),
+      lines(std::move(bytes)),
+      path(std::move(file_path)),
+      kind(kind_being_read(workspace)),
+      grid(grid_for(kind)) {}
+
+bool corrupt(Reader& reader, std::string_view detail) {
+  show_error(reader.ui(), 115, detail);
+  return false;
+}
+
+TEXTBOX& append_box(Reader& reader, std::unique_ptr<TEXTBOX> box) {
+  TEXTBOX* raw = box.get();
+  if (reader.last_box) {
+    link_after(*reader.last_box, std::move(box));
+  } else {
+    link_before(reader.page.context.boxes, nullptr, std::move(box));
+  }
+  reader.last_box = raw;
+  return *raw;
+}
+
+EXERCISE& attach_new_step(Reader& reader, TEXTBOX& box) {
+  EXERCISE& step = attach_exercise(box, new_exercise());
+  if (!reader.page.step_list.steps) reader.page.step_list.steps = &step;
+  if (reader.last_exercise) {
+    reader.last_exercise->next = &step;
+    step.prev = reader.last_exercise;
+  }
+  reader.last_exercise = &step;
+  return step;
+}
+
+EXERCISE* step_numbered(const Reader& reader, int number) {
+  for (TEXTBOX& box : boxes_of(reader.page)) {
+    if (box.kind == object_kind::kExercise && box.exercise && box.exercise->number == number) {
+      return box.exercise.get();
+    }
+  }
+  return nullptr;
+}
+
+std::optional<bool> pass_statement(Reader& reader, std::string_view missing, std::string* kept) {
+  for (;;) {
+    std::size_t start = reader.lines.position();
+    auto line = reader.next_line(kShortLine);
+    if (!line) {
+      corrupt(reader, missing);
+      return std::nullopt;
+    }
+    if (contains(line->text, "!VAD:")) {
+      reader.lines.seek(start);
+      return contains(line->text, "!VAD:STEP");
+    }
+    if (!kept) continue;
+    kept->append(line->text);
+    if (line->ended) kept->push_back('\n');
+    if (kept->size() > kKeptTextLimit) {
+      corrupt(reader, "SELECTION node too long");
+      return std::nullopt;
+    }
+  }
+}
+
+}  // namespace pgsread
+
+int read_page_source(Workspace& ws, const std::filesystem::path& path, PageRecord& page,
+                     PageSourceInfo& info, PopupTable& popups, const SourceReadOptions& options) {
+  pgsread::release_previous(ws, page);
+  info = PageSourceInfo{};
+  popups = PopupTable{};
+  std::optional<std::string> bytes = read_file_bytes(path);
+  if (!bytes) {
+    show_error(ws.ui, 6, path.string());
+    return kSourceNotOpened;
+  }
+  pgsread::Reader reader(ws, page, info, popups, options, std::move(*bytes), path.string());
+  reader.current_layout = pgsread::current_layout_of(reader.lines);
+  bool read = reader.current_layout ? pgsread::read_current_layout(reader)
+                                    : pgsread::read_older_layout(reader);
+  if (reader.kind == PageKind::Profile) pgsread::move_profile_boxes_back(reader);
+  if (!read) return kSourceReadFailed;
+  pgsread::report_unmatched(reader);
+  return 0;
+}
+
+}  // namespace lp

@@ -1,0 +1,62 @@
+#include "profile/profile_model.h"
+#include "shell/boxes.h"
+#include "source/directive_fields.h"
+#include "source/node_readers.h"
+#include "source/reader_context.h"
+#include "source/source_fields.h"
+
+// The directive section after "!VAD:TEXT_END".
+namespace lp::pgsread {
+
+namespace {
+
+bool skip_movement(Reader& reader) {
+  while (auto line = reader.next_line(kShortLine)) {
+    if (contains(line->text, "!VAD:MOVEND")) return true;
+  }
+  return corrupt(reader, "Expect !VAD:MOVEND");
+}
+
+POPUP* popup_of_page(const Reader& reader, int number) {
+  for (TEXTBOX& box : boxes_of(reader.page)) {
+    if (box.kind == object_kind::kPopupLink && box.popup && box.popup->page == number) {
+      return box.popup.get();
+    }
+  }
+  return nullptr;
+}
+
+// One directive line; false when its block failed.
+bool read_directive(Reader& reader, std::string_view line) {
+  if (contains(line, "!VAD:AUTO_SEQ")) return read_auto_sequence(reader, line);
+  if (contains(line, "!VAD:STEP")) return read_step_block(reader, line);
+  if (contains(line, "!VAD:LESINFO")) return read_lesson_info(reader, line);
+  if (contains(line, "!VAD:LINETYPE")) return read_line_block(reader, false);
+  if (contains(line, "!VAD:ARRTYPE")) return read_line_block(reader, true);
+  if (contains(line, "!VAD:MOV")) return skip_movement(reader);
+  if (contains(line, "!VAD:PROF_TEXT")) {
+    reader.info.profile_text = static_cast<std::int16_t>(number_at(line, "!VAD:PROF_TEXT", 14));
+  } else if (contains(line, "!VAD:POPUP_HLP")) {
+    read_popup_help(reader, line);
+  }
+  return true;
+}
+
+}  // namespace
+
+void read_popup_help(Reader& reader, std::string_view line) {
+  std::int32_t number = number_at(line, "!VAD:POPUP_HLP", 14);
+  POPUP* popup = number < 0 ? nullptr : popup_of_page(reader, number);
+  if (!popup) show_error(reader.ui(), 0, "Invalid popup page number ,help text lost");
+  auto help = read_help_text(reader);
+  if (popup && help) popup->help_text = std::move(*help);
+}
+
+bool read_directives(Reader& reader) {
+  while (auto line = reader.next_line(kShortLine)) {
+    if (!read_directive(reader, line->text)) return false;
+  }
+  return true;
+}
+
+}  // namespace lp::pgsread

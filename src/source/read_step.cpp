@@ -1,0 +1,114 @@
+#include "source/directive_fields.h"
+#include "source/node_readers.h"
+#include "source/reader_context.h"
+#include "source/source_fields.h"
+
+// A step block: "!VAD:STEP", the records of its trigger slots separated by
+// "!VAD:NEXTSET", then "!VAD:STEPEND".
+namespace lp::pgsread {
+
+namespace {
+
+struct StepBlock {
+  Reader& reader;
+  EXERCISE& step;
+  int slot = 0;
+  bool computation = false;
+
+  TRIGGER& trigger() {
+    auto& held = step.slots[static_cast<std::size_t>(slot)];
+    if (!held) held = new_trigger();
+    return *held;
+  }
+};
+
+void read_help(StepBlock& block) {
+  if (auto text = read_help_text(block.reader)) block.step.help_text = std::move(*text);
+}
+
+// One line of the block; false after a failure.
+bool read_block_line(StepBlock& block, std::string_view line) {
+  Reader& reader = block.reader;
+  if (contains(line, "!VAD:COMPUTATION")) {
+    block.computation = true;
+  } else if (contains(line, "!VAD:CRIT") && !block.computation) {
+    if (!read_criterion(reader, line, list_kind::kCriterion, block.trigger().criteria)) return false;
+  } else if (contains(line, "!VAD:NODE_L")) {
+    if (!read_direct_set(reader, line, block.trigger())) return false;
+  } else if (contains(line, "!VAD:NODE_V")) {
+    if (!read_value_selection(reader, line, ValueRecord::Value, block.trigger())) return false;
+  } else if (contains(line, "!VAD:NODE_P")) {
+    if (!read_value_selection(reader, line, ValueRecord::Predset, block.trigger())) return false;
+  } else if (contains(line, "!VAD:NODE_C")) {
+    if (!read_value_selection(reader, line, ValueRecord::Computation, block.trigger())) return false;
+  } else if (contains(line, "!VAD:NODE_M")) {
+    if (!read_varmalf(reader, line, block.trigger())) return false;
+  } else if (contains(line, "!VAD:NODE_N")) {
+    if (!read_next_set(reader, line, block.trigger())) return false;
+  } else if (contains(line, "!VAD:HLP_TEXT")) {
+    read_help(block);
+  }
+  if (contains(line, "!VAD:NEXTSET")) {
+    block.computation = false;
+    if (++block.slot >= kTriggerSlots) return corrupt(reader, "More than 10 sets in a STEP");
+  }
+  return true;
+}
+
+// The step's text area keeps the lines the user typed; those after them
+// are the generated lines.
+void mark_user_lines(EXERCISE& step, std::int16_t count) {
+  TEXTBOX& box = *step.box;
+  auto& area = step.kind == step_kind::kButton ? box.left : box.right;
+  if (!area) area = new_text_area(0);
+  area->user_lines = count;
+  int index = 0;
+  for (TEXTLINE* line = area->lines.get(); line; line = line->next.get(), ++index) {
+    if (index >= count) line->flags |= kLineProtected;
+  }
+}
+
+}  // namespace
+
+bool read_step_records(Reader& reader, EXERCISE& step, std::int16_t user_lines) {
+  StepBlock block{reader, step};
+  for (;;) {
+    auto next = reader.next_line(kShortLine);
+    if (!next) return corrupt(reader, "Expected END of STEP");
+    if (contains(next->text, "!VAD:STEPEND")) break;
+    if (!read_block_line(block, next->text)) return false;
+  }
+  mark_user_lines(step, user_lines);
+  return true;
+}
+
+bool read_step_block(Reader& reader, std::string_view line) {
+  StepRecordFields f = parse_step_record(line);
+  EXERCISE* step = step_numbered(reader, f.number);
+  if (!step) return corrupt(reader, "Expected EXERCISE text box");
+  step->kind = f.kind;
+  step->button_toggle = f.button_toggle ? 1 : 0;
+  return read_step_records(reader, *step, f.user_lines);
+}
+
+bool read_auto_sequence(Reader& reader, std::string_view line) {
+  EXERCISE* step = step_numbered(reader, number_at(line, "!VAD:AUTO_SEQ", 14));
+  if (!step) return corrupt(reader, "Expected !VAD:AUTO_SEQ text");
+  step->auto_sequence.reset();
+  for (;;) {
+    std::size_t start = reader.lines.position();
+    auto next = reader.next_line(kShortLine);
+    if (!next) return corrupt(reader, "Expected AUTO SEQ CRITERIA lines");
+    if (contains(next->text, "!VAD:CRIT")) {
+      auto step_follows =
+          read_criterion(reader, next->text, list_kind::kAutoSequence, step->auto_sequence);
+      if (!step_follows) return false;
+      if (*step_follows) return true;
+    } else if (contains(next->text, "!VAD:STEP")) {
+      reader.lines.seek(start);
+      return true;
+    }
+  }
+}
+
+}  // namespace lp::pgsread

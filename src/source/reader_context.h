@@ -1,0 +1,92 @@
+#pragma once
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "page/workspace.h"
+#include "source/page_source_info.h"
+#include "source/pgsread.h"
+#include "source/source_lines.h"
+
+// The state of one read_page_source call, shared by the parts of the reader.
+namespace lp::pgsread {
+
+// The text rows of the file while its TEXT records become boxes: 750 rows
+// of 80 columns on text pages, 80 rows of 750 on profile and popup pages.
+class RowGrid {
+ public:
+  RowGrid(std::size_t rows, std::size_t columns) : rows_(rows), columns_(columns) {}
+  bool full() const { return text_.size() >= rows_; }
+  void add(std::string_view line) { text_.emplace_back(line.substr(0, columns_)); }
+  std::size_t used() const { return text_.size(); }
+  // `width` characters from the cell on; blanks past a row's text.
+  std::string cells(int row, int column, int width) const;
+
+ private:
+  std::size_t rows_;
+  std::size_t columns_;
+  std::vector<std::string> text_;
+};
+
+struct Reader {
+  Reader(Workspace& workspace, PageRecord& target, PageSourceInfo& source_info,
+         PopupTable& popup_table, const SourceReadOptions& read_options, std::string bytes,
+         std::string file_path);
+
+  Workspace& ws;
+  PageRecord& page;
+  PageSourceInfo& info;
+  PopupTable& popups;
+  const SourceReadOptions& options;
+  SourceLines lines;
+  std::string path;
+  PageKind kind;
+  bool current_layout = true;
+  RowGrid grid;
+  TEXTBOX* last_box = nullptr;
+  EXERCISE* last_exercise = nullptr;
+  int unmatched = 0;  // UnmatchedNodeCount
+  bool popup_table_overflow_shown = false;
+
+  UiPort& ui() { return ws.ui; }
+  const InitSettings& settings() const { return ws.settings; }
+  std::optional<SourceLines::Line> next_line(std::size_t limit) { return lines.next(limit); }
+};
+
+// Message 115 with the detail; answers false so that a block can end with it.
+bool corrupt(Reader& reader, std::string_view detail);
+
+// Appends a box to the page's list and answers it.
+TEXTBOX& append_box(Reader& reader, std::unique_ptr<TEXTBOX> box);
+// Attaches a new step to the box and chains it after the last step read.
+EXERCISE& attach_new_step(Reader& reader, TEXTBOX& box);
+// The step whose number is `number`, or null.
+EXERCISE* step_numbered(const Reader& reader, int number);
+
+// The page-description lines after a record: reads on to the next line that
+// holds a directive and leaves it to be read next. End of file first shows
+// 115 with `missing` and answers none; otherwise whether that directive is a
+// "!VAD:STEP" line. With `kept`, the lines passed over are gathered there.
+std::optional<bool> pass_statement(Reader& reader, std::string_view missing,
+                                   std::string* kept = nullptr);
+
+// The parts of a read.
+bool read_header_comments(Reader& reader);
+bool read_page_header(Reader& reader);
+bool read_text_rows(Reader& reader);
+bool read_text_records(Reader& reader);
+bool read_directives(Reader& reader);
+// Blocks of the directive section, each given its opening line.
+bool read_step_block(Reader& reader, std::string_view line);
+// The records of a step up to "!VAD:STEPEND"; `user_lines` is the count of
+// typed lines of its text area.
+bool read_step_records(Reader& reader, EXERCISE& step, std::int16_t user_lines);
+bool read_auto_sequence(Reader& reader, std::string_view line);
+bool read_lesson_info(Reader& reader, std::string_view line);
+bool read_line_block(Reader& reader, bool arrows);
+void read_popup_help(Reader& reader, std::string_view line);
+bool read_older_layout(Reader& reader);
+
+}  // namespace lp::pgsread

@@ -1,0 +1,337 @@
+#include <vector>
+
+#include "shell/boxes.h"
+#include "source/directive_records.h"
+#include "source/item_count.h"
+#include "source/node_entries.h"
+#include "source/source_format.h"
+#include "source/step_writer.h"
+#include "source/value_text.h"
+#include "source/writer_parts.h"
+
+namespace lp {
+namespace {
+
+constexpr std::string_view kBlanks = "      ";
+
+struct Delay {
+  int seconds = -1;
+  bool reset = false;
+};
+
+std::string delay_text(const Delay& delay) {
+  return delay.seconds > 0 ? sfmt(",DELAYSET=%hd", delay.seconds) : std::string();
+}
+
+// The delay of a catalogue item: the user's with USER_DELAYSET, else the
+// node's DELAYSET (none when 0).
+Delay node_delay(const StepWriter& w, const SELECTION& item, std::int16_t delayset,
+                 std::uint8_t delayreset) {
+  Delay delay{delayset == 0 ? -1 : delayset, delayreset != 0};
+  if (w.settings().flags.USER_DELAYSET && item.delay > 0) delay.seconds = item.delay;
+  return delay;
+}
+
+struct IndexedLabel {
+  std::string base;
+  int index = 1;
+  std::string rest;
+};
+
+// A label that carries an index, LABEL(k)REST, or none (index 1).
+IndexedLabel indexed_label(std::string_view label) {
+  IndexedLabel out{std::string(label), 1, {}};
+  std::size_t open = label.find('(');
+  if (open == std::string_view::npos) return out;
+  std::size_t close = label.find(')', open);
+  out.base = std::string(label.substr(0, open));
+  std::string_view inside = label.substr(open + 1, close == std::string_view::npos
+                                                       ? std::string_view::npos
+                                                       : close - open - 1);
+  out.index = 0;
+  for (char c : inside) {
+    if (c < '0' || c > '9') break;
+    out.index = out.index * 10 + (c - '0');
+  }
+  if (close != std::string_view::npos) out.rest = std::string(label.substr(close + 1));
+  return out;
+}
+
+// A text value as quoted pieces of four characters.
+void write_text_items(StepWriter& w, std::string_view label, const std::string& text,
+                      const Delay& delay, bool close, bool slot_last) {
+  int pieces = text_pieces(text.size());
+  IndexedLabel indexed = indexed_label(label);
+  for (int i = 0; i < pieces; ++i) {
+    std::string piece = text.substr(std::min(text.size(), static_cast<std::size_t>(4 * i)), 4);
+    std::string item =
+        i == 0 ? sfmt("%s ITEM=(LABEL=%s,VALUE='%s'", kBlanks.data(), std::string(label).c_str(),
+                      piece.c_str())
+               : sfmt("%s ITEM=(LABEL=%s(%hd)%s,VALUE='%s'", kBlanks.data(),
+                      indexed.base.c_str(), indexed.index + 4 * i, indexed.rest.c_str(),
+                      piece.c_str());
+    item += delay_text(delay);
+    bool last = i == pieces - 1;
+    if (last && delay.reset) item += ",DELAYRESET";
+    write_item(w, item, ")", last && close, last && slot_last);
+  }
+}
+
+void write_value_item(StepWriter& w, std::string_view label, const std::string& value,
+                      const Delay& delay, bool close, bool slot_last) {
+  std::string item = sfmt("%s ITEM=(LABEL=%s,VALUE=%s", kBlanks.data(), std::string(label).c_str(),
+                          value.c_str());
+  item += delay_text(delay);
+  if (delay.reset) item += ",DELAYRESET";
+  write_item(w, item, ")", close, slot_last);
+}
+
+void write_valinp(StepWriter& w, const SELECTION& item, const CatalogEntry& entry,
+                  const ValinpBody& node, bool close, bool slot_last) {
+  const WriteContext& c = w.context;
+  int type = static_cast<int>(node.data_type);
+  std::string record_value = value_text_of(item, type, TimeForm::Real, c.settings, c.ui);
+  w.line(format_node_v(entry.name.view(), type, record_value,
+                       type == 1 ? static_cast<int>(record_value.size()) : 0, item.delay,
+                       item.show_on_page));
+  std::string value = converted_value_text(item, node, c.settings, c.ui);
+  Delay delay = node_delay(w, item, node.DELAYSET, node.DELAYRESET);
+  std::string_view misc = misc_text(node);
+  bool own_last = misc.empty();
+  if (type == 1) {
+    write_text_items(w, node.LABEL.view(), value, delay, close && own_last, slot_last && own_last);
+  } else {
+    write_value_item(w, node.LABEL.view(), value, delay, close && own_last, slot_last && own_last);
+  }
+  if (!own_last) write_item(w, "       " + std::string(misc), "", close, slot_last);
+}
+
+void write_predset(StepWriter& w, const SELECTION& item, const CatalogEntry& entry,
+                   const PredsetBody& set, bool close, bool slot_last) {
+  std::string_view first = set.items.empty() ? std::string_view{} : set.items.front().VALUE.view();
+  w.line(format_node_p(entry.name.view(), first, item.delay, item.show_on_page));
+  for (std::size_t i = 0; i < set.items.size(); ++i) {
+    const PredsetItem& element = set.items[i];
+    bool last = i + 1 == set.items.size();
+    write_value_item(w, element.LABEL.view(), element.VALUE.str(),
+                     node_delay(w, item, element.DELAYSET, element.DELAYRESET), last && close,
+                     last && slot_last);
+  }
+}
+
+void write_direct(StepWriter& w, const SELECTION& item, bool close, bool slot_last) {
+  const WriteContext& c = w.context;
+  std::string_view label = entry_label(*item.entry);
+  bool text = direct_value_is_text(item);
+  std::string value = text ? trimmed_text(value_text(item))
+                           : value_text_of(item, item.data_type, TimeForm::Real, c.settings, c.ui);
+  w.line(format_node_l(label, value, item.data_type, item.delay, item.show_on_page));
+  Delay delay{item.delay, false};
+  if (text) {
+    write_text_items(w, label, value, delay, close, slot_last);
+  } else {
+    write_value_item(w, label, value, delay, close, slot_last);
+  }
+}
+
+// What a slot's items left for after its instruction.
+struct Computation {
+  const CatalogEntry* entry;
+  const SELECTION* item;
+};
+
+struct SlotRest {
+  std::vector<Computation> computations;
+  std::vector<const SELECTION*> var_malfs;
+  bool items_written = false;
+  bool dummy_written = false;
+};
+
+// The last selection that writes an ITEM: it closes the instruction.
+const SELECTION* last_item_selection(const TRIGGER& trigger) {
+  const SELECTION* last = nullptr;
+  for (const SELECTION* item = trigger.selections.get(); item; item = item->next.get()) {
+    if (count_items(*item).items > 0) last = item;
+  }
+  return last;
+}
+
+void note_computation(StepWriter& w, SlotRest& rest, const SELECTION& item,
+                      const CatalogEntry& entry, bool has_last) {
+  rest.computations.push_back({&entry, &item});
+  if (!has_last && !rest.dummy_written) {
+    write_dummy_item(w);
+    rest.dummy_written = true;
+  }
+}
+
+// One catalogue entry written as a selection (a category element as itself).
+StatusWord write_entry(StepWriter& w, SlotRest& rest, const SELECTION& item,
+                       const CatalogEntry& entry, bool is_last, bool has_last) {
+  bool close = is_last && !w.help;
+  switch (node_kind_of(&entry)) {
+    case node_kind::kValinp:
+      if (const ValinpBody* node = body_of<ValinpBody>(entry)) {
+        write_valinp(w, item, entry, *node, close, is_last);
+      }
+      break;
+    case node_kind::kPredset:
+      if (const PredsetBody* set = body_of<PredsetBody>(entry)) {
+        write_predset(w, item, entry, *set, close, is_last);
+      }
+      break;
+    case node_kind::kComputation: note_computation(w, rest, item, entry, has_last); return kOk;
+    default: return kStepBlockCut;
+  }
+  rest.items_written = rest.items_written || count_items(item).items > 0;
+  return kOk;
+}
+
+StatusWord write_category(StepWriter& w, SlotRest& rest, const SELECTION& item, bool is_last,
+                          bool has_last) {
+  const CatalogEntry* element = category_element(item);
+  if (element == nullptr) {
+    show_error(w.context.ui, 91);
+    return kStepBlockCut;
+  }
+  int kind = node_kind_of(element);
+  if (kind != node_kind::kValinp && kind != node_kind::kPredset &&
+      kind != node_kind::kComputation) {
+    w.line(kNodeE);
+    return kOk;
+  }
+  return write_entry(w, rest, item, *element, is_last, has_last);
+}
+
+StatusWord write_selection(StepWriter& w, SlotRest& rest, const SELECTION& item, bool is_last,
+                           bool has_last) {
+  switch (node_kind_of(item)) {
+    case node_kind::kDirectLabel:
+      write_direct(w, item, is_last && !w.help, is_last);
+      rest.items_written = true;
+      return kOk;
+    case node_kind::kVarMalf:
+    case node_kind::kVarMalfLabel: rest.var_malfs.push_back(&item); return kOk;
+    case node_kind::kMenu: return write_category(w, rest, item, is_last, has_last);
+    case node_kind::kNone: return kStepBlockCut;
+    default: return write_entry(w, rest, item, *item.entry, is_last, has_last);
+  }
+}
+
+void write_computations(StepWriter& w, const SlotRest& rest) {
+  w.line(kComputation);
+  w.line("/COMPUTATION");
+  w.items = 0;
+  w.split_pending = false;
+  const Computation* last_owner = nullptr;
+  for (const Computation& computation : rest.computations) {
+    const ComputationBody* body = body_of<ComputationBody>(*computation.entry);
+    if (body != nullptr && !body->items.empty()) last_owner = &computation;
+  }
+  for (const Computation& computation : rest.computations) {
+    const ComputationBody* body = body_of<ComputationBody>(*computation.entry);
+    if (body == nullptr) continue;
+    std::string_view first =
+        body->items.empty() ? std::string_view{} : body->items.front().VALUE.view();
+    w.line(format_node_c(computation.entry->name.view(), first, computation.item->show_on_page));
+    for (std::size_t i = 0; i < body->items.size(); ++i) {
+      const ComputationItem& element = body->items[i];
+      std::string item = sfmt("%s ITEM=(LABEL=%s,VALUE=%s", kBlanks.data(),
+                              element.LABEL.str().c_str(), element.VALUE.str().c_str());
+      if (element.MINIMUM.given()) item += ",MIN=" + element.MINIMUM.str();
+      if (element.MAXIMUM.given()) item += ",MAX=" + element.MAXIMUM.str();
+      bool last = &computation == last_owner && i + 1 == body->items.size();
+      write_item(w, item, ")", last, last);
+    }
+  }
+}
+
+void write_var_malf(StepWriter& w, const SELECTION& item) {
+  std::array<std::int16_t, 4> values = malf_values(item);
+  std::string_view label = entry_label(*item.entry);
+  w.line(format_node_m(label, node_name(*item.entry), values[0], values[1], values[2], values[3]));
+  w.line(sfmt("%s /VARMALF LABEL=%s,", kBlanks.data(), std::string(label).c_str()));
+  w.line("       AREA=(STROW=CURR,ENDROW=CURR,");
+  w.line("       STCOL=CURR-4,ENDCOL=CURR),");
+  w.line(sfmt("       MAGNITUDE=%hd,", values[0]));
+  w.line(sfmt("       TIME=%hd,", values[1]));
+  w.line(sfmt("       AMPLITUDE=%hd,", values[2]));
+  w.line(sfmt("       PERIOD=%hd/", values[3]));
+  w.line(kNodeEnd);
+}
+
+}  // namespace
+
+void write_preselect_item(StepWriter& w, std::string_view end) {
+  w.line(sfmt("       ITEM=(LABEL=%s(%hd),VALUE=2)", w.settings().STEP_ATTRIB.CONDITION.c_str(),
+              w.preselect) +
+         std::string(end));
+  w.preselect = -1;
+}
+
+void write_item(StepWriter& w, const std::string& item, std::string_view end, bool close,
+                bool slot_last) {
+  if (w.split_pending) {
+    w.line("      /!");
+    w.line("        AREA=(STROW=CURR,ENDROW=CURR,STCOL=CURR,ENDCOL=CURR),");
+    if (w.kind == step_kind::kToggle) w.line("       TOGGLE,");
+    w.split_pending = false;
+    w.items = 0;
+  }
+  ++w.items;
+  std::string text = item + std::string(end);
+  if (close && w.preselect >= 0) {
+    w.line(text + ",");
+    write_preselect_item(w, "/");
+  } else if (close) {
+    w.line(text + "/");
+  } else if (w.items == kItemsPerInstruction && !slot_last) {
+    w.line(text + "/");
+    w.split_pending = true;
+  } else {
+    w.line(text + ",");
+  }
+}
+
+void write_step_help(StepWriter& w) {
+  w.line(kHelpText);
+  write_help_text(w.context, w.step.help_text.get());
+  w.line("/");
+}
+
+void write_dummy_item(StepWriter& w) {
+  std::string_view end = w.help ? "," : "/";
+  if (w.preselect >= 0) {
+    write_preselect_item(w, end);
+  } else {
+    w.line(sfmt("%s ITEM=(LABEL=%s,VALUE=ON)", kBlanks.data(), w.settings().DUMMY_LABEL.c_str()) +
+           std::string(end));
+  }
+  w.items = 0;
+  w.split_pending = false;
+  if (w.help) write_step_help(w);
+}
+
+StatusWord write_slot_items(StepWriter& w, TRIGGER& trigger) {
+  if (!w.settings().flags.USER_DELAYSET) {
+    for (SELECTION* item = trigger.selections.get(); item; item = item->next.get()) item->delay = -1;
+  }
+  const SELECTION* last = last_item_selection(trigger);
+  SlotRest rest;
+  for (const SELECTION* item = trigger.selections.get(); item; item = item->next.get()) {
+    StatusWord status = write_selection(w, rest, *item, item == last, last != nullptr);
+    if (status != kOk) return status;
+  }
+  if (w.help && rest.items_written) {
+    // The help text closes the instruction: a pending preselect item goes first.
+    if (w.preselect >= 0) write_preselect_item(w, ",");
+    write_step_help(w);
+  }
+  if (!rest.items_written && !rest.dummy_written) write_dummy_item(w);
+  if (!rest.computations.empty()) write_computations(w, rest);
+  w.line(kNodeEnd);
+  for (const SELECTION* item : rest.var_malfs) write_var_malf(w, *item);
+  return kOk;
+}
+
+}  // namespace lp

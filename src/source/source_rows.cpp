@@ -1,0 +1,88 @@
+#include <algorithm>
+#include <array>
+#include <ctime>
+
+#include "profile/profile_model.h"
+#include "profile/time_bars.h"
+#include "shell/boxes.h"
+#include "source/source_format.h"
+#include "source/writer_parts.h"
+
+namespace lp {
+namespace {
+
+constexpr std::string_view kRowLimitDetail = ": Increase MAX_ROW in miscgen & pgswrite";
+constexpr int kStampLength = 29;
+constexpr std::array<const char*, 12> kMonths = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                 "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+std::tm moment_of_writing(const SourceWriteRequest& request) {
+  if (request.clock) return request.clock();
+  std::time_t now = std::time(nullptr);
+  return *std::localtime(&now);
+}
+
+std::string date_stamp(const std::tm& t) {
+  const char* month = kMonths[static_cast<std::size_t>(std::clamp(t.tm_mon, 0, 11))];
+  return sfmt("(Date:%s-%02d-%d Time:%02d:%02d)", month, t.tm_mday, t.tm_year + 1900, t.tm_hour,
+              t.tm_min);
+}
+
+void place_date_stamp(WriteContext& context) {
+  int columns = context.geometry.columns;
+  int last = context.grid.last_non_blank(0, columns);
+  if (columns - 1 - last > kStampLength) {
+    context.grid.put(0, last + 2, date_stamp(moment_of_writing(context.request)));
+  } else {
+    show_error(context.ui, 205, "Cannot save Date and Time");
+  }
+}
+
+void place_time_bar_markers(WriteContext& context, int last_row) {
+  auto count = static_cast<int>(
+      time_bar_movements(context.settings, context.profile->scale).size());
+  int columns = context.geometry.columns;
+  context.grid.put(last_row, columns - count, std::string(static_cast<std::size_t>(count), '@'));
+}
+
+void write_text_rows(WriteContext& context) {
+  if (context.last_used_row + 1 >= kTextGridRows) context.generation_error(89, std::string(kRowLimitDetail));
+  int kept = context.geometry.columns - 9;
+  for (int row = 0; row <= context.last_used_row; ++row) {
+    int length = std::max(kept, context.grid.last_non_blank(row, context.grid.columns()) + 1);
+    length = std::min(length, context.grid.columns());
+    std::string text(context.grid.row_text(row).substr(0, static_cast<std::size_t>(length)));
+    context.line(text + ";");
+  }
+}
+
+void write_wide_rows(WriteContext& context) {
+  int rows = context.geometry.rows;
+  if (rows >= kWideGridRows) context.generation_error(89, std::string(kRowLimitDetail));
+  rows = std::min(rows, kWideGridRows);
+  if (context.profile_page() && rows > 0) {
+    if (context.settings.flags.DISPLAY_DATE) place_date_stamp(context);
+    if (context.settings.PROF_ATTRIB.TIME_BAR) place_time_bar_markers(context, rows - 1);
+  }
+  auto columns = static_cast<std::size_t>(context.geometry.columns);
+  for (int row = 0; row < rows; ++row) {
+    context.line(std::string(context.grid.row_text(row).substr(0, columns)) + ";");
+  }
+}
+
+}  // namespace
+
+void WriteContext::generation_error(int number, const std::string& detail) {
+  show_error(ui, number, detail);
+  error = true;
+}
+
+void write_rows(WriteContext& context) {
+  if (context.text_page()) {
+    write_text_rows(context);
+  } else {
+    write_wide_rows(context);
+  }
+}
+
+}  // namespace lp

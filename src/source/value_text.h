@@ -1,0 +1,30 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "frdb/cdb_catalog.h"
+#include "page/step_records.h"
+#include "shell/init_settings.h"
+#include "shell/ui_port.h"
+
+namespace lp {
+
+// How a TIME value is written: HH:MM:SS, or as a real in node records,
+// criterion records and value-input items.
+enum class TimeForm { Clock, Real };
+
+// A text value with its trailing blanks removed; the first character stays.
+std::string trimmed_text(std::string_view text);
+
+// The value of an item written by its data type. Any other type shows
+// message 99 and gives an empty text.
+std::string value_text_of(const SELECTION& item, int data_type, TimeForm time,
+                          const InitSettings& settings, UiPort& ui);
+
+// The value of a value-input item in simulator units: multiplied by the
+// node's SCALE and increased by its TRANSLATE. Types 1 and 8 are written
+// unconverted (TIME as a real).
+std::string converted_value_text(const SELECTION& item, const ValinpBody& node,
+                                 const InitSettings& settings, UiPort& ui);
+
+}  // namespace lp

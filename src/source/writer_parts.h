@@ -1,0 +1,31 @@
+#pragma once
+#include <string_view>
+
+#include "source/writer_context.h"
+
+namespace lp {
+
+// The steps of write_page_source, in the order it takes them.
+
+SourceGeometry source_geometry(const WriteContext& context);
+void write_revision_history(WriteContext& context);
+void write_page_header(WriteContext& context);
+void write_popup_header(WriteContext& context);
+void lay_out_text(WriteContext& context);
+void place_markers(WriteContext& context);
+void write_rows(WriteContext& context);
+void write_text_records(WriteContext& context);
+void write_object_statements(WriteContext& context);
+void write_profile_blocks(WriteContext& context);
+
+// Whether a box is written at all (source numbers only with SRC_NUMBER).
+bool box_written(const WriteContext& context, const TEXTBOX& box);
+
+// The text statements of miscgen.
+void write_text_statement(WriteContext& context, const TEXTBOX& box, std::string_view color);
+void write_title_statement(WriteContext& context, const TEXTBOX& title);
+void write_popup_statement(WriteContext& context, const TEXTBOX& box);
+// "        HLP_TEXT = '", the help lines without carriage returns, "'".
+void write_help_text(WriteContext& context, const TEXTLINE* help);
+
+}  // namespace lp
