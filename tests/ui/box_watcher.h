@@ -23,6 +23,8 @@ class BoxWatcher {
 
   std::vector<QMessageBox::StandardButton> answers;
   std::vector<Seen> seen;
+  // Every box's text and, as "[name]", every other dialog, in order.
+  std::vector<std::string> events;
   // Called for a modal dialog that is not a message box; it must close it.
   std::function<void(QWidget*)> onDialog;
 
@@ -33,14 +35,20 @@ class BoxWatcher {
   }
 
  private:
+  // The timers go with the watcher: none fires after it is gone.
+  QObject context_;
+
   void arm() {
-    QTimer::singleShot(10, [this] { poll(); });
+    QTimer::singleShot(10, &context_, [this] { poll(); });
   }
 
+  // Armed again first: answering a dialog may open a box of its own.
   void poll() {
+    arm();
     QWidget* modal = QApplication::activeModalWidget();
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
       seen.push_back({box->windowTitle(), box->text(), box->icon()});
+      events.push_back(box->text().toStdString());
       QMessageBox::StandardButton button = QMessageBox::Ok;
       if (!answers.empty()) {
         button = answers.front();
@@ -52,9 +60,9 @@ class BoxWatcher {
         box->reject();
       }
     } else if (modal && onDialog) {
+      events.push_back("[" + modal->objectName().toStdString() + "]");
       onDialog(modal);
     }
-    arm();
   }
 };
 

@@ -17,12 +17,10 @@
 #include "ui/shell/flag_bits.h"
 #include "ui/shell/help_window.h"
 #include "ui/shell/instance_lock.h"
-#include "ui/shell/lesson_index_screen.h"
 #include "ui/shell/latin1.h"
 #include "ui/shell/main_window.h"
-#include "ui/shell/page_screen.h"
 #include "ui/shell/resources.h"
-#include "ui/shell/sub_index_screen.h"
+#include "ui/shell/screens.h"
 #include "ui/shell/user_name_box.h"
 
 namespace lp::ui {
@@ -76,7 +74,10 @@ StatusWord EditorApplication::initApplication(const QString& commandLine) {
   metrics_.titleUnit = title_height_unit(metrics_.screen.height);
 
   window_ = createMainWindow(trim_main_menu(ws_->settings), metrics_.titleUnit);
-  if (!window_) return kWindowNotCreated;
+  if (!window_) {
+    show_error(ui_, kWindowNotCreated);
+    return kWindowNotCreated;
+  }
   window_->setFixedSize(metrics_.screen.width, metrics_.screen.height);
   window_->move(0, 0);
   ui_.setMainWindow(window_.get());
@@ -144,32 +145,16 @@ void EditorApplication::measureCell() {
 }
 
 void EditorApplication::setStartupFlags() {
-  const PageFlags& f = ws_->settings.flags;
-  EditorFlags& flags = ws_->state.flags;
-  if (f.SIM_TOUCH) set_editor_flag(flags, editor_flag::kSimTouch, true);
-  if (!f.MULTI_PAGE) set_editor_flag(flags, editor_flag::kOnePageLessons, true);
-  if (f.PROFILE_POPUP) set_editor_flag(flags, editor_flag::kProfilePopup, true);
+  ws_->state.flags |= startup_editor_flags(ws_->settings.flags);
 }
 
 // Step 13: palette, frame and screens; the Lesson Plan Index comes first.
 void EditorApplication::createScreens() {
   palette_ = PagePalette::make(ws_->settings, QApplication::palette());
   MainWindow& w = *window_;
-  w.addScreen(std::make_unique<LessonIndexScreen>(w, *ws_, *dialogs_));
-  w.addScreen(std::make_unique<SubIndexScreen>(w, *ws_, *dialogs_));
-  w.addScreen(std::make_unique<PageScreen>(w, *ws_, *dialogs_, metrics_, palette_));
+  install_screens(w, *ws_, *dialogs_, metrics_, palette_);
   w.onAbout = [this] { showAboutBox(window_.get()); };
   w.onHelp = [this](int command) { showHelp(command); };
-  QObject::connect(w.list(), &IndexList::rowActivated, &w, [this](int) {
-    Screen* current = window_->currentScreen();
-    if (auto* index = dynamic_cast<LessonIndexScreen*>(current)) index->openLesson();
-    if (auto* sub = dynamic_cast<SubIndexScreen*>(current)) sub->openPage();
-  });
-  QObject::connect(w.list(), &IndexList::selectionMoved, &w, [this](int) {
-    for (int number : {command::kDelete, command::kCut, command::kCopy}) {
-      window_->toolBar()->setButtonEnabled(number, true);
-    }
-  });
   w.showScreen(ScreenId::LessonIndex);
 }
 
@@ -191,6 +176,14 @@ void EditorApplication::cleanupApplication() {
   window_.reset();
 }
 
+bool start_editor(EditorApplication& editor, const QString& commandLine) {
+  if (editor.initApplication(commandLine) != kOk) {
+    show_error(editor.ui(), 0, kStartupFailureText);
+    return false;
+  }
+  return !editor.ended();
+}
+
 int run_editor(const QStringList& arguments) {
   InstanceLock instance;
   if (!instance.acquire()) {
@@ -198,12 +191,7 @@ int run_editor(const QStringList& arguments) {
     return 0;
   }
   EditorApplication editor;
-  QString commandLine = QStringList(arguments.mid(1)).join(QLatin1Char(' '));
-  if (editor.initApplication(commandLine) != kOk) {
-    show_error(editor.ui(), 0, kStartupFailureText);
-    return 0;
-  }
-  if (editor.ended()) return 0;
+  if (!start_editor(editor, QStringList(arguments.mid(1)).join(QLatin1Char(' ')))) return 0;
   editor.mainWindow()->onClosed = [] { QCoreApplication::quit(); };
   return QApplication::exec();
 }

@@ -76,8 +76,12 @@ class EditorApplication {
   void showHelp(int command);
 };
 
-// The program entry: the single-instance check, init_application, the
-// message loop. 0 when start-up failed, else the loop's exit code.
+// init_application, and after a failure the start-up failure box; true
+// when the message loop is to run.
+bool start_editor(EditorApplication& editor, const QString& commandLine);
+
+// The program entry: the single-instance check, start_editor, the message
+// loop. 0 when start-up failed, else the loop's exit code.
 int run_editor(const QStringList& arguments);
 
 }  // namespace lp::ui

@@ -1,6 +1,5 @@
 #include "ui/shell/lesson_index_screen.h"
 
-#include "lpdb/journal.h"
 #include "lpdb/lesson_ops.h"
 #include "lpdb/page_numbers.h"
 #include "page/dispatch.h"
@@ -157,12 +156,8 @@ bool LessonIndexScreen::makeFirstPage(int slot, LessonEntry& entry) {
   PageEntry page;
   page.title.assign("  ");
   page.number = kAllocateNumber;
-  StatusWord status;
-  {
-    Transaction transaction(ws_.lpdb);
-    status = dispatch(ws_, action::kCreate, object_kind::kLessonPage, 0, &page);
-    if (status == kOk) status = dispatch(ws_, action::kUpdate, object_kind::kLesson, arg(slot));
-  }
+  StatusWord status = dispatch(ws_, action::kCreate, object_kind::kLessonPage, 0, &page);
+  if (status == kOk) status = dispatch(ws_, action::kUpdate, object_kind::kLesson, arg(slot));
   if (status == kOk) return true;
   dispatch(ws_, action::kDelete, object_kind::kLesson, arg(slot));
   show_error(ws_.ui, status, "Can not create lesson");

@@ -144,11 +144,12 @@ void MainWindow::endProgram() {
   close();
 }
 
+// The screen decides what the close box means; it calls endProgram() when
+// the program is to end, possibly from inside this event.
 void MainWindow::closeEvent(QCloseEvent* event) {
+  if (!ending_ && current_) current_->closeRequested();
   if (!ending_) {
-    // The screen decides; it calls endProgram() when the program is to end.
     event->ignore();
-    if (current_) current_->closeRequested();
     return;
   }
   event->accept();

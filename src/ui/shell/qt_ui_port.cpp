@@ -38,7 +38,11 @@ void restore_focus(QWidget* widget) {
 int execWithFocusRestored(QMessageBox& box) {
   QPointer<QWidget> focus = QApplication::focusWidget();
   box.setWindowModality(Qt::ApplicationModal);
+  // A box shown during long work gets the arrow, not the wait cursor.
+  bool waiting = QApplication::overrideCursor() != nullptr;
+  if (waiting) QApplication::setOverrideCursor(Qt::ArrowCursor);
   int result = box.exec();
+  if (waiting) QApplication::restoreOverrideCursor();
   restore_focus(focus);
   return result;
 }

@@ -1,8 +1,5 @@
 #include "ui/shell/sub_index_screen.h"
 
-#include <functional>
-
-#include "lpdb/journal.h"
 #include "lpdb/page_numbers.h"
 #include "page/dispatch.h"
 #include "page/workspace.h"
@@ -122,15 +119,6 @@ void SubIndexScreen::updateMenuState() {
   enable(command::kLessonPassword, false);
 }
 
-StatusWord SubIndexScreen::changePages(const std::function<StatusWord()>& change) {
-  Transaction transaction(ws_.lpdb);
-  StatusWord status = change();
-  if (status == kOk) {
-    status = dispatch(ws_, action::kUpdate, object_kind::kLesson, arg(ws_.lesson.CurrentLesson));
-  }
-  return status;
-}
-
 void SubIndexScreen::createPage(bool paste) {
   int position = selectedRow();
   if (position < 0) return showError(kSelectSlotToCreate);
@@ -139,8 +127,7 @@ void SubIndexScreen::createPage(bool paste) {
   }
   StatusWord status;
   if (paste) {
-    status = changePages(
-        [&] { return dispatch(ws_, action::kPaste, object_kind::kLessonPage, arg(position)); });
+    status = dispatch(ws_, action::kPaste, object_kind::kLessonPage, arg(position));
   } else {
     if (allocate_page_number(ws_.lpdb, ws_.ui, ws_.state.flags, true) < 0) {
       return showError(kNoFreePageNumber);
@@ -152,9 +139,7 @@ void SubIndexScreen::createPage(bool paste) {
     PageEntry entry;
     entry.title.assign(created->title);
     entry.number = kAllocateNumber;
-    status = changePages([&] {
-      return dispatch(ws_, action::kCreate, object_kind::kLessonPage, arg(position), &entry);
-    });
+    status = dispatch(ws_, action::kCreate, object_kind::kLessonPage, arg(position), &entry);
   }
   if (status != kOk) showError(status);
   refresh();
@@ -169,10 +154,8 @@ void SubIndexScreen::removePage(bool cut) {
                                  QStringLiteral("Are you sure you want to delete?"))) {
     return;
   }
-  StatusWord status = changePages([&] {
-    return dispatch(ws_, cut ? action::kCut : action::kDelete, object_kind::kLessonPage,
-                    arg(position));
-  });
+  StatusWord status = dispatch(ws_, cut ? action::kCut : action::kDelete,
+                               object_kind::kLessonPage, arg(position));
   if (status != kOk) showError(status);
   refresh();
   selectRow(position);

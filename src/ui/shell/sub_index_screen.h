@@ -25,8 +25,6 @@ class SubIndexScreen : public IndexScreen {
   void removePage(bool cut);
   void copyPage();
   void closeView(bool save, bool exitProgram);
-  // Writes the lesson record after its page list changed.
-  StatusWord changePages(const std::function<StatusWord()>& change);
 };
 
 }  // namespace lp::ui

@@ -1,0 +1,406 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "lpdb/lesson_ops.h"
+#include "lpdb/lesson_password.h"
+#include "lpdb/page_files.h"
+#include "lpdb/page_ops.h"
+#include "page/dispatch.h"
+#include "scripted_dialogs.h"
+#include "test_workspace.h"
+#include "ui/shell/commands.h"
+#include "ui/shell/display_metrics.h"
+#include "ui/shell/flag_bits.h"
+#include "ui/shell/main_window.h"
+#include "ui/shell/page_palette.h"
+#include "ui/shell/screens.h"
+
+namespace lp::ui {
+namespace {
+
+namespace c = command;
+using Texts = std::vector<std::string>;
+
+const char* kMultiPage = "PAGE_ATTRIB MAX_LESSON = 12, MAX_PAGE = 6, MULTI_PAGE;\r\n";
+const char* kOnePage = "PAGE_ATTRIB MAX_LESSON = 12, MAX_PAGE = 6;\r\n";
+
+// The main window with its screens on a fresh workspace; the user is
+// "tester" and the dialogs are answered from the script.
+class IndexFlows : public testing::Test {
+ protected:
+  explicit IndexFlows(const char* statements = kMultiPage) : dir(statements) {}
+
+  void SetUp() override {
+    ws = open_workspace(dir, ui, locker);
+    ASSERT_NE(ws, nullptr);
+    ws->state.UserName = "tester";
+    ws->state.flags |= startup_editor_flags(ws->settings.flags);
+    metrics.cell = {8, 16, 16, 8};
+    palette = PagePalette::make(ws->settings, QPalette());
+    window = std::make_unique<MainWindow>(trim_main_menu(ws->settings), 24);
+    window->resize(1024, 768);
+    install_screens(*window, *ws, dialogs, metrics, palette);
+    window->showScreen(ScreenId::LessonIndex);
+  }
+
+  void select(int row) { window->list()->selectRow(row); }
+  void run(int command) { window->runCommand(command); }
+  QString row(int index) const { return window->list()->rowText(index); }
+  ScreenId screen() const { return window->currentScreen()->id(); }
+
+  // A lesson made as the index screen makes it.
+  void createLesson(int slot, const std::string& title) {
+    select(slot);
+    dialogs.creates.push_back({title, false});
+    run(c::kCreateLp);
+  }
+
+  LessonEntry lesson(int slot) {
+    LessonEntry entry;
+    read_lesson(ws->lpdb, slot, entry);
+    return entry;
+  }
+
+  void backToIndex() {
+    ws->state.PageChanged = 0;
+    run(c::kClose);
+  }
+
+  WorkspaceDir dir;
+  RecordingUiPort ui;
+  PosixDatabaseLocker locker;
+  std::unique_ptr<Workspace> ws;
+  ScriptedDialogs dialogs{ui};
+  DisplayMetrics metrics;
+  PagePalette palette;
+  std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(IndexFlows, ListsEverySlotOfTheDatabase) {
+  EXPECT_EQ(window->windowTitle(), "ZEM LESSON PLAN EDITOR - Lesson Plan Index");
+  ASSERT_EQ(window->list()->count(), 12);
+  EXPECT_EQ(row(0), "1");
+  EXPECT_EQ(row(11), "12");
+  EXPECT_EQ(window->status()->text(StatusFields::Narrow), "tester");
+  EXPECT_EQ(window->status()->text(StatusFields::Wide).toStdString(), today_date_text());
+}
+
+TEST_F(IndexFlows, CreatingALessonOpensItsSubIndex) {
+  createLesson(2, "Approach");
+  EXPECT_TRUE(ui.boxes.empty()) << ui.texts().front();
+  EXPECT_EQ(screen(), ScreenId::SubIndex);
+  EXPECT_EQ(window->windowTitle(), "ZEM LESSON PLAN EDITOR - Lesson Plan Sub-Index");
+  EXPECT_EQ(window->status()->text(StatusFields::Title), "Approach");
+  ASSERT_EQ(window->list()->count(), 6);
+  EXPECT_EQ(row(0), "1");
+  EXPECT_EQ(dialogs.createOptions.front().titleLimit, 36);
+  EXPECT_FALSE(dialogs.createOptions.front().showType);
+
+  backToIndex();
+  EXPECT_EQ(screen(), ScreenId::LessonIndex);
+  EXPECT_EQ(row(2).toStdString(), "3\tApproach\ttester\t" + today_date_text());
+  EXPECT_EQ(window->list()->selectedRow(), 2);
+}
+
+TEST_F(IndexFlows, CreatingInAnOccupiedSlotChangesNothing) {
+  createLesson(0, "Take-off");
+  backToIndex();
+  QString before = row(0);
+  dialogs.asked.clear();
+  select(0);
+  run(c::kCreateLp);
+  EXPECT_EQ(ui.texts(), Texts{"Error <0> : [Slot not empty, select empty slot to create]"});
+  EXPECT_TRUE(dialogs.asked.empty());
+  EXPECT_EQ(row(0), before);
+}
+
+TEST_F(IndexFlows, CommandsWithoutASelectionNameWhatIsMissing) {
+  window->list()->clearSelection();
+  for (int command : {c::kCreateLp, c::kDelete, c::kOpen, c::kCopy}) run(command);
+  EXPECT_EQ(ui.texts(), (Texts{"Error <5> : Select a slot to create",
+                               "Error <40> : Select an item to delete",
+                               "Error <41> : Select an item to modify",
+                               "Error <38> : Select an item to copy"}));
+}
+
+TEST_F(IndexFlows, DeletingAFreeSlotIsRefused) {
+  select(4);
+  run(c::kDelete);
+  EXPECT_EQ(ui.texts(), Texts{"Error <0> : [Can not perform operation on empty lesson]"});
+}
+
+TEST_F(IndexFlows, DeletingAProtectedLessonAsksForItsPasswordFirst) {
+  createLesson(1, "Protected");
+  backToIndex();
+  ASSERT_EQ(lock_lesson(ws->lpdb, 1, "secret"), kOk);
+  select(1);
+  dialogs.answers = {true};
+  run(c::kDelete);  // the password question is cancelled
+  EXPECT_EQ(dialogs.asked.back(), "password");
+  EXPECT_EQ(dialogs.asked[dialogs.asked.size() - 2],
+            "Delete lesson: Are you sure you want to delete lesson?");
+  EXPECT_EQ(lesson(1).title.str(), "Protected");
+
+  dialogs.answers = {true};
+  dialogs.passwords = {"wrong", "secret"};
+  run(c::kDelete);
+  EXPECT_EQ(ui.texts(), Texts{"Error <63> : Access denied, incorrect password"});
+  LessonEntry gone;
+  EXPECT_EQ(read_lesson(ws->lpdb, 1, gone), 11);
+  EXPECT_EQ(row(1), "2");
+}
+
+TEST_F(IndexFlows, AnsweringNoKeepsTheLesson) {
+  createLesson(0, "Kept");
+  backToIndex();
+  select(0);
+  dialogs.answers = {false};
+  run(c::kDelete);
+  EXPECT_EQ(lesson(0).title.str(), "Kept");
+}
+
+TEST_F(IndexFlows, OpeningStampsTodayAndTheUser) {
+  LessonEntry old;
+  old.title.assign("Old lesson");
+  old.user.assign("someone");
+  old.date.assign("Jan 01 1999");
+  ASSERT_EQ(dispatch(*ws, action::kCreate, object_kind::kLesson, 5, &old), kOk);
+  window->showScreen(ScreenId::LessonIndex);
+  select(5);
+  run(c::kOpen);
+  EXPECT_EQ(screen(), ScreenId::SubIndex);
+  backToIndex();
+  EXPECT_EQ(lesson(5).user.str(), "tester");
+  EXPECT_EQ(lesson(5).date.str(), today_date_text());
+}
+
+TEST_F(IndexFlows, PasteNamesWhatTheClipboardHolds) {
+  createLesson(0, "Source");
+  backToIndex();
+  EXPECT_FALSE(window->toolBar()->button(c::kPaste)->isEnabled());
+  select(0);
+  run(c::kCopy);
+  EXPECT_EQ(window->actions(c::kPaste).front()->text(), "&Paste Lesson");
+  EXPECT_TRUE(window->toolBar()->button(c::kPaste)->isEnabled());
+
+  select(0);
+  run(c::kOpen);
+  dialogs.creates.push_back({"First page", false});
+  select(0);
+  run(c::kCreateLp);
+  PageEntry first;
+  ASSERT_EQ(read_page(ws->lpdb, ws->lesson, 0, first), kOk);
+  std::ofstream(page_source_name(ws->settings, page_number_of(first.number))) << "x\r\n";
+  select(0);
+  run(c::kCopy);
+  EXPECT_TRUE(ui.boxes.empty()) << ui.texts().front();
+  EXPECT_EQ(window->actions(c::kPaste).front()->text(), "&Paste Lesson page");
+}
+
+TEST_F(IndexFlows, MenuStateFollowsTheSelection) {
+  createLesson(0, "Used");
+  backToIndex();
+  QMenu* edit = qobject_cast<QMenu*>(window->actions(c::kCut).front()->parent());
+  ASSERT_NE(edit, nullptr);
+  auto opened = [&](int row) {
+    select(row);
+    Q_EMIT edit->aboutToShow();
+  };
+  opened(0);
+  for (int command : {c::kCut, c::kCopy, c::kDelete, c::kOpen, c::kLessonPassword}) {
+    EXPECT_TRUE(window->commandEnabled(command)) << command;
+  }
+  for (int command : {c::kCreateLp, c::kPaste, c::kSave, c::kPreview, c::kHistory, c::kDirectory}) {
+    EXPECT_FALSE(window->commandEnabled(command)) << command;
+  }
+  opened(1);
+  EXPECT_TRUE(window->commandEnabled(c::kCreateLp));
+  EXPECT_FALSE(window->commandEnabled(c::kDelete));
+  EXPECT_FALSE(window->commandEnabled(c::kPaste));
+  select(0);
+  run(c::kCopy);
+  opened(1);
+  EXPECT_TRUE(window->commandEnabled(c::kPaste));
+  opened(0);
+  EXPECT_FALSE(window->commandEnabled(c::kPaste));
+}
+
+TEST_F(IndexFlows, AcceleratorOfAGrayedCommandDoesNothing) {
+  select(3);
+  window->accelerate(c::kDelete);  // Ctrl+Delete on a free slot: Delete is grayed
+  EXPECT_TRUE(ui.boxes.empty());
+  window->runCommand(c::kDelete);  // the tool button is not grayed by the menu
+  EXPECT_EQ(ui.texts(), Texts{"Error <0> : [Can not perform operation on empty lesson]"});
+}
+
+TEST_F(IndexFlows, SubIndexCreatesPagesOnlyAtFreePositions) {
+  createLesson(0, "Pages");
+  dialogs.creates.push_back({"Briefing", false});
+  select(0);
+  run(c::kCreateLp);
+  ASSERT_TRUE(ui.boxes.empty()) << ui.texts().front();
+  EXPECT_EQ(row(0), "1\tBriefing");
+  EXPECT_EQ(lesson(0).page_count, 1);
+
+  select(0);
+  run(c::kCreateLp);
+  select(3);
+  dialogs.creates.push_back({"Gap", false});
+  run(c::kCreateLp);
+  select(5);
+  run(c::kDelete);
+  EXPECT_EQ(ui.texts(), (Texts{"Error <0> : [Can not perform operation on existing lesson]",
+                               "Error <12> : Cannot create : There is a blank page in between",
+                               "Error <0> : [Can not perform operation on empty slot]"}));
+}
+
+TEST_F(IndexFlows, SubIndexMenuStateFollowsThePages) {
+  createLesson(0, "Menu");
+  dialogs.creates.push_back({"One", false});
+  select(0);
+  run(c::kCreateLp);
+  QMenu* create = qobject_cast<QMenu*>(window->actions(c::kCreateLp).front()->parent());
+  ASSERT_NE(create, nullptr);
+  auto opened = [&](int row) {
+    select(row);
+    Q_EMIT create->aboutToShow();
+  };
+  opened(0);
+  EXPECT_TRUE(window->commandEnabled(c::kDelete));
+  EXPECT_TRUE(window->commandEnabled(c::kCreateLp));
+  opened(1);
+  EXPECT_FALSE(window->commandEnabled(c::kDelete));
+  EXPECT_TRUE(window->commandEnabled(c::kCreateLp));
+  opened(2);
+  EXPECT_FALSE(window->commandEnabled(c::kCreateLp));
+  EXPECT_FALSE(window->commandEnabled(c::kLessonPassword));
+}
+
+TEST_F(IndexFlows, DeletingAPageAsksItsOwnQuestion) {
+  ws->hooks.reprocess_pages = [](Workspace&, std::int16_t) { return kOk; };
+  createLesson(0, "Two pages");
+  dialogs.creates = {{"A", false}, {"B", false}};
+  select(0);
+  run(c::kCreateLp);
+  select(1);
+  run(c::kCreateLp);
+  select(0);
+  dialogs.answers = {true};
+  run(c::kDelete);
+  EXPECT_EQ(dialogs.asked.back(), "Delete lesson page: Are you sure you want to delete?");
+  EXPECT_TRUE(ui.boxes.empty()) << ui.texts().front();
+  EXPECT_EQ(row(0), "1\tB");
+  EXPECT_EQ(lesson(0).page_count, 1);
+}
+
+TEST_F(IndexFlows, FirstOpeningValidatesThePagesOnce) {
+  std::vector<int> opened;
+  int stored = 0;
+  ws->hooks.modify_lesson_page = [&](Workspace& w, std::int16_t position, const std::string&) {
+    opened.push_back(position);
+    return open_page_entry(w.lpdb, w.lesson, position);
+  };
+  ws->hooks.store_page = [&](Workspace&) {
+    ++stored;
+    return kOk;
+  };
+  createLesson(0, "Numbered");
+  dialogs.creates = {{"A", false}, {"B", false}};
+  select(0);
+  run(c::kCreateLp);
+  select(1);
+  run(c::kCreateLp);
+  LessonEntry entry = lesson(0);
+  entry.flags = static_cast<std::int16_t>(entry.flags & ~lesson_flag::kValidated);
+  ASSERT_EQ(update_lesson(ws->lpdb, ws->lesson, 0, &entry), kOk);
+  backToIndex();
+  ui.working_events.clear();
+  opened.clear();
+
+  select(0);
+  run(c::kOpen);
+  EXPECT_EQ(opened, (std::vector<int>{0, 1}));
+  EXPECT_EQ(stored, 2);
+  EXPECT_NE(std::find(ui.working_events.begin(), ui.working_events.end(),
+                      "caption:validating page subindex 2"),
+            ui.working_events.end());
+  EXPECT_TRUE(lesson(0).flags & lesson_flag::kValidated);
+
+  backToIndex();
+  opened.clear();
+  select(0);
+  run(c::kOpen);
+  EXPECT_TRUE(opened.empty());
+}
+
+TEST_F(IndexFlows, LessonPasswordIsSetChangedAndRemoved) {
+  using Action = LessonPasswordDialog::Action;
+  createLesson(0, "Secret");
+  backToIndex();
+  select(0);
+  dialogs.passwordChanges = {{Action::Set, "", "alpha"}};
+  run(c::kLessonPassword);
+  EXPECT_EQ(dialogs.asked.back(), "set password");
+  EXPECT_TRUE(lesson(0).flags & lesson_flag::kProtected);
+  EXPECT_EQ(check_lesson_password(ws->lpdb, 0, "alpha"), kOk);
+
+  dialogs.passwordChanges = {{Action::Change, "wrong", "beta"}, {Action::Change, "alpha", "beta"}};
+  run(c::kLessonPassword);
+  EXPECT_EQ(dialogs.asked.back(), "change password");
+  EXPECT_EQ(ui.texts(), Texts{"Error <63> : Access denied, incorrect password"});
+  EXPECT_EQ(check_lesson_password(ws->lpdb, 0, "beta"), kOk);
+  EXPECT_EQ(check_lesson_password(ws->lpdb, 0, "alpha"), 63);
+
+  dialogs.passwordChanges = {{Action::Remove, "beta", ""}};
+  run(c::kLessonPassword);
+  EXPECT_FALSE(lesson(0).flags & lesson_flag::kProtected);
+}
+
+TEST_F(IndexFlows, ExitAsksAboutUnsavedChangesFirst) {
+  window->show();
+  ws->state.PageChanged = 1;
+  dialogs.exits = {ExitBox::Cancel};
+  run(c::kExit);
+  EXPECT_EQ(dialogs.asked, Texts{"exit"});
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(ws->state.PageChanged, 1);
+  dialogs.exits = {ExitBox::IgnoreChanges};
+  run(c::kExit);
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(ws->state.PageChanged, 0);
+}
+
+TEST_F(IndexFlows, ClosingTheWindowOnTheSubIndexEndsTheProgram) {
+  window->show();
+  createLesson(0, "Close box");
+  ws->state.PageChanged = 0;
+  window->close();
+  EXPECT_FALSE(window->isVisible());
+}
+
+class OnePageFlows : public IndexFlows {
+ protected:
+  OnePageFlows() : IndexFlows(kOnePage) {}
+};
+
+TEST_F(OnePageFlows, CreatingALessonMakesItsPageAndOpensIt) {
+  std::vector<std::string> stamps;
+  ws->hooks.modify_lesson_page = [&](Workspace& w, std::int16_t position, const std::string& s) {
+    stamps.push_back(s);
+    return open_page_entry(w.lpdb, w.lesson, position);
+  };
+  createLesson(0, "Single");
+  EXPECT_TRUE(ui.boxes.empty()) << ui.texts().front();
+  EXPECT_EQ(lesson(0).page_count, 1);
+  EXPECT_EQ(stamps, Texts{"   "});
+  EXPECT_EQ(screen(), ScreenId::PageEdit);
+  EXPECT_EQ(window->status()->text(StatusFields::Title), "Single");
+
+  run(c::kClose);
+  EXPECT_EQ(screen(), ScreenId::LessonIndex);
+}
+
+}  // namespace
+}  // namespace lp::ui

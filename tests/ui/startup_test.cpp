@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <deque>
+
+#include "box_watcher.h"
+#include "page/workspace.h"
+#include "test_workspace.h"
+#include "ui/shell/editor_application.h"
+#include "ui/shell/instance_lock.h"
+#include "ui/shell/main_window.h"
+#include "ui/shell/user_name_box.h"
+
+namespace lp::ui {
+namespace {
+
+using Events = std::vector<std::string>;
+
+const std::string kFailure = "Error <0> : [Refer to user guide to setup Vorovo Dedu Zedodi]";
+
+// Plays the user at start-up: OK in the About box, then the names queued
+// for the user-name box; with no name left the box is cancelled.
+struct StartupUser {
+  BoxWatcher watcher;
+  std::deque<QString> names;
+
+  StartupUser() {
+    watcher.onDialog = [this](QWidget* dialog) {
+      if (auto* box = qobject_cast<UserNameBox*>(dialog)) {
+        if (names.empty()) return box->reject();
+        box->nameField()->setText(names.front());
+        names.pop_front();
+        return box->accept();
+      }
+      if (auto* d = qobject_cast<QDialog*>(dialog)) d->accept();
+    };
+  }
+};
+
+class WindowlessEditor : public EditorApplication {
+ protected:
+  std::unique_ptr<MainWindow> createMainWindow(const std::vector<MenuSpec>&, int) override {
+    return nullptr;
+  }
+};
+
+std::string init_text(const WorkspaceDir& dir, const std::string& lpdb, const std::string& frdb) {
+  return "LPDBPATH \"" + dir.path(lpdb) + "\";\r\nSRCPATH \"" + dir.path("src/") +
+         "\";\r\nFRDBPATH \"" + dir.path(frdb) + "\";\r\nVALIDPAGE RANGE = 1 : 999;\r\n";
+}
+
+TEST(Startup, ShowsAboutThenAsksTheUserNameUntilItIsLongEnough) {
+  WorkspaceDir dir;
+  StartupUser user;
+  user.names = {"ab", "tester"};
+  EditorApplication editor;
+  QStringList captions;
+  QObject::connect(&editor.ui().workingWindow(), &QWidget::windowTitleChanged,
+                   [&](const QString& t) { captions << t; });
+  ASSERT_TRUE(start_editor(editor, QString::fromStdString(dir.initFile())));
+  EXPECT_EQ(user.watcher.events,
+            (Events{"[logodlg]", "[PasswdBox]",
+                    "Error <59> : Username must be longer than 2 characters", "[PasswdBox]"}));
+  ASSERT_GE(captions.size(), 3);
+  EXPECT_EQ(captions[0], "... parsing lpuinit.dat");
+  EXPECT_EQ(captions[1], "... parsing Frame Database");
+  EXPECT_EQ(captions.back(), "Working ...");
+  MainWindow* window = editor.mainWindow();
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(window->windowTitle(), "ZEM LESSON PLAN EDITOR - Lesson Plan Index");
+  EXPECT_EQ(editor.workspace()->state.UserName, "tester");
+  EXPECT_EQ(window->status()->text(StatusFields::Narrow), "tester");
+  EXPECT_EQ(window->list()->count(), 100);
+  EXPECT_EQ(window->size(), QSize(editor.metrics().screen.width, editor.metrics().screen.height));
+  EXPECT_FALSE(editor.ui().workingWindow().isVisible());
+}
+
+TEST(Startup, CancellingTheUserNameEndsTheProgram) {
+  WorkspaceDir dir;
+  StartupUser user;
+  EditorApplication editor;
+  EXPECT_FALSE(start_editor(editor, QString::fromStdString(dir.initFile())));
+  EXPECT_TRUE(editor.ended());
+  EXPECT_EQ(editor.mainWindow(), nullptr);
+  EXPECT_EQ(user.watcher.events, (Events{"[logodlg]", "[PasswdBox]"}));
+}
+
+TEST(Startup, MissingInitializationFileEndsWithTheTwoBoxes) {
+  WorkspaceDir dir;
+  StartupUser user;
+  EditorApplication editor;
+  std::string name = dir.path("absent.dat");
+  EXPECT_FALSE(start_editor(editor, QString::fromStdString(name)));
+  EXPECT_EQ(user.watcher.events,
+            (Events{"Error <56> : Could not open initialization file LPUINIT.DAT[" + name + "]",
+                    kFailure}));
+  EXPECT_EQ(editor.mainWindow(), nullptr);
+  EXPECT_FALSE(editor.ui().workingWindow().isVisible());
+}
+
+TEST(Startup, ErrorsInsideTheInitializationFileDoNotStopIt) {
+  WorkspaceDir dir;
+  dir.write("lpuinit.dat", init_text(dir, "lpdb/", "frdb/") + "BOGUS = 3;\r\n");
+  StartupUser user;
+  user.names = {"tester"};
+  EditorApplication editor;
+  EXPECT_TRUE(start_editor(editor, QString::fromStdString(dir.initFile())));
+  ASSERT_GE(user.watcher.events.size(), 3u);
+  EXPECT_EQ(user.watcher.events.front().rfind("Error <48> : Error in parsing source file[", 0), 0u);
+  EXPECT_EQ(user.watcher.events[user.watcher.events.size() - 2], "[logodlg]");
+}
+
+TEST(Startup, DatabaseThatCannotBeMadeIsShownTwiceThenTheFailure) {
+  WorkspaceDir dir;
+  dir.write("lpuinit.dat", init_text(dir, "missing/", "frdb/"));
+  StartupUser user;
+  EditorApplication editor;
+  EXPECT_FALSE(start_editor(editor, QString::fromStdString(dir.initFile())));
+  // The database's own boxes, its status without and then with the path,
+  // then the failure.
+  const Events& e = user.watcher.events;
+  ASSERT_GE(e.size(), 3u);
+  std::size_t n = e.size();
+  EXPECT_EQ(e[n - 3].rfind("Error <", 0), 0u);
+  EXPECT_EQ(e[n - 2], e[n - 3] + "[" + dir.path("missing/lpdb.dat") + "]");
+  EXPECT_EQ(e[n - 1], kFailure);
+}
+
+TEST(Startup, FrameDatabaseFailureEndsAfterItsOwnMessages) {
+  WorkspaceDir dir;
+  std::filesystem::create_directory(dir.path("empty"));
+  dir.write("lpuinit.dat", init_text(dir, "lpdb/", "empty/"));
+  StartupUser user;
+  EditorApplication editor;
+  EXPECT_FALSE(start_editor(editor, QString::fromStdString(dir.initFile())));
+  const Events& e = user.watcher.events;
+  ASSERT_GE(e.size(), 2u);
+  EXPECT_EQ(e.back(), kFailure);
+  EXPECT_EQ(std::count(e.begin(), e.end(), "[logodlg]"), 0);
+  EXPECT_EQ(editor.mainWindow(), nullptr);
+}
+
+TEST(Startup, MainWindowThatCannotBeMadeIsOutOfMemory) {
+  WorkspaceDir dir;
+  StartupUser user;
+  WindowlessEditor editor;
+  EXPECT_FALSE(start_editor(editor, QString::fromStdString(dir.initFile())));
+  EXPECT_EQ(user.watcher.events, (Events{"Error <37> : Out of memory !!!", kFailure}));
+}
+
+TEST(Startup, SecondInstanceIsRefused) {
+  WorkspaceDir dir;
+  QString path = QString::fromStdString(dir.path("lpedit.lock"));
+  InstanceLock first(path);
+  InstanceLock second(path);
+  EXPECT_TRUE(first.acquire());
+  EXPECT_FALSE(second.acquire());
+
+  BoxWatcher watcher;
+  showAlreadyRunningBox();
+  ASSERT_EQ(watcher.seen.size(), 1u);
+  EXPECT_EQ(watcher.seen[0].text, "An instance of the Editor is running already");
+  EXPECT_EQ(watcher.seen[0].icon, QMessageBox::NoIcon);
+  EXPECT_TRUE(watcher.seen[0].title.isEmpty());
+}
+
+}  // namespace
+}  // namespace lp::ui
