@@ -73,20 +73,21 @@ MapCell map_cell_of(const Workspace& ws, double x, double y) {
 
 void mark_segment(Workspace& ws, const LINE_STRUCT& segment, std::uint8_t value) {
   OccupancyMap& map = profile_of(ws).map;
-  double dx = segment.x2 - segment.x1;
-  double dy = segment.y2 - segment.y1;
-  bool along_x = std::abs(dy) < std::abs(dx);
-  double length = along_x ? dx : dy;
-  double cell = along_x ? std::max<int>(1, ws.state.cell_width)
-                        : std::max<int>(1, ws.state.cell_height);
-  double direction = length < 0 ? -1 : 1;
+  const int cw = std::max<int>(1, ws.state.cell_width);
+  const int ch = std::max<int>(1, ws.state.cell_height);
+  const int top = ws.page().view.top_row;
+  const double dx = segment.x2 - segment.x1;
+  const double dy = segment.y2 - segment.y1;
+  const bool along_x = std::abs(dy) < std::abs(dx);
+  const double length = std::abs(along_x ? dx : dy);
+  const int cell = along_x ? cw : ch;
   for (double d = 0;; d += cell) {
-    double along = std::min(d, std::abs(length)) * direction;
-    double x = along_x ? segment.x1 + along : segment.x1 + (length ? along * dx / length : 0);
-    double y = along_x ? segment.y1 + along * dy / length : segment.y1 + along;
-    MapCell at = map_cell_of(ws, std::trunc(x + 0.5), std::trunc(y + 0.5));
-    map.mark(at.row, at.column, value);
-    if (d >= std::abs(length)) break;
+    double t = length > 0 ? std::min(d, length) / length : 0;
+    double x = std::trunc(segment.x1 + t * dx + 0.5);
+    double y = std::trunc(segment.y1 + t * dy + 0.5);
+    map.mark(static_cast<int>(std::floor(y / ch)) + top, static_cast<int>(std::floor(x / cw)),
+             value);
+    if (d >= length) break;
   }
 }
 

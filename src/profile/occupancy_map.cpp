@@ -11,10 +11,4 @@ void OccupancyMap::reset(int row_count, int column_count) {
                map_cell::kFree);
 }
 
-void OccupancyMap::mark(int row, int column, std::uint8_t value) {
-  if (!inside(row, column)) return;
-  std::uint8_t& cell = at(row, column);
-  if (cell != map_cell::kForbidden) cell = value;
-}
-
 }  // namespace lp

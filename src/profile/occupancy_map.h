@@ -39,7 +39,11 @@ struct OccupancyMap {
     return cells[static_cast<std::size_t>(row * columns + column)];
   }
   // Sets a cell inside the map unless it is forbidden.
-  void mark(int row, int column, std::uint8_t value);
+  void mark(int row, int column, std::uint8_t value) {
+    if (!inside(row, column)) return;
+    std::uint8_t& cell = at(row, column);
+    if (cell != map_cell::kForbidden) cell = value;
+  }
   // The cost of a cell: its value read as a signed byte.
   int cost(int row, int column) const { return static_cast<std::int8_t>(at(row, column)); }
 };

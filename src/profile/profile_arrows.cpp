@@ -138,7 +138,7 @@ void follow_moved_box(Workspace& ws, TEXTBOX& box) {
     run.first->y1 = to16((box.row - ws.page().view.top_row) * ch + ((last_line + 1) * ch) / 2);
     compute_arrowhead(*std::prev(run.end));
   }
-  rebuild_occupancy_map(ws);
+  model.rebuild_map(ws);
 }
 
 }  // namespace lp

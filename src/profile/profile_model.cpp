@@ -10,7 +10,11 @@
 
 namespace lp {
 
-void ProfileModel::rebuild_map(Workspace& ws) { rebuild_occupancy_map(ws); }
+// While steps are being placed the placement itself rebuilds the map before
+// each search; the rebuilds the moves ask for would only repeat that work.
+void ProfileModel::rebuild_map(Workspace& ws) {
+  if (!(ws.state.flags & editor_flag::kProfileStepPlacement)) rebuild_occupancy_map(ws);
+}
 
 void ProfileModel::release_lines(Workspace&) {
   lines.clear();
