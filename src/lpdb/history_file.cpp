@@ -15,6 +15,22 @@ constexpr StatusWord kDataUnrecognizable = 7;
 constexpr StatusWord kNotOpen = 8;
 constexpr StatusWord kSeekError = 9;
 
+// Each change of the file is one transaction of the journal (when there is one).
+class JournalScope {
+ public:
+  explicit JournalScope(Journal* journal) : journal_(journal) {
+    if (journal_ != nullptr) journal_->begin();
+  }
+  JournalScope(const JournalScope&) = delete;
+  JournalScope& operator=(const JournalScope&) = delete;
+  ~JournalScope() {
+    if (journal_ != nullptr) journal_->end();
+  }
+
+ private:
+  Journal* journal_;
+};
+
 bool has_history(int slot) { return slot >= 0 && slot < kHistorySlots; }
 
 std::int64_t head_offset(int slot) { return 4 + 4 * static_cast<std::int64_t>(slot); }
@@ -31,9 +47,18 @@ bool printable(const FixedText<N>& text) {
 
 }  // namespace
 
+HistoryRecord make_history_record(std::string_view user, std::string_view date, std::string_view text) {
+  HistoryRecord record;
+  record.user.assign(user);
+  record.date.assign(date);
+  record.description.assign(text.substr(0, kHistoryTextLength));
+  return record;
+}
+
 void HistoryFile::set_path(std::string path, Journal* journal, const WriteObserver* observer) {
   file_.close();
   path_ = std::move(path);
+  journal_ = journal;
   file_.attach(file_id::kHistory, journal, observer);
 }
 
@@ -76,6 +101,7 @@ StatusWord HistoryFile::write_head(int slot, std::int32_t head) {
 }
 
 StatusWord HistoryFile::write_history(int slot, const HistoryRecord& record) {
+  JournalScope scope(journal_);
   open_history();
   if (!file_.is_open()) return kNotOpen;
   StatusWord status = kOk;
@@ -136,6 +162,7 @@ StatusWord HistoryFile::read_next_history(HistoryRecord& out) {
 }
 
 StatusWord HistoryFile::delete_history(int slot) {
+  JournalScope scope(journal_);
   open_history();
   if (!file_.is_open()) return kNotOpen;
   StatusWord status = has_history(slot) ? write_head(slot, -1) : kOk;
@@ -144,6 +171,7 @@ StatusWord HistoryFile::delete_history(int slot) {
 }
 
 StatusWord HistoryFile::shift_history(int slot) {
+  JournalScope scope(journal_);
   if (open_history() != kOk) {
     file_.close();
     return kOk;

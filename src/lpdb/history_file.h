@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "lpdb/fixed_text.h"
 #include "lpdb/record_file.h"
@@ -22,9 +23,15 @@ struct HistoryRecord {
   std::int32_t next = -1;      // the next older record of the slot
 };
 
+inline constexpr std::size_t kHistoryTextLength = 97;
+
+// A record of the revision dialog: user, date and at most 97 characters.
+HistoryRecord make_history_record(std::string_view user, std::string_view date, std::string_view text);
+
 // history.dat beside lpdb.dat: per lesson slot 0 .. 299 the newest record
 // of a chain of revision texts. It is opened on demand and closed after
-// each write, as the listing reads it.
+// each write, as the listing reads it. Its writes join the database's
+// journal, so that a change of both files is undone together.
 class HistoryFile {
  public:
   void set_path(std::string path, Journal* journal, const WriteObserver* observer);
@@ -41,6 +48,7 @@ class HistoryFile {
 
  private:
   std::string path_;
+  Journal* journal_ = nullptr;
   RecordFile file_;
   std::int64_t read_size_ = 0;
   std::int32_t next_offset_ = -1;

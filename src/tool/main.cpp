@@ -10,6 +10,9 @@ namespace {
 constexpr std::array kRegistrars = {
     &lp::tool::add_settings_command,
     &lp::tool::add_frdb_command,
+    &lp::tool::add_lpdb_command,
+    &lp::tool::add_lesson_command,
+    &lp::tool::add_page_command,
 };
 
 }  // namespace

@@ -1,0 +1,180 @@
+// lptool lesson create | delete | lock | unlock | check: the Lesson Plan
+// Index flows on one lesson.
+#include <CLI/CLI.hpp>
+#include <iostream>
+#include <memory>
+
+#include "lpdb/lesson_ops.h"
+#include "lpdb/lesson_password.h"
+#include "lpdb/page_numbers.h"
+#include "lpdb/page_ops.h"
+#include "lpdb/profile_scales.h"
+#include "shell/boxes.h"
+#include "tool/commands.h"
+#include "tool/lpdb_session.h"
+
+namespace lp::tool {
+namespace {
+
+constexpr StatusWord kSelectSlot = 5;
+constexpr StatusWord kSelectToDelete = 40;
+constexpr StatusWord kEmptyTitle = 203;
+constexpr StatusWord kTitleTooLong = 205;
+
+struct LessonArgs {
+  int lesson = 0;
+  std::string title;
+  std::string user;
+  bool profile = false;
+  std::string password;
+  bool password_given = false;
+  bool usage_error = false;
+};
+
+StatusWord check_title(const InitSettings& settings, const std::string& title) {
+  if (title.empty()) return kEmptyTitle;
+  return title.size() > title_limit(settings) ? kTitleTooLong : kOk;
+}
+
+// With lessons of one page, the lesson's page is made with it.
+StatusWord make_only_page(LpdbSession& s, UiPort& ui, int slot, const LessonEntry& entry) {
+  if ((s.flags & editor_flag::kOnePageLessons) == 0) return kOk;
+  open_lesson(s.db, s.lesson, s.flags, slot, &entry);
+  PageEntry page;
+  page.title.assign("  ");
+  StatusWord status = insert_page(s.db, s.lesson, s.flags, ui, 0, page);
+  if (status != kOk) {
+    delete_lesson(s.db, s.lesson, s.flags, ui, slot);
+    show_error(ui, status, "Can not create lesson");
+    return status;
+  }
+  return update_lesson(s.db, s.lesson, slot);
+}
+
+// The Type group of the create dialog is there only for profile lessons
+// of their own.
+bool profile_lessons(const InitSettings& settings) {
+  return settings.profile_mode != 0 && !settings.flags.PROFILE_POPUP;
+}
+
+StatusWord create(ToolContext& context, LpdbSession& s, LessonArgs& args) {
+  ConsoleUiPort& ui = context.console();
+  if (args.profile && !profile_lessons(s.settings)) {
+    std::cerr << "lesson create: --profile needs STD_PROFILE or VERTICAL_PROFILE without PROFILE_POPUP\n";
+    args.usage_error = true;
+    return kOk;
+  }
+  int slot = slot_of(s, args.lesson);
+  if (slot < 0) return kSelectSlot;
+  LessonEntry existing;
+  if (read_lesson(s.db, slot, existing) == kOk) {
+    show_error(ui, 0, "Slot not empty, select empty slot to create");
+    return kOk;
+  }
+  if (s.settings.USE_FREEPAGE && allocate_page_number(s.db, ui, s.flags, true) < 0) return kNoFreePages;
+  if (StatusWord status = check_title(s.settings, args.title); status != kOk) return status;
+
+  LessonEntry entry;
+  entry.title.assign(args.title);
+  entry.user.assign(args.user.empty() ? context.user_name() : args.user.substr(0, 9));
+  entry.date.assign(today_date_text());
+  s.flags &= static_cast<EditorFlags>(~editor_flag::kProfilePage);
+  if (args.profile) {
+    s.flags |= editor_flag::kProfilePage;
+    entry.flags = lesson_flag::kHasProfile;
+    read_profile_scale(s.db, 0, s.lesson.scale);  // the grid dialog's scale
+  }
+  Transaction transaction(s.db);
+  if (StatusWord status = insert_lesson(s.db, s.lesson, slot, entry); status != kOk) return status;
+  return make_only_page(s, ui, slot, entry);
+}
+
+// A protected lesson is deleted only with its password.
+StatusWord remove(ToolContext& context, LpdbSession& s, LessonArgs& args) {
+  ConsoleUiPort& ui = context.console();
+  int slot = slot_of(s, args.lesson);
+  if (slot < 0) return kSelectToDelete;
+  LessonEntry lesson;
+  if (read_lesson(s.db, slot, lesson) != kOk) {
+    show_error(ui, 0, "Can not perform operation on empty lesson");
+    return kOk;
+  }
+  if (!confirm(ui, "Are you sure you want to delete lesson?")) return kOk;
+  if ((lesson.flags & lesson_flag::kProtected) != 0) {
+    if (!args.password_given) return kAccessDenied;
+    if (StatusWord status = check_lesson_password(s.db, slot, args.password); status != kOk) return status;
+  }
+  Transaction transaction(s.db);
+  if (StatusWord status = delete_lesson(s.db, s.lesson, s.flags, ui, slot); status != kOk) return status;
+  return s.db.history().delete_history(slot);
+}
+
+using PasswordOperation = StatusWord (*)(Lpdb&, int, std::string_view);
+
+StatusWord with_password(LpdbSession& s, const LessonArgs& args, PasswordOperation operation) {
+  int slot = slot_of(s, args.lesson);
+  if (slot < 0) return kLessonMissing;
+  return operation(s.db, slot, args.password);
+}
+
+void run(ToolContext& context, LessonArgs& args, StatusWord (*operation)(ToolContext&, LpdbSession&, LessonArgs&)) {
+  LpdbSession session;
+  StatusWord status = open_session(context, session);
+  if (status == kOk) {
+    status = operation(context, session, args);
+    if (status != kOk) show_error(context.console(), status);
+  }
+  context.exit_code = context.exit_for(status);
+}
+
+CLI::App* add_lesson_number(CLI::App* command, const std::shared_ptr<LessonArgs>& args) {
+  command->add_option("N", args->lesson, "lesson number (1-based)")->required();
+  return command;
+}
+
+void add_password_command(CLI::App* lesson, ToolContext& context, const char* name, const char* help,
+                          PasswordOperation operation) {
+  auto args = std::make_shared<LessonArgs>();
+  auto* command = add_lesson_number(lesson->add_subcommand(name, help), args);
+  command->add_option("--password", args->password, "the lesson password")->required();
+  command->callback([&context, args, operation] {
+    LpdbSession session;
+    StatusWord status = open_session(context, session);
+    if (status == kOk) {
+      status = with_password(session, *args, operation);
+      if (status != kOk) show_error(context.console(), status);
+    }
+    context.exit_code = context.exit_for(status);
+  });
+}
+
+}  // namespace
+
+void add_lesson_command(CLI::App& app, ToolContext& context) {
+  auto* lesson = app.add_subcommand("lesson", "create, delete and protect lessons as the index screen does");
+  lesson->require_subcommand(1);
+
+  auto create_args = std::make_shared<LessonArgs>();
+  auto* create_cmd = add_lesson_number(lesson->add_subcommand("create", "create lesson N"), create_args);
+  create_cmd->add_option("--title", create_args->title, "lesson title")->required();
+  create_cmd->add_option("--user", create_args->user, "user name of the change");
+  create_cmd->add_flag("--profile", create_args->profile, "a profile lesson (profile configurations)");
+  create_cmd->callback([&context, create_args] {
+    run(context, *create_args, create);
+    if (create_args->usage_error) context.exit_code = 2;
+  });
+
+  auto delete_args = std::make_shared<LessonArgs>();
+  auto* delete_cmd = add_lesson_number(lesson->add_subcommand("delete", "delete lesson N"), delete_args);
+  auto* password = delete_cmd->add_option("--password", delete_args->password, "password of a protected lesson");
+  delete_cmd->callback([&context, delete_args, password] {
+    delete_args->password_given = password->count() > 0;
+    run(context, *delete_args, remove);
+  });
+
+  add_password_command(lesson, context, "lock", "protect lesson N with a password", lock_lesson);
+  add_password_command(lesson, context, "unlock", "remove the password of lesson N", unlock_lesson);
+  add_password_command(lesson, context, "check", "check the password of lesson N", check_lesson_password);
+}
+
+}  // namespace lp::tool

@@ -1,0 +1,39 @@
+#pragma once
+#include <string>
+
+#include "lpdb/lesson_context.h"
+#include "lpdb/lpdb.h"
+#include "platform/posix_database_locker.h"
+#include "shell/editor_flags.h"
+#include "shell/init_settings.h"
+#include "tool/tool_context.h"
+
+namespace lp::tool {
+
+// lpdb.dat opened as start-up opens it, with the state the index screens
+// keep beside it.
+struct LpdbSession {
+  InitSettings settings;
+  PosixDatabaseLocker locker;
+  Lpdb db{locker};
+  LessonContext lesson;
+  EditorFlags flags = 0;
+};
+
+// Reads the initialization file, makes the start-up adjustments and opens
+// (or creates, or rebuilds) the database; failures are shown as start-up
+// shows them.
+StatusWord open_session(ToolContext& context, LpdbSession& session);
+
+// A 1-based lesson number as a slot index; -1 when it names no slot.
+int slot_of(const LpdbSession& session, int lesson);
+
+// Opens lesson `slot` as the index screens do: a protected lesson needs its
+// password, and the lesson is stamped with today's date and the user.
+StatusWord open_lesson_as_screen(ToolContext& context, LpdbSession& session, int slot,
+                                 const std::string* password);
+
+// The longest title the create dialog accepts.
+std::size_t title_limit(const InitSettings& settings);
+
+}  // namespace lp::tool
