@@ -205,7 +205,8 @@ StatusWord pick_box(Workspace& ws, bool from_click, ChangeReport& report) {
   context.current_box = hit;
   if (hit) mark_box(ws, *hit, box_mark::kSelected, &report);
   if (previous) report_overlaps(ws, *previous);
-  if (!hit && page_kind(ws) == PageKind::Profile && ws.profile) {
+  // Only a click has a point to test the profile lines with.
+  if (!hit && from_click && page_kind(ws) == PageKind::Profile && ws.profile) {
     ws.profile->pick_line(ws, report.pointer_x + view.left_column * ws.state.cell_width,
                           report.pointer_y);
   }

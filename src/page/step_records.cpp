@@ -46,7 +46,7 @@ std::string_view value_text(const SELECTION& item) {
 
 void set_value_text(SELECTION& item, std::string_view text) {
   item.value.fill('\0');
-  std::memcpy(item.value.data(), text.data(), std::min(text.size(), kValueTextCapacity));
+  std::copy_n(text.begin(), std::min(text.size(), kValueTextCapacity), item.value.begin());
 }
 
 std::array<std::int16_t, 4> malf_values(const SELECTION& item) {

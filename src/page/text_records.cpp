@@ -27,7 +27,7 @@ std::string_view line_text(const TEXTLINE& line) {
 void set_line_text(TEXTLINE& line, std::string_view text) {
   std::size_t n = std::min<std::size_t>(text.size(), kLineCapacity);
   line.text.fill('\0');
-  std::memcpy(line.text.data(), text.data(), n);
+  if (n > 0) std::memcpy(line.text.data(), text.data(), n);
   line.length = static_cast<std::int16_t>(n);
 }
 
