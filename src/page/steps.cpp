@@ -52,7 +52,9 @@ StatusWord insert_step(Workspace& ws, std::unique_ptr<TEXTBOX>& box, ChangeRepor
   EXERCISE& step = *box->exercise;
   step.next = nullptr;
   step.prev = nullptr;
-  if (!sim_touch(ws)) box->col = 2;
+  // Steps stand in the step column of a text page; profile and popup pages
+  // keep the column they were put at, or placement could not move them.
+  if (!sim_touch(ws) && page_kind(ws) == PageKind::Text) box->col = 2;
   TEXTBOX* raw = box.get();
   int push = insert_box(ws, std::move(box), report);
   if (push > 0) {

@@ -12,8 +12,8 @@ struct Workspace;
 
 // Links a positioned step box (its EXERCISE attached) into the current page
 // and the step chain, makes it current and numbers it and the steps after
-// it. Without SIM_TOUCH its column becomes 2. On failure the box is handed
-// back in `box` and the failure returned.
+// it. Without SIM_TOUCH a step on a text page goes to column 2. On failure
+// the box is handed back in `box` and the failure returned.
 StatusWord insert_step(Workspace& ws, std::unique_ptr<TEXTBOX>& box, ChangeReport* report);
 
 // Numbers `step` and every later step, writing the number over the start of

@@ -204,7 +204,7 @@ TEST_F(PageEditTest, OnlyButtonsPasteIntoAPopupPage) {
   w().popup_current = true;
   ASSERT_EQ(exercise(action::kPaste), kOk);
   ASSERT_EQ(boxes().size(), 1u);
-  EXPECT_EQ(boxes()[0]->col, 2);
+  EXPECT_EQ(boxes()[0]->col, 1);  // where the cursor is
 }
 
 TEST_F(PageEditTest, CutAndDeleteOfPopupsFillThePagesLists) {
