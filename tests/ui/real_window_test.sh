@@ -1,0 +1,127 @@
+#!/usr/bin/env bash
+# Drives lpedit in a real X server with real key events: enter the user
+# name, create a lesson, open it, create a page, quit; then lptool must see
+# the lesson and its page in lpdb.dat.
+# Usage: real_window_test.sh LPEDIT LPTOOL SOURCE_DIR
+# (The script runs itself again inside the X server with --session.)
+# With LP_SHOT=FILE a screenshot is written when a window does not appear.
+set -euo pipefail
+
+if ! command -v xvfb-run >/dev/null; then
+  echo "SKIPPED: xvfb-run is not installed (apt-get install xvfb xauth)"
+  exit 77
+fi
+if ! command -v xdotool >/dev/null; then
+  echo "SKIPPED: xdotool is not installed (apt-get install xdotool)"
+  exit 77
+fi
+
+# Runs inside the X server: every step waits for the window it types into.
+session() {
+  set -euo pipefail
+  cd "$work"
+  TMPDIR="$work/tmp" "$lpedit" >"$work/lpedit.log" 2>&1 &
+  local pid=$!
+  wait_for() {  # window name
+    for _ in $(seq 100); do
+      if xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; then
+        xdotool search --onlyvisible --name "$1" | tail -1
+        return 0
+      fi
+      sleep 0.1
+    done
+    echo "no window named '$1'" >&2
+    [[ -n ${LP_SHOT:-} ]] && import -window root "$LP_SHOT"
+    xdotool search --onlyvisible --name '.' getwindowname %@ >&2 || true
+    return 1
+  }
+  type_into() {  # window, text...
+    local window=$1
+    shift
+    xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+    xdotool "$@"
+  }
+  # Create > LP... by the menu's mnemonics, until the "Create LP" dialog is up.
+  create_dialog() {
+    for _ in 1 2 3 4 5; do
+      xdotool key alt+c
+      sleep 0.4
+      xdotool key l
+      for _ in $(seq 20); do
+        if xdotool search --onlyvisible --name '^Create LP$' >/dev/null 2>&1; then
+          xdotool search --onlyvisible --name '^Create LP$' | tail -1
+          return 0
+        fi
+        sleep 0.1
+      done
+      xdotool key Escape Escape
+    done
+    wait_for '^Create LP$'
+  }
+
+  type_into "$(wait_for '^About$')" key Return
+  type_into "$(wait_for 'ZEM Vorovo Dedu Zedodi')" type --delay 20 tester
+  xdotool key Return
+  main=$(wait_for 'Lesson Plan Index')
+  type_into "$main" key Home
+  type_into "$(create_dialog)" type --delay 20 "Approach briefing"
+  xdotool key Return
+  main=$(wait_for 'Lesson Plan Sub-Index')
+  # A page at the first position: a click on the list, Home, then Create.
+  eval "$(xdotool getwindowgeometry --shell "$main")"
+  xdotool mousemove --window "$main" 400 300 click 1
+  type_into "$main" key Home
+  type_into "$(create_dialog)" type --delay 20 "Holding pattern"
+  xdotool key Return
+  sleep 0.5
+  type_into "$main" key alt+f
+  sleep 0.3
+  xdotool key x
+  for _ in $(seq 50); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$pid" 2>/dev/null; then
+    echo "lpedit did not end after Exit" >&2
+    kill "$pid"
+    return 1
+  fi
+  wait "$pid"
+}
+if [[ ${1:-} == --session ]]; then
+  lpedit=$2
+  work=$3
+  session
+  exit
+fi
+lpedit=$1
+lptool=$2
+source_dir=$3
+
+work=$(mktemp -d "${LP_TEST_TMPDIR:-${TMPDIR:-/tmp}}/real-window-XXXXXX")
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/lpdb" "$work/src" "$work/frdb" "$work/tmp"
+cp "$source_dir"/data/demo/frdb/{refer.lib,catsel.lib,malf.lib,frame.dat} "$work/frdb/"
+cat > "$work/lpuinit.dat" <<'INIT'
+LPDBPATH "lpdb/";
+SRCPATH "src/";
+FRDBPATH "frdb/";
+VALIDPAGE RANGE = 1 : 999;
+POPUP_PAGE RANGE = 1000 : 1999;
+PAGE_ATTRIB MAX_LESSON = 20, MAX_PAGE = 10, MULTI_PAGE;
+INIT
+
+status=0
+xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --session "$lpedit" "$work" || status=$?
+cat "$work/lpedit.log" >&2 || true
+[[ $status -eq 0 ]] || exit "$status"
+
+cd "$work"
+lessons=$("$lptool" lpdb lessons)
+pages=$("$lptool" lpdb pages 1)
+echo "$lessons"
+echo "$pages"
+grep -q '"title": "Approach briefing"' <<<"$lessons"
+grep -q '"user": "tester"' <<<"$lessons"
+grep -q '"title": "Holding pattern"' <<<"$pages"
+echo "real window: lesson and page created through lpedit"
