@@ -165,17 +165,18 @@ std::optional<bool> pass_statement(Reader& reader, std::string_view missing, std
 
 }  // namespace pgsread
 
-int read_page_source(Workspace& ws, const std::filesystem::path& path, PageRecord& page,
-                     PageSourceInfo& info, PopupTable& popups, const SourceReadOptions& options) {
+namespace {
+
+void start_read(Workspace& ws, PageRecord& page, PageSourceInfo& info, PopupTable& popups) {
   pgsread::release_previous(ws, page);
   info = PageSourceInfo{};
   popups = PopupTable{};
-  std::optional<std::string> bytes = read_file_bytes(path);
-  if (!bytes) {
-    show_error(ws.ui, 6, path.string());
-    return kSourceNotOpened;
-  }
-  pgsread::Reader reader(ws, page, info, popups, options, std::move(*bytes), path.string());
+}
+
+int read_held_bytes(Workspace& ws, std::string bytes, const std::filesystem::path& name,
+                    PageRecord& page, PageSourceInfo& info, PopupTable& popups,
+                    const SourceReadOptions& options) {
+  pgsread::Reader reader(ws, page, info, popups, options, std::move(bytes), name.string());
   reader.current_layout = pgsread::current_layout_of(reader.lines);
   bool read = reader.current_layout ? pgsread::read_current_layout(reader)
                                     : pgsread::read_older_layout(reader);
@@ -183,6 +184,26 @@ int read_page_source(Workspace& ws, const std::filesystem::path& path, PageRecor
   if (!read) return kSourceReadFailed;
   pgsread::report_unmatched(reader);
   return 0;
+}
+
+}  // namespace
+
+int read_page_source(Workspace& ws, const std::filesystem::path& path, PageRecord& page,
+                     PageSourceInfo& info, PopupTable& popups, const SourceReadOptions& options) {
+  start_read(ws, page, info, popups);
+  std::optional<std::string> bytes = read_file_bytes(path);
+  if (!bytes) {
+    show_error(ws.ui, 6, path.string());
+    return kSourceNotOpened;
+  }
+  return read_held_bytes(ws, std::move(*bytes), path, page, info, popups, options);
+}
+
+int read_page_source_bytes(Workspace& ws, std::string bytes, const std::filesystem::path& name,
+                           PageRecord& page, PageSourceInfo& info, PopupTable& popups,
+                           const SourceReadOptions& options) {
+  start_read(ws, page, info, popups);
+  return read_held_bytes(ws, std::move(bytes), name, page, info, popups, options);
 }
 
 }  // namespace lp

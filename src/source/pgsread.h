@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <ostream>
+#include <string>
 
 namespace lp {
 
@@ -54,5 +55,11 @@ inline constexpr int kSourceReadFailed = -1;
 int read_page_source(Workspace& ws, const std::filesystem::path& path, PageRecord& page,
                      PageSourceInfo& info, PopupTable& popups,
                      const SourceReadOptions& options = {});
+
+// The same for the bytes of a file already in memory; `name` stands for the
+// file in messages and names an older layout's source number.
+int read_page_source_bytes(Workspace& ws, std::string bytes, const std::filesystem::path& name,
+                           PageRecord& page, PageSourceInfo& info, PopupTable& popups,
+                           const SourceReadOptions& options = {});
 
 }  // namespace lp
