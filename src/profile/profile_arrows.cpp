@@ -108,6 +108,17 @@ void delete_arrow(Workspace& ws, LINE_STRUCT& segment, bool keep_phase) {
   mark_page_changed(ws);
 }
 
+void link_arrows_to_boxes(Workspace& ws) {
+  ProfileModel& model = profile_of(ws);
+  int shift = ws.page().view.left_column * ws.state.cell_width;
+  for (auto it = model.arrows.begin(); it != model.arrows.end();) {
+    auto first = it;
+    while (std::next(it) != model.arrows.end() && connects(*it, *std::next(it))) ++it;
+    it->box = box_at_point(ws, {first->x1 - shift, first->y1});
+    ++it;
+  }
+}
+
 LINE_STRUCT* arrow_of_box(ProfileModel& model, const TEXTBOX& box) {
   for (LINE_STRUCT& segment : model.arrows) {
     if (segment.box == &box) return &segment;

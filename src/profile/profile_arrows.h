@@ -36,6 +36,10 @@ StatusWord add_arrow(Workspace& ws, const std::vector<PixelPoint>& points, TEXTB
 // unless keep_phase is given.
 void delete_arrow(Workspace& ws, LINE_STRUCT& segment, bool keep_phase = false);
 
+// After a page is read: each arrow (each run of connected segments) belongs
+// to the box whose cells hold its first point, or to none.
+void link_arrows_to_boxes(Workspace& ws);
+
 // The last segment of the arrow that leads to the box, or nullptr.
 LINE_STRUCT* arrow_of_box(ProfileModel& model, const TEXTBOX& box);
 

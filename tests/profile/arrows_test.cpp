@@ -173,6 +173,29 @@ TEST_F(Arrows, ASingleSegmentArrowTurnsItsHeadWhenItsBoxMoves) {
   EXPECT_NE(arrow.head, (std::array<std::int16_t, 4>{94, 53, 94, 47}));
 }
 
+TEST_F(Arrows, ReadArrowsBelongToTheBoxAtTheirFirstPoint) {
+  TEXTBOX& step = step_box(10, 20, 101, 15);  // visible row 18
+  ws.page().view.left_column = 2;
+  auto add = [&](int x1, int y1, int x2, int y2) {
+    LINE_STRUCT s;
+    s.list = line_list::kArrow;
+    s.x1 = static_cast<std::int16_t>(x1);
+    s.y1 = static_cast<std::int16_t>(y1);
+    s.x2 = static_cast<std::int16_t>(x2);
+    s.y2 = static_cast<std::int16_t>(y2);
+    append_line_record(*model, s);
+  };
+  add(10 * 12 + 3, 18 * 19 + 2, 300, 400);  // from inside the box
+  add(300, 400, 320, 600);                  // the same arrow goes on
+  add(600, 50, 650, 90);                    // another arrow, from nowhere
+  link_arrows_to_boxes(ws);
+  auto it = model->arrows.begin();
+  EXPECT_EQ(it->box, nullptr);
+  EXPECT_EQ((++it)->box, &step);
+  EXPECT_EQ((++it)->box, nullptr);
+  EXPECT_EQ(arrow_of_box(*model, step), &*std::next(model->arrows.begin()));
+}
+
 TEST(LineRecords, ReadSegmentsGoToTheirListInOrder) {
   ProfileModel model;
   LINE_STRUCT line;

@@ -76,11 +76,7 @@ class ProfilePage : public ::testing::Test {
     box->step_time = time;
     attach_exercise(*box, new_exercise());
     TEXTBOX* raw = box.get();
-    // Inserted at its own column, in page order and step order.
-    EditorFlags flags = ws.state.flags;
-    ws.state.flags |= editor_flag::kSimTouch;
     EXPECT_EQ(insert_step(ws, box, nullptr), kOk);
-    ws.state.flags = flags;
     return *raw;
   }
 
