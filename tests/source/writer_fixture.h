@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <algorithm>
 #include <fstream>
+#include <vector>
 #include <sstream>
 #include <string>
 
@@ -29,6 +31,43 @@ inline std::string crlf_lines(std::initializer_list<std::string_view> lines) {
   return out;
 }
 
+// The lines of a generated file (without their "\r\n").
+inline std::vector<std::string> split_lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find("\r\n", start);
+    if (end == std::string::npos) end = text.size();
+    lines.push_back(text.substr(start, end - start));
+    start = end + 2;
+  }
+  return lines;
+}
+
+// The whole block of lines from the first line equal to `first` up to and
+// including the next line equal to `last`; empty when there is none.
+inline std::vector<std::string> block(const std::string& text, std::string_view first,
+                                      std::string_view last) {
+  std::vector<std::string> lines = split_lines(text);
+  auto begin = std::find(lines.begin(), lines.end(), first);
+  if (begin == lines.end()) return {};
+  auto end = std::find(begin, lines.end(), last);
+  if (end == lines.end()) return {};
+  return {begin, end + 1};
+}
+
+// The text rows of a generated file: the lines after the header up to
+// "!VAD:TEXT_START".
+inline std::vector<std::string> text_rows(const std::string& text) {
+  std::vector<std::string> lines = split_lines(text);
+  auto begin = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+    return line.find("/NOMARKER/") != std::string::npos;
+  });
+  auto end = std::find(begin, lines.end(), "!VAD:TEXT_START");
+  if (begin == lines.end()) return {};
+  return {begin + 1, end};
+}
+
 // A workspace whose page is written into a string.
 class WriterTest : public ::testing::Test {
  protected:
@@ -42,6 +81,19 @@ class WriterTest : public ::testing::Test {
   Workspace& w() { return space->ws; }
   PageRecord& page() { return space->ws.page(); }
   RecordingUiPort& ui() { return space->ui; }
+
+  EXERCISE& step_at(int row, StepKind kind = step_kind::kToggle, int number = 1) {
+    return golden::add_step(page(), 2, row, kind, number, {"STEP TEXT"});
+  }
+  TRIGGER& slot(EXERCISE& step, int index) { return golden::slot_of(step, index); }
+  EntryRef node(std::string_view name) { return golden::node(w(), name); }
+  // A direct set label selection with a text value.
+  SELECTION& direct_item(TRIGGER& trigger, std::string_view label, std::string_view value) {
+    SELECTION& item =
+        golden::add_selection(trigger, make_direct_label(EntryKind::DIRECT_LABEL, label), 1);
+    set_value_text(item, value);
+    return item;
+  }
 
   std::string generate() {
     std::ostringstream out;
