@@ -95,8 +95,8 @@ void BM_Place100Steps(benchmark::State& state) {
     page.reset();
     state.ResumeTiming();
   }
-  state.counters["placements"] =
-      benchmark::Counter(static_cast<double>(kSteps), benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["placements"] = benchmark::Counter(static_cast<double>(kSteps),
+                                                    benchmark::Counter::kIsIterationInvariantRate);
   state.counters["failed"] = failures / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_Place100Steps)->Unit(benchmark::kMillisecond);

@@ -22,9 +22,13 @@ struct EndMove {
   std::int32_t d_altitude = 0;
 };
 
-bool is_level(const LINE_STRUCT& segment) { return segment.y1 == segment.y2; }
+bool is_level(const LINE_STRUCT& segment) {
+  return segment.y1 == segment.y2;
+}
 
-std::int16_t shifted16(int value, int delta) { return to16(std::max(0, value + delta)); }
+std::int16_t shifted16(int value, int delta) {
+  return to16(std::max(0, value + delta));
+}
 
 // The steps of this and every later phase lose their arrows and are flagged
 // for placement; their times follow the phase's new end. The flag is set
@@ -70,8 +74,7 @@ void follow_sloped(LineList& lines, LineList::iterator at, const LINE_STRUCT& ol
                    const EndMove& move) {
   int joint_x = old.x2;
   int joint_y = old.y2;
-  for (auto it = std::next(at); it != lines.end() && it->x1 == joint_x && it->y1 == joint_y;
-       ++it) {
+  for (auto it = std::next(at); it != lines.end() && it->x1 == joint_x && it->y1 == joint_y; ++it) {
     bool level = is_level(*it);
     joint_x = it->x2;
     joint_y = it->y2;
@@ -101,7 +104,8 @@ void place_again(Workspace& ws, const std::vector<TEXTBOX*>& steps) {
     LINE_STRUCT* phase = phase_by_id(model, box->step_phase);
     if (!phase) continue;
     model.step_choice = StepChoice{true, box->step_time, phase};
-    model.current = CurrentPhase{phase->phase, static_cast<std::int16_t>(class_of_phase(phase->phase))};
+    model.current =
+        CurrentPhase{phase->phase, static_cast<std::int16_t>(class_of_phase(phase->phase))};
     if (StatusWord status = place_step_on_profile(ws, *box); status != kOk) {
       show_error(ws.ui, status, "Cannot place step");
     }

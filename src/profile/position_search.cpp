@@ -40,7 +40,9 @@ bool level_segment(const LINE_STRUCT& s) {
   return dx == 0 || std::abs(static_cast<double>(s.y2 - s.y1) / dx) < 0.01;
 }
 
-int upper_y(const LINE_STRUCT& s) { return std::min(s.y1, s.y2); }
+int upper_y(const LINE_STRUCT& s) {
+  return std::min(s.y1, s.y2);
+}
 
 // The line's y at pixel x, never above the segment's upper end.
 double line_y(const LINE_STRUCT& s, double x) {

@@ -49,8 +49,7 @@ TEXTBOX* box_at_point(Workspace& ws, PixelPoint point) {
   return nullptr;
 }
 
-void take_phase_under_head(Workspace& ws, TEXTBOX& box, const LINE_STRUCT& last,
-                           bool any_class) {
+void take_phase_under_head(Workspace& ws, TEXTBOX& box, const LINE_STRUCT& last, bool any_class) {
   if (box.kind != object_kind::kExercise || box.step_phase != kNoPhase) return;
   ProfileModel& model = profile_of(ws);
   int x = last.head[2];

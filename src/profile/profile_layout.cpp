@@ -30,8 +30,8 @@ ProfileLayout axes_of(const ProfileScaleRecord& scale) {
 // number of pixels per step; the band lies between them.
 void split_altitude_pixels(ProfileLayout& layout) {
   std::int64_t step = layout.altitude_step;
-  std::int64_t span = std::int64_t{layout.altitude_max} + layout.break_from - layout.break_to -
-                      layout.bottom;
+  std::int64_t span =
+      std::int64_t{layout.altitude_max} + layout.break_from - layout.break_to - layout.bottom;
   std::int64_t divisions = 2 * span / step + 1;
   if (divisions <= 0) return;
   std::int64_t pixels = 2 * ((layout.height - layout.cell_height) / divisions);
@@ -42,8 +42,8 @@ void split_altitude_pixels(ProfileLayout& layout) {
 }
 
 void single_altitude_pixels(ProfileLayout& layout) {
-  double steps = std::ceil((static_cast<double>(layout.altitude_max) - layout.bottom) /
-                           layout.altitude_step);
+  double steps =
+      std::ceil((static_cast<double>(layout.altitude_max) - layout.bottom) / layout.altitude_step);
   if (steps < 1) return;
   layout.altitude_pixels = round_half(std::floor(layout.height / steps));
 }

@@ -23,8 +23,8 @@ struct ProfileLayout {
 
   std::int32_t cell_width = 0;
   std::int32_t cell_height = 0;
-  std::int32_t width = 0;   // W: the area's columns in pixels, a multiple of 12
-  std::int32_t height = 0;  // H: the area's rows in pixels
+  std::int32_t width = 0;            // W: the area's columns in pixels, a multiple of 12
+  std::int32_t height = 0;           // H: the area's rows in pixels
   std::int32_t time_pixels = 0;      // per time step
   std::int32_t altitude_pixels = 0;  // per altitude step
   std::int32_t band_top = 0;         // Split Grid: pixel y of the band's edges

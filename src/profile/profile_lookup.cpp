@@ -36,8 +36,8 @@ LINE_STRUCT* phase_at_time(ProfileModel& model, int x, bool any_class) {
   LINE_STRUCT* found = last_holding(model.lines, x, current, any_class);
   if (!found || !any_class || of_class(*found, current)) return found;
   LINE_STRUCT* neighbour = last_holding(model.lines, x, current, false);
-  bool shares_end = neighbour && (neighbour->x1 == x || neighbour->x2 == x) &&
-                    (found->x1 == x || found->x2 == x);
+  bool shares_end =
+      neighbour && (neighbour->x1 == x || neighbour->x2 == x) && (found->x1 == x || found->x2 == x);
   return shares_end ? neighbour : found;
 }
 
@@ -75,8 +75,8 @@ std::int32_t time_at_altitude(ProfileModel& model, std::int32_t feet) {
 
 std::int32_t altitude_at_x(const ProfileLayout& layout, const LINE_STRUCT& segment, int x) {
   if (segment.altitude_start == segment.altitude_end) return segment.altitude_start;
-  int limited = std::clamp<int>(x, std::min(segment.x1, segment.x2),
-                                std::max(segment.x1, segment.x2));
+  int limited =
+      std::clamp<int>(x, std::min(segment.x1, segment.x2), std::max(segment.x1, segment.x2));
   return y_to_altitude(layout, segment_y_at(segment, limited));
 }
 

@@ -24,9 +24,13 @@ void ProfileModel::release_lines(Workspace&) {
   step_choice = StepChoice{};
 }
 
-void ProfileModel::box_removed(Workspace& ws, TEXTBOX& box) { drop_arrow_link(ws, box); }
+void ProfileModel::box_removed(Workspace& ws, TEXTBOX& box) {
+  drop_arrow_link(ws, box);
+}
 
-void ProfileModel::box_moved(Workspace& ws, TEXTBOX& box) { follow_moved_box(ws, box); }
+void ProfileModel::box_moved(Workspace& ws, TEXTBOX& box) {
+  follow_moved_box(ws, box);
+}
 
 std::int16_t ProfileModel::current_phase(const Workspace&) const {
   bool picked = current.phase_class >= 0 && current.phase_class < phase_class::kCount;
@@ -39,7 +43,9 @@ StatusWord ProfileModel::place_step(Workspace& ws, TEXTBOX& box) {
   return status;
 }
 
-void ProfileModel::pick_line(Workspace& ws, int x, int y) { pick_profile_line(ws, x, y); }
+void ProfileModel::pick_line(Workspace& ws, int x, int y) {
+  pick_profile_line(ws, x, y);
+}
 
 ProfileModel& profile_of(Workspace& ws) {
   auto* model = dynamic_cast<ProfileModel*>(ws.profile.get());
@@ -62,6 +68,8 @@ void forget_segment(ProfileModel& model, const LINE_STRUCT& segment) {
   if (model.step_choice.segment == &segment) model.step_choice.segment = nullptr;
 }
 
-void mark_page_changed(Workspace& ws) { ws.state.PageChanged = 1; }
+void mark_page_changed(Workspace& ws) {
+  ws.state.PageChanged = 1;
+}
 
 }  // namespace lp

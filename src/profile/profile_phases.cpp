@@ -19,7 +19,9 @@
 namespace lp {
 namespace {
 
-bool valid_class(int phase_class) { return phase_class >= 0 && phase_class < phase_class::kCount; }
+bool valid_class(int phase_class) {
+  return phase_class >= 0 && phase_class < phase_class::kCount;
+}
 
 bool level_class(int phase_class) {
   return phase_class == phase_class::kPreflight || phase_class == phase_class::kCruise ||
@@ -63,8 +65,8 @@ LineList::iterator insertion_point(LineList& lines, const LINE_STRUCT& segment) 
 }
 
 std::int32_t feet_of(double altitude) {
-  return to32(static_cast<std::int64_t>(std::clamp(std::trunc(altitude), -2147483648.0,
-                                                   2147483647.0)));
+  return to32(
+      static_cast<std::int64_t>(std::clamp(std::trunc(altitude), -2147483648.0, 2147483647.0)));
 }
 
 }  // namespace

@@ -61,7 +61,9 @@ std::string_view phase_class_name(int phase_class);
 constexpr std::int16_t phase_id(int phase_class, int ordinal) {
   return static_cast<std::int16_t>(phase_class * 100 + ordinal);
 }
-constexpr int class_of_phase(int id) { return id / 100; }
+constexpr int class_of_phase(int id) {
+  return id / 100;
+}
 
 // The name of a phase identifier as the step editor shows it: the class name
 // for the first of its class, "%s_%d" with the ordinal otherwise, "NONE" for

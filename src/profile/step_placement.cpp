@@ -95,8 +95,8 @@ StatusWord place_one(Workspace& ws, const LINE_STRUCT& segment, TEXTBOX& box,
     box.flags |= box_flag::kNewArrow;
   } else {
     MapCell found;
-    StatusWord status = find_position(ws, segment, target_of(ws, segment, box), box, highest,
-                                      found);
+    StatusWord status =
+        find_position(ws, segment, target_of(ws, segment, box), box, highest, found);
     if (status != kOk) return status;
     if (!highest || found.row - 2 < *highest) highest = found.row - 2;
     move_box(ws, box, found);

@@ -61,7 +61,8 @@ std::int32_t graph_y_maximum(const ProfileScaleRecord& scale) {
   std::int64_t bottom = scale.normalised_start;
   std::int64_t step = scale.altitude_step;
   if (step <= 0) return scale.altitude_max;
-  std::int64_t steps = scale.altitude_max > bottom ? (scale.altitude_max - bottom + step - 1) / step : 0;
+  std::int64_t steps =
+      scale.altitude_max > bottom ? (scale.altitude_max - bottom + step - 1) / step : 0;
   return to32(bottom + steps * step);
 }
 

@@ -23,7 +23,7 @@ struct TimeBarMovement {
   bool icon = false;
   std::string icon_name;
   std::string altitude_label;
-  std::int16_t line_width = 0;  // without an icon
+  std::int16_t line_width = 0;    // without an icon
   std::int32_t altitude_low = 0;  // feet
   std::int32_t altitude_high = 0;
   // 0: the whole graph; 1 to 3: below, inside and above a Split Grid band,

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "profile/line_records.h"
-#include "profile/profile_conversions.h"
 #include "profile/profile_arrows.h"
+#include "profile/profile_conversions.h"
 #include "profile_fixture.h"
 
 namespace lp::test {
@@ -13,7 +13,9 @@ namespace {
 
 using Arrows = ProfilePage;
 
-std::array<int, 4> points(const LINE_STRUCT& s) { return {s.x1, s.y1, s.x2, s.y2}; }
+std::array<int, 4> points(const LINE_STRUCT& s) {
+  return {s.x1, s.y1, s.x2, s.y2};
+}
 
 TEST_F(Arrows, NeedAtLeastTwoPoints) {
   EXPECT_EQ(add_arrow(ws, {{10, 10}}, nullptr, false), 87);

@@ -35,10 +35,10 @@ struct TimeCase {
 TEST(TimeToX, RoundsHalfUpFromTheStartOfTheAxis) {
   ProfileLayout layout = default_layout();
   const TimeCase cases[] = {
-      {0, 0},       {600, 84},     // one time step
-      {60, 8},      {90, 13},      // 8.4 and 12.6
-      {7200, 1008},                // the end of the axis
-      {-30, -3},                   // -4.2 + 0.5 truncates towards zero
+      {0, 0},       {600, 84},  // one time step
+      {60, 8},      {90, 13},   // 8.4 and 12.6
+      {7200, 1008},             // the end of the axis
+      {-30, -3},                // -4.2 + 0.5 truncates towards zero
   };
   for (const TimeCase& c : cases) EXPECT_EQ(time_to_x(layout, c.seconds), c.x) << c.seconds;
 }
@@ -73,10 +73,9 @@ struct AltitudeCase {
 TEST(AltitudeToY, CountsUpFromTheGraphBottom) {
   ProfileLayout layout = default_layout();
   const AltitudeCase cases[] = {
-      {-5000, 817},  // the bottom edge
-      {0, 727},      {2500, 682},
-      {40000, 7},    // the maximum lies under the top edge
-      {40389, 0},    {-6000, 835},
+      {-5000, 817},                            // the bottom edge
+      {0, 727},     {2500, 682},  {40000, 7},  // the maximum lies under the top edge
+      {40389, 0},   {-6000, 835},
   };
   for (const AltitudeCase& c : cases) EXPECT_EQ(altitude_to_y(layout, c.feet), c.y) << c.feet;
 }
@@ -92,9 +91,9 @@ TEST(YToAltitude, AnswersFeetRoundedHalfUp) {
 TEST(AltitudeToY, SplitGridSkipsTheBand) {
   ProfileLayout layout = split_layout();
   const AltitudeCase cases[] = {
-      {0, 817},      {10000, 437},  // the lower range ends at the band's bottom edge
-      {30000, 380},                 // the upper range starts at its top edge
-      {40000, 0},    {35000, 190},
+      {0, 817},     {10000, 437},  // the lower range ends at the band's bottom edge
+      {30000, 380},                // the upper range starts at its top edge
+      {40000, 0},   {35000, 190},
   };
   for (const AltitudeCase& c : cases) EXPECT_EQ(altitude_to_y(layout, c.feet), c.y) << c.feet;
   // Below "to" the lower range's scale runs on into the band.
@@ -135,8 +134,8 @@ TEST(Rounding, SecondsToWholeMinutes) {
 }
 
 TEST(Rounding, FeetToTheNearestTen) {
-  const RoundCase cases[] = {{44, 40}, {45, 50}, {0, 0}, {-4, 0}, {-5, 0}, {-6, -10}, {-15, -10},
-                             {-16, -20}};
+  const RoundCase cases[] = {{44, 40}, {45, 50},  {0, 0},     {-4, 0},
+                             {-5, 0},  {-6, -10}, {-15, -10}, {-16, -20}};
   for (const RoundCase& c : cases) EXPECT_EQ(round_to_ten_feet(c.in), c.out) << c.in;
 }
 

@@ -18,8 +18,8 @@ TEST_F(Map, CoversTheViewInPageCells) {
 
 TEST_F(Map, ForbidsTheMarginsLeftOfAndAboveTheProfileArea) {
   const OccupancyMap& map = model->map;
-  EXPECT_EQ(map.at(20, 5), map_cell::kForbidden);   // left of STCOL 6
-  EXPECT_EQ(map.at(2, 50), map_cell::kForbidden);   // above STROW 3
+  EXPECT_EQ(map.at(20, 5), map_cell::kForbidden);  // left of STCOL 6
+  EXPECT_EQ(map.at(2, 50), map_cell::kForbidden);  // above STROW 3
   EXPECT_EQ(map.at(3, 6), map_cell::kFree);
   EXPECT_EQ(map.at(51, 99), map_cell::kFree);
 }

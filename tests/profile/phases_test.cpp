@@ -122,9 +122,9 @@ TEST_F(Phases, DefinePhaseDrawsTheDialogValues) {
   };
   for (const DefineCase& c : cases) {
     std::size_t before = model->lines.size();
-    EXPECT_EQ(define_phase(ws, c.phase_class, c.start, c.duration, c.start_altitude,
-                           c.end_altitude),
-              kOk);
+    EXPECT_EQ(
+        define_phase(ws, c.phase_class, c.start, c.duration, c.start_altitude, c.end_altitude),
+        kOk);
     if (c.y1 < 0) {
       EXPECT_EQ(model->lines.size(), before) << c.start;
       continue;
@@ -150,7 +150,10 @@ TEST_F(Phases, DefinePhaseRefusesValuesOutsideTheAxes) {
     double from, to;
   };
   const Bad cases[] = {
-      {0, 10, -4001, 0}, {0, 10, 0, 40001}, {-1, 10, 0, 0}, {115, 6, 0, 1000},
+      {0, 10, -4001, 0},
+      {0, 10, 0, 40001},
+      {-1, 10, 0, 0},
+      {115, 6, 0, 1000},
   };
   for (const Bad& c : cases) {
     EXPECT_EQ(define_phase(ws, phase_class::kClimb, c.start, c.duration, c.from, c.to), 301);

@@ -3,6 +3,8 @@
 #include <array>
 #include <vector>
 
+#include "page/dispatch.h"
+#include "page/text_edit.h"
 #include "profile/profile_arrows.h"
 #include "profile/step_placement.h"
 #include "profile_fixture.h"
@@ -42,7 +44,8 @@ class Placement : public ProfilePage {
     LINE_STRUCT* last = arrow_of_box(*model, box);
     if (!last) return segments;
     ArrowRun run = arrow_run(*model, *last);
-    for (auto it = run.first; it != run.end; ++it) segments.push_back({it->x1, it->y1, it->x2, it->y2});
+    for (auto it = run.first; it != run.end; ++it)
+      segments.push_back({it->x1, it->y1, it->x2, it->y2});
     return segments;
   }
 
@@ -151,6 +154,47 @@ TEST_F(Placement, TheCurrentBoxAndCursorComeBack) {
   EXPECT_EQ(ws.page().context.current_box, &text);
   EXPECT_EQ(ws.page().view.cursor_x, 5);
   EXPECT_EQ(ws.page().view.cursor_y, 6);
+}
+
+TEST_F(Placement, AStepMadeThroughTheDispatcherIsPlacedWhenTheEditorCloses) {
+  // The user picks the cruise line, creates a step at the cursor and
+  // confirms the step editor with 40 minutes into the flight.
+  ChangeReport report;
+  report.x = 60;
+  report.y = 30;
+  report.pointer_x = 400;
+  report.pointer_y = 548;
+  ASSERT_EQ(pick_box(ws, true, report), kOk);
+  ASSERT_EQ(model->selected_line, cruise);
+  ws.page().view.cursor_x = 50;
+  ws.page().view.cursor_y = 44;
+  ASSERT_EQ(dispatch(ws, action::kCreate, object_kind::kExercise, 14, &report), kOk);
+  TEXTBOX& step = *ws.page().context.current_box;
+  EXPECT_EQ(step.step_phase, cruise->phase);
+  EXPECT_EQ(cell(step), (std::array<int, 2>{50, 46}));
+  ASSERT_EQ(dispatch(ws, action::kModify, object_kind::kExercise, 0, &report), kOk);
+  model->step_choice = StepChoice{true, 40, cruise};
+  ws.step_text = "Level off";
+  ASSERT_EQ(dispatch(ws, action::kUpdate, object_kind::kExercise, 0, &report), kOk);
+  EXPECT_EQ(cell(step), (std::array<int, 2>{27, 25}));
+  EXPECT_EQ(arrow_of(step), (std::vector<std::array<int, 4>>{{336, 475, 336, 542}}));
+  EXPECT_EQ(model->current_phase(ws), kNoPhase);
+  EXPECT_EQ(ws.state.PageChanged, 1);
+  EXPECT_TRUE(ui.boxes.empty());
+}
+
+TEST_F(Placement, AFailedPlacementThroughTheDispatcherSaysSo) {
+  ChangeReport report;
+  model->current = CurrentPhase{cruise->phase, phase_class::kCruise};
+  ws.page().view.cursor_x = 50;
+  ws.page().view.cursor_y = 44;
+  ASSERT_EQ(dispatch(ws, action::kCreate, object_kind::kExercise, 14, &report), kOk);
+  ASSERT_EQ(dispatch(ws, action::kModify, object_kind::kExercise, 0, &report), kOk);
+  ws.page().context.current_box->step_time = 100;  // past the end of the line
+  ws.step_text = "Too late";
+  EXPECT_EQ(dispatch(ws, action::kUpdate, object_kind::kExercise, 0, &report), 300);
+  ASSERT_EQ(ui.boxes.size(), 1u);
+  EXPECT_EQ(ui.boxes[0].text, "Error <300> : [Cannot place step]");
 }
 
 class PlacementOff : public Placement {

@@ -52,7 +52,7 @@ struct ToleranceCase {
 };
 
 TEST_F(Selection, TheToleranceShrinksOnSmallerScreens) {
-  const ToleranceCase cases[] = {{0, 7, true}, {0, 8, false}, {1, 5, true},
+  const ToleranceCase cases[] = {{0, 7, true},  {0, 8, false}, {1, 5, true},
                                  {1, 6, false}, {2, 3, true},  {2, 4, false}};
   LINE_STRUCT* level = segment(0, 500, 200, 500, 0);
   for (const ToleranceCase& c : cases) {
