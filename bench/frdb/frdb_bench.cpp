@@ -30,13 +30,14 @@ class GeneratedDatabases {
   }
   std::uintmax_t bytes(int frames) {
     std::uintmax_t total = 0;
-    for (const auto& file : std::filesystem::directory_iterator(directory(frames))) total += file.file_size();
+    for (const auto& file : std::filesystem::directory_iterator(directory(frames)))
+      total += file.file_size();
     return total;
   }
 
  private:
-  std::filesystem::path root_ =
-      std::filesystem::temp_directory_path() / ("frdb_bench-" + std::to_string(std::random_device{}()));
+  std::filesystem::path root_ = std::filesystem::temp_directory_path() /
+                                ("frdb_bench-" + std::to_string(std::random_device{}()));
   std::map<int, std::string> dirs_;
 };
 
@@ -53,7 +54,8 @@ void BM_InitCdbLabel(benchmark::State& state) {
     lp::RecordingUiPort ui;
     lp::CdbCatalog catalog;
     lp::StatusWord status = lp::init_cdb_label(catalog, settings, ui);
-    if (status != 0 || !ui.boxes.empty()) state.SkipWithError("the synthetic database did not load cleanly");
+    if (status != 0 || !ui.boxes.empty())
+      state.SkipWithError("the synthetic database did not load cleanly");
     benchmark::DoNotOptimize(catalog.frames.data());
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *

@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   lp::bench::generate_frdb(dir / "frdb", shape);
-  std::ofstream(dir / "lpuinit.dat", std::ios::binary) << "FRDBPATH \"" << (dir / "frdb").string() << "/\";\r\n";
+  std::ofstream(dir / "lpuinit.dat", std::ios::binary)
+      << "FRDBPATH \"" << (dir / "frdb").string() << "/\";\r\n";
   return 0;
 }

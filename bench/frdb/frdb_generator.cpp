@@ -7,21 +7,30 @@
 namespace lp::bench {
 namespace {
 
-constexpr const char* kFormats[] = {"X", "X.X", "D", "A", "O", "HH:MM:SS", "SXX:XX:XX", "SXXX:XX:XX"};
+constexpr const char* kFormats[] = {"X", "X.X",      "D",         "A",
+                                    "O", "HH:MM:SS", "SXX:XX:XX", "SXXX:XX:XX"};
 
 std::string number(int value, int width) {
   std::string text = std::to_string(value);
-  if (static_cast<int>(text.size()) < width) text.insert(0, static_cast<std::size_t>(width) - text.size(), '0');
-  return text;
+  const auto digits = static_cast<std::size_t>(width);
+  if (text.size() >= digits) return text;
+  return std::string(digits - text.size(), '0') + text;
 }
 
-std::string library_name(int i) { return "LIB" + number(i, 5); }
-std::string menu_name(int i) { return "MENU" + number(i, 4); }
-std::string frame_name(int i) { return "FRAME" + number(i, 4); }
+std::string library_name(int i) {
+  return "LIB" + number(i, 5);
+}
+std::string menu_name(int i) {
+  return "MENU" + number(i, 4);
+}
+std::string frame_name(int i) {
+  return "FRAME" + number(i, 4);
+}
 
 void write_value_node(std::ofstream& out, const std::string& name, int index, const char* keyword) {
   const char* format = kFormats[index % 8];
-  out << keyword << " NAME = " << name << ", TEXT = \"Parameter " << index << " of " << name << "\",\n"
+  out << keyword << " NAME = " << name << ", TEXT = \"Parameter " << index << " of " << name
+      << "\",\n"
       << "  LABEL = X" << name << "(" << index % 4 + 1 << "), FORMAT = " << format;
   if (index % 8 <= 1) out << ", MINIMUM = 0, MAXIMUM = " << 100 + index % 900 << ", DEFAULT = 50";
   if (index % 8 == 1) out << ", SCALE = 2.5";
@@ -40,12 +49,14 @@ void write_refer_lib(const std::filesystem::path& path, const FrdbShape& shape) 
 void write_catsel_lib(const std::filesystem::path& path, const FrdbShape& shape) {
   std::ofstream out(path, std::ios::binary);
   for (int m = 0; m < shape.menus; ++m) {
-    out << "/START_MENU NAME = " << menu_name(m) << ", TEXT = \"Menu " << m << "\", HELP = \"Presets\" /\n";
+    out << "/START_MENU NAME = " << menu_name(m) << ", TEXT = \"Menu " << m
+        << "\", HELP = \"Presets\" /\n";
     for (int s = 0; s < 8; ++s) {
       out << "  SETVALUE NAME = " << menu_name(m) << "_S" << s << ", TEXT = \"Preset " << s << "\""
           << (s == 0 ? ", DEFNODE" : "") << ",\n";
       for (int item = 0; item < 3; ++item) {
-        out << "    ITEM = (LABEL = M" << m << "L" << item << ", VALUE = " << s * 10 + item << "),\n";
+        out << "    ITEM = (LABEL = M" << m << "L" << item << ", VALUE = " << s * 10 + item
+            << "),\n";
       }
       out << "    AUTO_TEXT = \"Preset " << s << " set\" /\n";
     }
@@ -56,11 +67,13 @@ void write_catsel_lib(const std::filesystem::path& path, const FrdbShape& shape)
 void write_malf_lib(const std::filesystem::path& path, const FrdbShape& shape) {
   std::ofstream out(path, std::ios::binary);
   for (int f = 0; f < shape.malfunction_frames; ++f) {
-    out << "/START_FRAME NAME = MALF" << number(f, 4) << ", TEXT = \"Malfunctions " << f << "\", MALF_FRAME /\n";
+    out << "/START_FRAME NAME = MALF" << number(f, 4) << ", TEXT = \"Malfunctions " << f
+        << "\", MALF_FRAME /\n";
     for (int m = 0; m < 10; ++m) {
       out << "  MALF NAME = M" << f << "X" << m << ", TEXT = \"System " << m << "\",\n"
           << "    SYSTEM = (NAME = FAIL, LABEL = MF" << f << "X" << m << "F),\n"
-          << "    SYSTEM = (NAME = FIRE, LABEL = MF" << f << "X" << m << "R, BOOLEAN = WL" << f << "X" << m << "),\n"
+          << "    SYSTEM = (NAME = FIRE, LABEL = MF" << f << "X" << m << "R, BOOLEAN = WL" << f
+          << "X" << m << "),\n"
           << "    SYSTEM = (NAME = LEAK, LABEL = MF" << f << "X" << m
           << "L, FORMAT = X.X, MINIMUM = 0, MAXIMUM = 100, SCALE = 0.01) /\n";
     }
@@ -94,9 +107,11 @@ void write_frame_dat(const std::filesystem::path& path, const FrdbShape& shape) 
     out << "END_FRAME /\n";
   }
   out << "/START_FRAME NAME = CRIT, TEXT = \"Criteria\", CRIT_FRAME /\n";
-  for (int i = 0; i < std::min(shape.library_nodes, 50); ++i) out << "  OBJECT NAME = " << library_name(i) << " /\n";
+  for (int i = 0; i < std::min(shape.library_nodes, 50); ++i)
+    out << "  OBJECT NAME = " << library_name(i) << " /\n";
   out << "END_FRAME /\n/START_FRAME NAME = INDEX, TEXT = \"Parameter selection\", INIT_FRAME /\n";
-  for (int f = 0; f < std::min(shape.frames, 299); ++f) out << "  OBJECT NAME = " << frame_name(f) << " /\n";
+  for (int f = 0; f < std::min(shape.frames, 299); ++f)
+    out << "  OBJECT NAME = " << frame_name(f) << " /\n";
   out << "  OBJECT NAME = CRIT /\nEND_FRAME /\n";
 }
 

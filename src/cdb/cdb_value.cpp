@@ -36,17 +36,24 @@ std::string value_as_text(const CdbValue& value) {
 std::string format_cdb_value(DataType type, const CdbValue& value, const InitSettings& settings) {
   const bool decimal_minutes = settings.flags.LATLON_FORMAT;
   switch (type) {
-    case DataType::ALPHANUMERIC: return value_as_text(value);
-    case DataType::DEGREES: return fixed_text(value_as_real(value), 1);
-    case DataType::BOOLEAN: return value_as_integer(value) != 0 ? "ON" : "OFF";
+    case DataType::ALPHANUMERIC:
+      return value_as_text(value);
+    case DataType::DEGREES:
+      return fixed_text(value_as_real(value), 1);
+    case DataType::BOOLEAN:
+      return value_as_integer(value) != 0 ? "ON" : "OFF";
     case DataType::LATITUDE:
       return format_latlon(LatLonKind::Latitude, value_as_real(value), decimal_minutes);
     case DataType::LONGITUDE:
       return format_latlon(LatLonKind::Longitude, value_as_real(value), decimal_minutes);
-    case DataType::REAL: return fixed_text(value_as_real(value), 3);
-    case DataType::TIME: return format_time_text(value_as_real(value));
-    case DataType::OCTAL: return octal_text(value_as_integer(value));
-    default: return integer_text(value_as_integer(value));
+    case DataType::REAL:
+      return fixed_text(value_as_real(value), 3);
+    case DataType::TIME:
+      return format_time_text(value_as_real(value));
+    case DataType::OCTAL:
+      return octal_text(value_as_integer(value));
+    default:
+      return integer_text(value_as_integer(value));
   }
 }
 

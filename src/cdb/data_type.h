@@ -25,13 +25,16 @@ enum class ValueForm { Integer, Real, Text };
 
 constexpr ValueForm value_form(DataType type) {
   switch (type) {
-    case DataType::ALPHANUMERIC: return ValueForm::Text;
+    case DataType::ALPHANUMERIC:
+      return ValueForm::Text;
     case DataType::DEGREES:
     case DataType::LATITUDE:
     case DataType::LONGITUDE:
     case DataType::REAL:
-    case DataType::TIME: return ValueForm::Real;
-    default: return ValueForm::Integer;
+    case DataType::TIME:
+      return ValueForm::Real;
+    default:
+      return ValueForm::Integer;
   }
 }
 

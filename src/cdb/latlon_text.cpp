@@ -18,10 +18,13 @@ constexpr LatLonStyle style_of(LatLonKind kind) {
   return kind == LatLonKind::Latitude ? LatLonStyle{'N', 'S', 2} : LatLonStyle{'E', 'W', 3};
 }
 
-std::string padded(std::int64_t value, std::size_t digits) {
-  std::string text = integer_text(value);
-  if (text.size() < digits) text.insert(0, digits - text.size(), '0');
-  return text;
+// Appends the separator (none when 0) and the value with leading zeros to
+// at least `digits` digits.
+void append_field(std::string& text, char separator, std::int64_t value, std::size_t digits) {
+  if (separator != '\0') text += separator;
+  std::string number = integer_text(value);
+  if (number.size() < digits) text.append(digits - number.size(), '0');
+  text += number;
 }
 
 // Degrees, minutes and the rest of a non-negative angle; a field that
@@ -33,11 +36,48 @@ struct Angle {
   std::int64_t hundredths = 0;
 
   void carry() {
-    if (hundredths >= 100) { hundredths -= 100; ++seconds; }
-    if (seconds >= 60) { seconds -= 60; ++minutes; }
-    if (minutes >= 60) { minutes -= 60; ++degrees; }
+    if (hundredths >= 100) {
+      hundredths -= 100;
+      ++seconds;
+    }
+    if (seconds >= 60) {
+      seconds -= 60;
+      ++minutes;
+    }
+    if (minutes >= 60) {
+      minutes -= 60;
+      ++degrees;
+    }
   }
 };
+
+// Hundredths of a minute, rounded to the nearest.
+void append_decimal_minutes(std::string& text, Angle a, double rest, std::size_t degree_digits) {
+  double scaled = rest / 0.6;
+  double whole = std::floor(scaled);
+  a.hundredths = static_cast<std::int64_t>(whole);
+  if (scaled - whole >= 0.5) ++a.hundredths;
+  if (a.hundredths >= 100) {
+    a.hundredths -= 100;
+    ++a.minutes;
+  }
+  a.carry();
+  append_field(text, '\0', a.degrees, degree_digits);
+  append_field(text, ':', a.minutes, 2);
+  append_field(text, '.', a.hundredths, 2);
+}
+
+// Whole seconds, and hundredths of a second when there are any.
+void append_seconds(std::string& text, Angle a, double rest, std::size_t degree_digits) {
+  double whole = std::floor(rest);
+  a.seconds = static_cast<std::int64_t>(whole);
+  a.hundredths = static_cast<std::int64_t>((rest - whole + 0.005) * 100);
+  a.carry();
+  append_field(text, '\0', a.degrees, degree_digits);
+  append_field(text, ':', a.minutes, 2);
+  append_field(text, ':', a.seconds, 2);
+  if (a.hundredths > 0) append_field(text, '.', a.hundredths, 2);
+}
 
 }  // namespace
 
@@ -51,22 +91,10 @@ std::string format_latlon(LatLonKind kind, double seconds, bool decimal_minutes)
   a.minutes = static_cast<std::int64_t>((x - 3600.0 * static_cast<double>(a.degrees)) / 60);
   double rest = x - 3600.0 * static_cast<double>(a.degrees) - 60.0 * static_cast<double>(a.minutes);
   if (decimal_minutes) {
-    double scaled = rest / 0.6;
-    double whole = std::floor(scaled);
-    a.hundredths = static_cast<std::int64_t>(whole);
-    if (scaled - whole >= 0.5) ++a.hundredths;
-    if (a.hundredths >= 100) { a.hundredths -= 100; ++a.minutes; }
-    a.carry();
-    return text + padded(a.degrees, style.degree_digits) + ":" + padded(a.minutes, 2) + "." +
-           padded(a.hundredths, 2);
+    append_decimal_minutes(text, a, rest, style.degree_digits);
+  } else {
+    append_seconds(text, a, rest, style.degree_digits);
   }
-  double whole = std::floor(rest);
-  a.seconds = static_cast<std::int64_t>(whole);
-  a.hundredths = static_cast<std::int64_t>((rest - whole + 0.005) * 100);
-  a.carry();
-  text += padded(a.degrees, style.degree_digits) + ":" + padded(a.minutes, 2) + ":" +
-          padded(a.seconds, 2);
-  if (a.hundredths > 0) text += "." + padded(a.hundredths, 2);
   return text;
 }
 

@@ -8,8 +8,12 @@
 namespace lp {
 namespace {
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+bool is_digit(char c) {
+  return c >= '0' && c <= '9';
+}
+bool is_blank(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
 
 std::size_t skip_blanks(std::string_view text) {
   std::size_t i = 0;
@@ -41,8 +45,10 @@ std::size_t number_length(std::string_view text) {
 }
 
 std::int32_t saturate(std::int64_t value) {
-  if (value > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
-  if (value < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
+  if (value > std::numeric_limits<std::int32_t>::max())
+    return std::numeric_limits<std::int32_t>::max();
+  if (value < std::numeric_limits<std::int32_t>::min())
+    return std::numeric_limits<std::int32_t>::min();
   return static_cast<std::int32_t>(value);
 }
 
@@ -79,11 +85,17 @@ std::optional<double> leading_real(std::string_view text) {
   return value;
 }
 
-double real_or_zero(std::string_view text) { return leading_real(text).value_or(0.0); }
+double real_or_zero(std::string_view text) {
+  return leading_real(text).value_or(0.0);
+}
 
-std::int32_t leading_integer(std::string_view text) { return leading_whole(text, 10); }
+std::int32_t leading_integer(std::string_view text) {
+  return leading_whole(text, 10);
+}
 
-std::int32_t leading_octal(std::string_view text) { return leading_whole(text, 8); }
+std::int32_t leading_octal(std::string_view text) {
+  return leading_whole(text, 8);
+}
 
 std::int32_t truncate_to_int32(double value) {
   if (std::isnan(value)) return 0;

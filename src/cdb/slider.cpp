@@ -22,12 +22,14 @@ std::optional<Range> range_of(const ValueNode& node) {
   auto read = [&node](std::string_view text) -> std::optional<double> {
     switch (node.data_type) {
       case DataType::INTEGER:
-      case DataType::OCTAL: return leading_integer(text);
+      case DataType::OCTAL:
+        return leading_integer(text);
       case DataType::TIME: {
         auto t = parse_time_text(text);
         return t ? std::optional<double>(*t) : std::nullopt;
       }
-      default: return leading_real(text);
+      default:
+        return leading_real(text);
     }
   };
   Range range;
@@ -44,7 +46,9 @@ std::optional<Range> range_of(const ValueNode& node) {
   return range;
 }
 
-std::int64_t whole(double value) { return truncate_to_int32(value); }
+std::int64_t whole(double value) {
+  return truncate_to_int32(value);
+}
 
 int clamp_position(double position) {
   if (std::isnan(position)) return 0;
@@ -57,12 +61,14 @@ std::optional<std::string> slider_value(const ValueNode& node, int position) {
   position = std::clamp(position, 0, kSliderMax);
   auto range = range_of(node);
   switch (node.data_type) {
-    case DataType::DEGREES: return fixed_text(std::clamp(position * 1.8, 0.0, kDegreesMax), 1);
+    case DataType::DEGREES:
+      return fixed_text(std::clamp(position * 1.8, 0.0, kDegreesMax), 1);
     case DataType::INTEGER:
     case DataType::OCTAL: {
       Range r = range.value_or(Range{});
       std::int64_t value = position * (whole(r.max) - whole(r.min)) / kSliderMax + whole(r.min);
-      if (node.data_type == DataType::OCTAL) return octal_text(truncate_to_int32(static_cast<double>(value)));
+      if (node.data_type == DataType::OCTAL)
+        return octal_text(truncate_to_int32(static_cast<double>(value)));
       return integer_text(value);
     }
     case DataType::REAL:
@@ -72,7 +78,8 @@ std::optional<std::string> slider_value(const ValueNode& node, int position) {
       if (node.data_type == DataType::TIME) return format_time_text(value);
       return fixed_text(value, 3);
     }
-    default: return std::nullopt;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -95,19 +102,23 @@ int slider_position(const ValueNode& node, const CdbValue& value) {
     case DataType::REAL:
     case DataType::TIME: {
       if (!range || range->max == range->min) return 0;
-      return clamp_position((value_as_real(value) - range->min) / (range->max - range->min) * kSliderMax);
+      return clamp_position((value_as_real(value) - range->min) / (range->max - range->min) *
+                            kSliderMax);
     }
-    default: return 0;
+    default:
+      return 0;
   }
 }
 
 bool slider_usable(const ValueNode& node, SliderHost host) {
   const bool both = node.MINIMUM.has_value() && node.MAXIMUM.has_value();
   switch (node.data_type) {
-    case DataType::DEGREES: return host == SliderHost::Dialog || both;
+    case DataType::DEGREES:
+      return host == SliderHost::Dialog || both;
     case DataType::INTEGER:
     case DataType::OCTAL:
-      return host == SliderHost::Panel ? both : (node.MINIMUM.has_value() || node.MAXIMUM.has_value());
+      return host == SliderHost::Panel ? both
+                                       : (node.MINIMUM.has_value() || node.MAXIMUM.has_value());
     case DataType::REAL:
     case DataType::TIME: {
       if (!both) return false;
@@ -115,7 +126,8 @@ bool slider_usable(const ValueNode& node, SliderHost host) {
       auto range = range_of(node);
       return range && range->max - range->min > 0.01;
     }
-    default: return false;
+    default:
+      return false;
   }
 }
 

@@ -12,9 +12,15 @@ namespace {
 
 using Outcome = ValueEntry::Outcome;
 
-ValueEntry value_of(CdbValue value) { return {Outcome::Value, std::move(value), std::nullopt}; }
-ValueEntry refused(const Refusal& refusal) { return {Outcome::Refused, {}, refusal}; }
-ValueEntry unchanged() { return {}; }
+ValueEntry value_of(CdbValue value) {
+  return {Outcome::Value, std::move(value), std::nullopt};
+}
+ValueEntry refused(const Refusal& refusal) {
+  return {Outcome::Refused, {}, refusal};
+}
+ValueEntry unchanged() {
+  return {};
+}
 
 std::string_view without_trailing_blanks(std::string_view text) {
   while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
@@ -26,8 +32,8 @@ std::string cut_to_cell(std::string_view text) {
 }
 
 std::size_t length_limit(std::string_view limit) {
-  return static_cast<std::size_t>(std::clamp<std::int32_t>(leading_integer(limit), 0,
-                                                           kValueTextCapacity));
+  return static_cast<std::size_t>(
+      std::clamp<std::int32_t>(leading_integer(limit), 0, kValueTextCapacity));
 }
 
 // A limit read by the type's own rule; none when it is absent or does not
@@ -45,8 +51,12 @@ Limit read_limit(const std::optional<std::string_view>& text, const LimitReader&
   return {value, !value.has_value()};
 }
 
-std::optional<double> as_integer_limit(std::string_view text) { return leading_integer(text); }
-std::optional<double> as_real_limit(std::string_view text) { return real_or_zero(text); }
+std::optional<double> as_integer_limit(std::string_view text) {
+  return leading_integer(text);
+}
+std::optional<double> as_real_limit(std::string_view text) {
+  return real_or_zero(text);
+}
 LimitReader latlon_limit(LatLonKind kind) {
   return [kind](std::string_view text) -> std::optional<double> {
     auto value = parse_latlon(kind, text);
@@ -81,8 +91,10 @@ std::optional<TypeRule> rule_of(DataType type) {
   auto real = [](std::string_view t) -> std::optional<double> { return real_or_zero(t); };
   auto integer = [](std::string_view t) -> std::optional<double> { return leading_integer(t); };
   switch (type) {
-    case DataType::INTEGER: return TypeRule{integer, as_integer_limit, {}, ValueForm::Integer};
-    case DataType::REAL: return TypeRule{real, as_real_limit, {}, ValueForm::Real};
+    case DataType::INTEGER:
+      return TypeRule{integer, as_integer_limit, {}, ValueForm::Integer};
+    case DataType::REAL:
+      return TypeRule{real, as_real_limit, {}, ValueForm::Real};
     case DataType::LATITUDE:
       return TypeRule{latlon_limit(LatLonKind::Latitude), latlon_limit(LatLonKind::Latitude),
                       kLatitudeFormat, ValueForm::Real};
@@ -91,7 +103,8 @@ std::optional<TypeRule> rule_of(DataType type) {
                       kLongitudeFormat, ValueForm::Real};
     case DataType::TIME:
       return TypeRule{as_time_limit, as_time_limit, kTimeFormat, ValueForm::Real};
-    default: return std::nullopt;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -144,10 +157,14 @@ ValueEntry enter_value_clamped(const ValueNode& node, std::string_view text) {
   text = without_trailing_blanks(text);
   if (text.empty()) return {Outcome::Remove, {}, std::nullopt};
   switch (node.data_type) {
-    case DataType::ALPHANUMERIC: return clamped_text(node, text);
-    case DataType::DEGREES: return value_of(to_float(std::clamp(real_or_zero(text), 0.0, 359.9)));
-    case DataType::OCTAL: return clamped_octal(node, text);
-    default: break;
+    case DataType::ALPHANUMERIC:
+      return clamped_text(node, text);
+    case DataType::DEGREES:
+      return value_of(to_float(std::clamp(real_or_zero(text), 0.0, 359.9)));
+    case DataType::OCTAL:
+      return clamped_octal(node, text);
+    default:
+      break;
   }
   auto rule = rule_of(node.data_type);
   if (!rule) return unchanged();
@@ -161,14 +178,17 @@ ValueEntry enter_value_clamped(const ValueNode& node, std::string_view text) {
 
 ValueEntry enter_value_checked(const ValueNode& node, std::string_view text) {
   switch (node.data_type) {
-    case DataType::ALPHANUMERIC: return checked_text(node, text);
+    case DataType::ALPHANUMERIC:
+      return checked_text(node, text);
     case DataType::DEGREES: {
       double value = real_or_zero(text);
       if (value < 0.0 || value > 359.9) return refused(kOutOfRange);
       return value_of(to_float(value));
     }
-    case DataType::OCTAL: return checked_octal(node, text);
-    default: break;
+    case DataType::OCTAL:
+      return checked_octal(node, text);
+    default:
+      break;
   }
   auto rule = rule_of(node.data_type);
   if (!rule) return unchanged();

@@ -59,7 +59,8 @@ bool read_menu_item(FrdbLoad& load, FrdbLexer& lexer, CatalogEntry& menu, MenuBo
       body.items.push_back(&load.catalog.keep_entry(cell));
       return true;
     }
-    default: return false;
+    default:
+      return false;
   }
 }
 

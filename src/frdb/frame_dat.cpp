@@ -1,7 +1,7 @@
 // frame.dat: the frames the selection panels offer, the InitFrame that
 // lists them and the criteria frame.
-#include "frdb/frdb_files.h"
 #include "frdb/frame_reading.h"
+#include "frdb/frdb_files.h"
 #include "frdb/node_statements.h"
 #include "frdb/object_reference.h"
 #include "shell/boxes.h"
@@ -11,11 +11,12 @@ namespace {
 
 using T = FrdbToken;
 
-constexpr FrameHeaderRules kFrameDatHeader{
-    true, frame_flag::kInitFrame | frame_flag::kCritFrame | frame_flag::kMalfFrame | frame_flag::kIcFrame};
+constexpr FrameHeaderRules kFrameDatHeader{true, frame_flag::kInitFrame | frame_flag::kCritFrame |
+                                                     frame_flag::kMalfFrame | frame_flag::kIcFrame};
 
 template <class ReadStatement>
-FrameStep read_node(FrdbLoad& load, FrdbLexer& lexer, FrameBody& frame, EntryKind kind, ReadStatement read) {
+FrameStep read_node(FrdbLoad& load, FrdbLexer& lexer, FrameBody& frame, EntryKind kind,
+                    ReadStatement read) {
   const bool boolean = lexer.token() == T::BOOLEAN;
   lexer.next_token();
   CatalogEntry& node = load.catalog.new_entry(kind);
@@ -30,7 +31,8 @@ FrameStep read_node(FrdbLoad& load, FrdbLexer& lexer, FrameBody& frame, EntryKin
 FrameStep read_frame_reference(FrdbLoad& load, FrdbLexer& lexer, FrameBody& frame, bool criteria) {
   lexer.next_token();
   CatalogEntry cell;
-  if (read_object_reference(load, lexer, cell) && !(criteria && cell.kind == EntryKind::COMPUTATION)) {
+  if (read_object_reference(load, lexer, cell) &&
+      !(criteria && cell.kind == EntryKind::COMPUTATION)) {
     frame.nodes.push_back(&load.catalog.keep_entry(cell));
   }
   return FrameStep::Read;
@@ -40,8 +42,10 @@ FrameStep read_frame_node(FrdbLoad& load, FrdbLexer& lexer, FrameBody& frame) {
   const bool criteria = (frame.flags & frame_flag::kCritFrame) != 0;
   switch (lexer.token()) {
     case T::DECIMAL:
-    case T::BOOLEAN: return read_node(load, lexer, frame, EntryKind::VALINP, read_valinp_statement);
-    case T::SETVALUE: return read_node(load, lexer, frame, EntryKind::PREDSET, read_predset_statement);
+    case T::BOOLEAN:
+      return read_node(load, lexer, frame, EntryKind::VALINP, read_valinp_statement);
+    case T::SETVALUE:
+      return read_node(load, lexer, frame, EntryKind::PREDSET, read_predset_statement);
     case T::COMPUTATION:
       if (criteria) {
         // The keyword and the token after it; the rest is skipped as tokens
@@ -51,11 +55,13 @@ FrameStep read_frame_node(FrdbLoad& load, FrdbLexer& lexer, FrameBody& frame) {
         return FrameStep::Read;
       }
       return read_node(load, lexer, frame, EntryKind::COMPUTATION, read_computation_statement);
-    case T::OBJECT: return read_frame_reference(load, lexer, frame, criteria);
+    case T::OBJECT:
+      return read_frame_reference(load, lexer, frame, criteria);
     case T::START_MENU:
       show_error(load.ui, 0, "MENU category is not valid in frame.dat");
       return FrameStep::Fatal;
-    default: return FrameStep::Skipped;
+    default:
+      return FrameStep::Skipped;
   }
 }
 
@@ -87,7 +93,8 @@ StatusWord read_frame_dat(FrdbLoad& load, const std::string& path) {
     frdb_expect(lexer, T::START_FRAME);
     if (!read_frame_header(load, lexer, frame, kFrameDatHeader)) break;
     register_frame(load, frame);
-    FrameEnd end = read_frame_body(load, lexer, frame, [&] { return read_frame_node(load, lexer, body); });
+    FrameEnd end =
+        read_frame_body(load, lexer, frame, [&] { return read_frame_node(load, lexer, body); });
     if (end == FrameEnd::Fatal) return 102;
   }
   return 0;

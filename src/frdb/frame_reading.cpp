@@ -12,17 +12,23 @@ using T = FrdbToken;
 
 std::optional<FrameFlags> flag_of(FrdbToken token) {
   switch (token) {
-    case T::INIT_FRAME: return frame_flag::kInitFrame;
-    case T::CRIT_FRAME: return frame_flag::kCritFrame;
-    case T::MALF_FRAME: return frame_flag::kMalfFrame;
-    case T::IC_FRAME: return frame_flag::kIcFrame;
-    default: return std::nullopt;
+    case T::INIT_FRAME:
+      return frame_flag::kInitFrame;
+    case T::CRIT_FRAME:
+      return frame_flag::kCritFrame;
+    case T::MALF_FRAME:
+      return frame_flag::kMalfFrame;
+    case T::IC_FRAME:
+      return frame_flag::kIcFrame;
+    default:
+      return std::nullopt;
   }
 }
 
 }  // namespace
 
-bool read_frame_header(FrdbLoad& load, FrdbLexer& lexer, CatalogEntry& frame, const FrameHeaderRules& rules) {
+bool read_frame_header(FrdbLoad& load, FrdbLexer& lexer, CatalogEntry& frame,
+                       const FrameHeaderRules& rules) {
   FrameBody& body = *body_of<FrameBody>(frame);
   return read_attribute_list(lexer, T::Slash, [&] {
     const FrdbToken token = lexer.token();

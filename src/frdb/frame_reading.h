@@ -17,7 +17,8 @@ struct FrameHeaderRules {
 // Reads the header after START_FRAME up to its "/". False when a value is
 // followed by something other than "," or "/" (or the file ends): the
 // reading of the whole file then stops.
-bool read_frame_header(FrdbLoad& load, FrdbLexer& lexer, CatalogEntry& frame, const FrameHeaderRules& rules);
+bool read_frame_header(FrdbLoad& load, FrdbLexer& lexer, CatalogEntry& frame,
+                       const FrameHeaderRules& rules);
 
 // Registers a frame whose header is read and makes it the InitFrame or the
 // CriteriaFrame by its flags.
@@ -51,9 +52,13 @@ FrameEnd read_frame_body(FrdbLoad& load, FrdbLexer& lexer, CatalogEntry& frame, 
       continue;
     }
     switch (node()) {
-      case FrameStep::Skipped: lexer.next_token(); break;
-      case FrameStep::Read: break;
-      case FrameStep::Fatal: return FrameEnd::Fatal;
+      case FrameStep::Skipped:
+        lexer.next_token();
+        break;
+      case FrameStep::Read:
+        break;
+      case FrameStep::Fatal:
+        return FrameEnd::Fatal;
       case FrameStep::StopFile:
         return check_frame_size(load, frame) ? FrameEnd::StopFile : FrameEnd::Fatal;
     }

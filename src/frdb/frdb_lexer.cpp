@@ -30,23 +30,34 @@ constexpr std::array<CharClass, 256> make_classes() {
 }
 constexpr std::array<CharClass, 256> kClasses = make_classes();
 
-CharClass class_of(char c) { return kClasses[static_cast<unsigned char>(c)]; }
+CharClass class_of(char c) {
+  return kClasses[static_cast<unsigned char>(c)];
+}
 
 FrdbToken punctuation_token(char c) {
   switch (c) {
-    case '=': return FrdbToken::Equals;
-    case ',': return FrdbToken::Comma;
-    case '(': return FrdbToken::LeftParen;
-    case ')': return FrdbToken::RightParen;
-    case ';': return FrdbToken::Semicolon;
-    case '>': return FrdbToken::Greater;
-    case '<': return FrdbToken::Less;
-    default: return FrdbToken::Slash;
+    case '=':
+      return FrdbToken::Equals;
+    case ',':
+      return FrdbToken::Comma;
+    case '(':
+      return FrdbToken::LeftParen;
+    case ')':
+      return FrdbToken::RightParen;
+    case ';':
+      return FrdbToken::Semicolon;
+    case '>':
+      return FrdbToken::Greater;
+    case '<':
+      return FrdbToken::Less;
+    default:
+      return FrdbToken::Slash;
   }
 }
 
 bool is_number_word(std::string_view word) {
-  return std::all_of(word.begin(), word.end(), [](char c) { return (c >= '0' && c <= '9') || c == '-'; });
+  return std::all_of(word.begin(), word.end(),
+                     [](char c) { return (c >= '0' && c <= '9') || c == '-'; });
 }
 
 constexpr std::size_t kTokenLimit = FrdbLexer::kTokenBuffer - 1;
@@ -93,7 +104,8 @@ bool FrdbLexer::read_piece() {
     if (ends) break;
   }
   if (line_size_ == 0) return false;
-  if (line_size_ >= 2 && line_buffer_[line_size_ - 1] == '\n' && line_buffer_[line_size_ - 2] == '\r') {
+  if (line_size_ >= 2 && line_buffer_[line_size_ - 1] == '\n' &&
+      line_buffer_[line_size_ - 2] == '\r') {
     line_buffer_[line_size_ - 2] = '\n';
     --line_size_;
   }
@@ -123,8 +135,10 @@ FrdbToken FrdbLexer::next_token() {
         ++cursor_;
         token_text_.assign(1, c);
         return set_token(punctuation_token(c));
-      case CharClass::Quote: return read_string(c);
-      default: return finish_word(cursor_);
+      case CharClass::Quote:
+        return read_string(c);
+      default:
+        return finish_word(cursor_);
     }
   }
 }
@@ -135,7 +149,8 @@ FrdbToken FrdbLexer::finish_word(std::size_t start) {
   token_text_.assign(word);
   last_word_.assign(word);
   // A word that ends the line, or runs into a comment, ends the line.
-  if (cursor_ == line_size_ || class_of(line_buffer_[cursor_]) == CharClass::LineEnd) need_line_ = true;
+  if (cursor_ == line_size_ || class_of(line_buffer_[cursor_]) == CharClass::LineEnd)
+    need_line_ = true;
   if (auto keyword = keyword_of(word)) return set_token(*keyword);
   if (is_number_word(word)) {
     number_ = leading_integer(word);
@@ -155,7 +170,8 @@ FrdbToken FrdbLexer::read_string(char quote) {
     const char* start = line_buffer_.data() + cursor_;
     const std::size_t left = line_size_ - cursor_;
     const void* end = std::memchr(start, quote, left);
-    std::size_t n = end != nullptr ? static_cast<std::size_t>(static_cast<const char*>(end) - start) : left;
+    std::size_t n =
+        end != nullptr ? static_cast<std::size_t>(static_cast<const char*>(end) - start) : left;
     std::size_t room = kTokenLimit - token_text_.size();
     if (n > room) cut = true;
     token_text_.append(start, std::min(n, room));
@@ -175,7 +191,9 @@ FrdbToken FrdbLexer::read_string(char quote) {
   return set_token(FrdbToken::String);
 }
 
-void FrdbLexer::set_last_word(std::string_view text) { last_word_.assign(text.substr(0, kTokenLimit)); }
+void FrdbLexer::set_last_word(std::string_view text) {
+  last_word_.assign(text.substr(0, kTokenLimit));
+}
 
 std::optional<FrdbLexer::Bracketed> FrdbLexer::take_bracketed() {
   if (need_line_ || cursor_ >= line_size_ || line_buffer_[cursor_] != '(') return std::nullopt;

@@ -58,11 +58,11 @@ class FrdbLexer {
 
   UiPort& ui_;
   std::ifstream file_;
-  std::array<char, 64 * 1024> chunk_{};
+  std::array<char, 64 * 1024> chunk_;  // filled before it is read
   std::size_t chunk_size_ = 0;
   std::size_t chunk_pos_ = 0;
 
-  std::array<char, kLineBuffer> line_buffer_{};
+  std::array<char, kLineBuffer> line_buffer_;  // filled before it is read
   std::size_t line_size_ = 0;
   std::size_t cursor_ = 0;
   bool need_line_ = true;

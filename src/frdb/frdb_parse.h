@@ -43,7 +43,9 @@ enum class AttributeRead {
   Abandon,  // a nested part was cut short: the list is abandoned
 };
 
-inline AttributeRead attribute_or_none(bool read) { return read ? AttributeRead::Read : AttributeRead::None; }
+inline AttributeRead attribute_or_none(bool read) {
+  return read ? AttributeRead::Read : AttributeRead::None;
+}
 
 // Reads an attribute list up to its closing token, `attribute` reading at
 // the current token. True when the list closed, false when it was abandoned.
@@ -52,10 +54,16 @@ bool read_attribute_list(FrdbLexer& lexer, FrdbToken closing, ReadAttribute attr
   for (;;) {
     ListStep step = ListStep::Next;
     switch (attribute()) {
-      case AttributeRead::Read: step = after_attribute(lexer, closing); break;
-      case AttributeRead::Flag: break;
-      case AttributeRead::None: step = pass_non_attribute(lexer, closing); break;
-      case AttributeRead::Abandon: return false;
+      case AttributeRead::Read:
+        step = after_attribute(lexer, closing);
+        break;
+      case AttributeRead::Flag:
+        break;
+      case AttributeRead::None:
+        step = pass_non_attribute(lexer, closing);
+        break;
+      case AttributeRead::Abandon:
+        return false;
     }
     if (step != ListStep::Next) return step == ListStep::Closed;
   }

@@ -18,7 +18,7 @@ FrdbText TextArena::store(std::string_view text) {
   const std::size_t need = kLengthBytes + text.size();
   if (need > left_) {
     const std::size_t size = need > kBlockSize / 4 ? need : kBlockSize;
-    blocks_.push_back(std::make_unique<char[]>(size));
+    blocks_.push_back(std::make_unique_for_overwrite<char[]>(size));
     char* block = blocks_.back().get();
     if (size != kBlockSize) {
       // A large text gets a block of its own; the current block stays open.

@@ -35,15 +35,24 @@ std::optional<FrdbToken> keyword_of(std::string_view word) {
 std::string_view token_name(FrdbToken token) {
   if (is_keyword(token)) return kFrdbKeywords[static_cast<std::size_t>(token) - 1];
   switch (token) {
-    case FrdbToken::Equals: return "=";
-    case FrdbToken::Comma: return ",";
-    case FrdbToken::LeftParen: return "(";
-    case FrdbToken::RightParen: return ")";
-    case FrdbToken::Semicolon: return ";";
-    case FrdbToken::Greater: return ">";
-    case FrdbToken::Less: return "<";
-    case FrdbToken::Slash: return "/";
-    default: return " ";
+    case FrdbToken::Equals:
+      return "=";
+    case FrdbToken::Comma:
+      return ",";
+    case FrdbToken::LeftParen:
+      return "(";
+    case FrdbToken::RightParen:
+      return ")";
+    case FrdbToken::Semicolon:
+      return ";";
+    case FrdbToken::Greater:
+      return ">";
+    case FrdbToken::Less:
+      return "<";
+    case FrdbToken::Slash:
+      return "/";
+    default:
+      return " ";
   }
 }
 

@@ -22,14 +22,18 @@ FrdbText real_limit(CdbCatalog& catalog, double limit, bool is_minimum) {
 FrdbText real_default(CdbCatalog& catalog, const ValinpBody& body, double value) {
   std::string text = fixed_text(value, 3);
   const double written = real_or_zero(text);
-  if (body.MINIMUM.given() && real_or_zero(body.MINIMUM.view()) > written) text = body.MINIMUM.str();
-  if (body.MAXIMUM.given() && real_or_zero(body.MAXIMUM.view()) < written) text = body.MAXIMUM.str();
+  if (body.MINIMUM.given() && real_or_zero(body.MINIMUM.view()) > written)
+    text = body.MINIMUM.str();
+  if (body.MAXIMUM.given() && real_or_zero(body.MAXIMUM.view()) < written)
+    text = body.MAXIMUM.str();
   return catalog.store_text(trim_number_text(text));
 }
 
 FrdbText integer_default(CdbCatalog& catalog, const ValinpBody& body, double value) {
-  if (body.MINIMUM.given() && value < real_or_zero(body.MINIMUM.view())) value = real_or_zero(body.MINIMUM.view());
-  if (body.MAXIMUM.given() && value > real_or_zero(body.MAXIMUM.view())) value = real_or_zero(body.MAXIMUM.view());
+  if (body.MINIMUM.given() && value < real_or_zero(body.MINIMUM.view()))
+    value = real_or_zero(body.MINIMUM.view());
+  if (body.MAXIMUM.given() && value > real_or_zero(body.MAXIMUM.view()))
+    value = real_or_zero(body.MAXIMUM.view());
   return catalog.store_text(integer_text(truncate_to_int32(value)));
 }
 
@@ -52,11 +56,13 @@ void convert_valinp_limits(CdbCatalog& catalog, ValinpBody& body) {
   auto to_cdb = [&](const FrdbText& text) { return real_or_zero(text.view()) * scale + translate; };
   if (body.MINIMUM.given()) {
     double m = to_cdb(body.MINIMUM);
-    body.MINIMUM = real ? real_limit(catalog, m, true) : catalog.store_text(integer_text(truncate_to_int32(m)));
+    body.MINIMUM = real ? real_limit(catalog, m, true)
+                        : catalog.store_text(integer_text(truncate_to_int32(m)));
   }
   if (body.MAXIMUM.given()) {
     double m = to_cdb(body.MAXIMUM);
-    body.MAXIMUM = real ? real_limit(catalog, m, false) : catalog.store_text(integer_text(truncate_to_int32(m)));
+    body.MAXIMUM = real ? real_limit(catalog, m, false)
+                        : catalog.store_text(integer_text(truncate_to_int32(m)));
   }
   if (body.DEFAULT.given()) {
     double d = to_cdb(body.DEFAULT);

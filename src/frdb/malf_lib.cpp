@@ -1,7 +1,7 @@
 // malf.lib: malfunction frames, whose nodes are made from the SYSTEM groups
 // of their malfunction statements.
-#include "frdb/frdb_files.h"
 #include "frdb/frame_reading.h"
+#include "frdb/frdb_files.h"
 #include "frdb/limit_conversion.h"
 
 namespace lp {
@@ -26,20 +26,33 @@ std::string boolean_misc(std::string_view value, bool quoted) {
   return misc;
 }
 
-AttributeRead read_system_attribute(FrdbLoad& load, FrdbLexer& lexer, ValinpBody& body, std::string& system_name) {
+AttributeRead read_system_attribute(FrdbLoad& load, FrdbLexer& lexer, ValinpBody& body,
+                                    std::string& system_name) {
   const FrdbToken token = lexer.token();
   FrdbText* field = nullptr;
   switch (token) {
-    case T::LABEL: field = &body.LABEL; break;
-    case T::MINIMUM: field = &body.MINIMUM; break;
-    case T::MAXIMUM: field = &body.MAXIMUM; break;
-    case T::SCALE: field = &body.SCALE; break;
-    case T::MISC: field = &body.MISC; break;
+    case T::LABEL:
+      field = &body.LABEL;
+      break;
+    case T::MINIMUM:
+      field = &body.MINIMUM;
+      break;
+    case T::MAXIMUM:
+      field = &body.MAXIMUM;
+      break;
+    case T::SCALE:
+      field = &body.SCALE;
+      break;
+    case T::MISC:
+      field = &body.MISC;
+      break;
     case T::NAME:
     case T::FORMAT:
     case T::BOOLEAN:
-    case T::TRANSLATION: break;
-    default: return AttributeRead::None;
+    case T::TRANSLATION:
+      break;
+    default:
+      return AttributeRead::None;
   }
   lexer.next_token();
   if (token == T::TRANSLATION) {
@@ -58,7 +71,8 @@ AttributeRead read_system_attribute(FrdbLoad& load, FrdbLexer& lexer, ValinpBody
 
 // SYSTEM = ( attributes ): one malfunction node. A group cut short stays in
 // the frame without name, text or registration.
-void read_system_group(FrdbLoad& load, FrdbLexer& lexer, CatalogEntry& node, const Malfunction& malfunction) {
+void read_system_group(FrdbLoad& load, FrdbLexer& lexer, CatalogEntry& node,
+                       const Malfunction& malfunction) {
   ValinpBody& body = *body_of<ValinpBody>(node);
   body.data_type = DataType::BOOLEAN;
   frdb_expect(lexer, T::Equals);
@@ -103,9 +117,14 @@ FrameStep read_malfunction(FrdbLoad& load, FrdbLexer& lexer, FrameBody& frame) {
         read_system_group(load, lexer, node, malfunction);
         break;
       }
-      case T::Slash: lexer.next_token(); return FrameStep::Read;
-      case T::EndOfFile: return FrameStep::Read;
-      default: lexer.next_token(); break;
+      case T::Slash:
+        lexer.next_token();
+        return FrameStep::Read;
+      case T::EndOfFile:
+        return FrameStep::Read;
+      default:
+        lexer.next_token();
+        break;
     }
   }
 }

@@ -22,12 +22,15 @@ std::size_t frdb_hash(std::string_view name) {
     sum += signed_char(name[i]) * signed_char(name[i - 1]) * signed_char(name[i - 2]);
   }
   for (std::size_t i = length - length % 3; i < length; ++i) sum += signed_char(name[i]);
-  const std::int32_t remainder = static_cast<std::int32_t>(sum) % static_cast<std::int32_t>(kNameBuckets);
-  return static_cast<std::size_t>(remainder < 0 ? remainder + static_cast<std::int32_t>(kNameBuckets)
-                                                : remainder);
+  const std::int32_t remainder =
+      static_cast<std::int32_t>(sum) % static_cast<std::int32_t>(kNameBuckets);
+  return static_cast<std::size_t>(
+      remainder < 0 ? remainder + static_cast<std::int32_t>(kNameBuckets) : remainder);
 }
 
-void NameIndex::add(CatalogEntry& entry) { buckets_[frdb_hash(entry.name.view())].push_back(&entry); }
+void NameIndex::add(CatalogEntry& entry) {
+  buckets_[frdb_hash(entry.name.view())].push_back(&entry);
+}
 
 CatalogEntry* NameIndex::find(std::string_view name) const {
   for (CatalogEntry* entry : buckets_[frdb_hash(name)]) {

@@ -21,11 +21,16 @@ template <class Body, std::size_t N>
 using TextFields = std::array<std::pair<FrdbToken, TextField<Body>>, N>;
 
 constexpr TextFields<ValinpBody, 10> kValinpTexts = {{
-    {T::TEXT, &ValinpBody::TEXT},           {T::HELP, &ValinpBody::HELP},
-    {T::LABEL, &ValinpBody::LABEL},         {T::MAXIMUM, &ValinpBody::MAXIMUM},
-    {T::MINIMUM, &ValinpBody::MINIMUM},     {T::SCALE, &ValinpBody::SCALE},
-    {T::TRANSLATE, &ValinpBody::TRANSLATE}, {T::DEFAULT, &ValinpBody::DEFAULT},
-    {T::AUTO_TEXT, &ValinpBody::AUTO_TEXT}, {T::MISC, &ValinpBody::MISC},
+    {T::TEXT, &ValinpBody::TEXT},
+    {T::HELP, &ValinpBody::HELP},
+    {T::LABEL, &ValinpBody::LABEL},
+    {T::MAXIMUM, &ValinpBody::MAXIMUM},
+    {T::MINIMUM, &ValinpBody::MINIMUM},
+    {T::SCALE, &ValinpBody::SCALE},
+    {T::TRANSLATE, &ValinpBody::TRANSLATE},
+    {T::DEFAULT, &ValinpBody::DEFAULT},
+    {T::AUTO_TEXT, &ValinpBody::AUTO_TEXT},
+    {T::MISC, &ValinpBody::MISC},
 }};
 
 constexpr TextFields<PredsetBody, 4> kPredsetTexts = {{
@@ -68,14 +73,17 @@ FrdbText read_item_value(FrdbLoad& load, FrdbLexer& lexer) {
 }
 
 // One attribute of a VALINP statement; false when the token is none.
-bool read_valinp_attribute(FrdbLoad& load, FrdbLexer& lexer, CatalogEntry& entry, ValinpBody& body) {
+bool read_valinp_attribute(FrdbLoad& load, FrdbLexer& lexer, CatalogEntry& entry,
+                           ValinpBody& body) {
   const FrdbToken token = lexer.token();
   if (auto field = text_field(kValinpTexts, token)) {
     body.*field = read_text(load, lexer);
     return true;
   }
   switch (token) {
-    case T::NAME: entry.name = read_text(load, lexer); return true;
+    case T::NAME:
+      entry.name = read_text(load, lexer);
+      return true;
     case T::FORMAT:
       lexer.next_token();
       frdb_read_value(lexer);
@@ -89,32 +97,56 @@ bool read_valinp_attribute(FrdbLoad& load, FrdbLexer& lexer, CatalogEntry& entry
       lexer.next_token();
       if (auto delay = read_number_value(lexer)) body.DELAYSET = *delay;
       return true;
-    case T::DELAYRESET: lexer.next_token(); body.DELAYRESET = 1; return true;
-    case T::NO_DECIMAL: lexer.next_token(); body.NO_DECIMAL = 1; return true;
-    default: return false;
+    case T::DELAYRESET:
+      lexer.next_token();
+      body.DELAYRESET = 1;
+      return true;
+    case T::NO_DECIMAL:
+      lexer.next_token();
+      body.NO_DECIMAL = 1;
+      return true;
+    default:
+      return false;
   }
 }
 
 bool read_predset_item_attribute(FrdbLoad& load, FrdbLexer& lexer, PredsetItem& item) {
   switch (lexer.token()) {
-    case T::LABEL: item.LABEL = read_text(load, lexer); return true;
-    case T::VALUE: item.VALUE = read_item_value(load, lexer); return true;
+    case T::LABEL:
+      item.LABEL = read_text(load, lexer);
+      return true;
+    case T::VALUE:
+      item.VALUE = read_item_value(load, lexer);
+      return true;
     case T::DELAYSET:
       lexer.next_token();
       if (auto delay = read_number_value(lexer)) item.DELAYSET = *delay;
       return true;
-    case T::DELAYRESET: lexer.next_token(); item.DELAYRESET = 1; return true;
-    default: return false;
+    case T::DELAYRESET:
+      lexer.next_token();
+      item.DELAYRESET = 1;
+      return true;
+    default:
+      return false;
   }
 }
 
 bool read_computation_item_attribute(FrdbLoad& load, FrdbLexer& lexer, ComputationItem& item) {
   switch (lexer.token()) {
-    case T::LABEL: item.LABEL = read_text(load, lexer); return true;
-    case T::VALUE: item.VALUE = read_item_value(load, lexer); return true;
-    case T::MINIMUM: item.MINIMUM = read_text(load, lexer); return true;
-    case T::MAXIMUM: item.MAXIMUM = read_text(load, lexer); return true;
-    default: return false;
+    case T::LABEL:
+      item.LABEL = read_text(load, lexer);
+      return true;
+    case T::VALUE:
+      item.VALUE = read_item_value(load, lexer);
+      return true;
+    case T::MINIMUM:
+      item.MINIMUM = read_text(load, lexer);
+      return true;
+    case T::MAXIMUM:
+      item.MAXIMUM = read_text(load, lexer);
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -124,7 +156,8 @@ bool read_item(FrdbLexer& lexer, Item& item, ReadItemAttribute attribute) {
   lexer.next_token();
   frdb_expect(lexer, T::Equals);
   frdb_expect(lexer, T::LeftParen);
-  return read_attribute_list(lexer, T::RightParen, [&] { return attribute_or_none(attribute(item)); });
+  return read_attribute_list(lexer, T::RightParen,
+                             [&] { return attribute_or_none(attribute(item)); });
 }
 
 // The PREDSET and COMPUTATION statements differ only in their text
@@ -141,12 +174,19 @@ bool read_set_statement(FrdbLoad& load, FrdbLexer& lexer, CatalogEntry& entry, B
       return AttributeRead::Read;
     }
     switch (token) {
-      case T::NAME: entry.name = read_text(load, lexer); return AttributeRead::Read;
-      case T::DEFNODE: lexer.next_token(); body.DEFNODE = 1; return AttributeRead::Read;
+      case T::NAME:
+        entry.name = read_text(load, lexer);
+        return AttributeRead::Read;
+      case T::DEFNODE:
+        lexer.next_token();
+        body.DEFNODE = 1;
+        return AttributeRead::Read;
       case T::ITEM:
         // An item cut short abandons the whole statement.
-        return read_item(lexer, items.emplace_back(), item_attribute) ? AttributeRead::Read : AttributeRead::Abandon;
-      default: return AttributeRead::None;
+        return read_item(lexer, items.emplace_back(), item_attribute) ? AttributeRead::Read
+                                                                      : AttributeRead::Abandon;
+      default:
+        return AttributeRead::None;
     }
   });
   if (!closed) return false;
@@ -172,8 +212,9 @@ std::optional<DataType> format_data_type(std::string_view format) {
 
 bool read_valinp_statement(FrdbLoad& load, FrdbLexer& lexer, CatalogEntry& entry) {
   ValinpBody& body = *body_of<ValinpBody>(entry);
-  if (!read_attribute_list(lexer, T::Slash,
-                           [&] { return attribute_or_none(read_valinp_attribute(load, lexer, entry, body)); })) {
+  if (!read_attribute_list(lexer, T::Slash, [&] {
+        return attribute_or_none(read_valinp_attribute(load, lexer, entry, body));
+      })) {
     return false;
   }
   convert_valinp_limits(load.catalog, body);
@@ -182,8 +223,9 @@ bool read_valinp_statement(FrdbLoad& load, FrdbLexer& lexer, CatalogEntry& entry
 }
 
 bool read_predset_statement(FrdbLoad& load, FrdbLexer& lexer, CatalogEntry& entry) {
-  return read_set_statement(load, lexer, entry, *body_of<PredsetBody>(entry), kPredsetTexts,
-                            [&](PredsetItem& item) { return read_predset_item_attribute(load, lexer, item); });
+  return read_set_statement(
+      load, lexer, entry, *body_of<PredsetBody>(entry), kPredsetTexts,
+      [&](PredsetItem& item) { return read_predset_item_attribute(load, lexer, item); });
 }
 
 bool read_computation_statement(FrdbLoad& load, FrdbLexer& lexer, CatalogEntry& entry) {

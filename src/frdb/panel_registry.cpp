@@ -13,7 +13,8 @@ StatusWord OpenPanelRegistry::register_frdb_panel(std::int16_t panel_number, std
 
 StatusWord OpenPanelRegistry::remove_frdb_panel(std::uint32_t window) {
   auto end = slots_.begin() + static_cast<std::ptrdiff_t>(count_);
-  auto found = std::find_if(slots_.begin(), end, [window](const OpenPanel& p) { return p.window == window; });
+  auto found = std::find_if(slots_.begin(), end,
+                            [window](const OpenPanel& p) { return p.window == window; });
   if (found == end) return kPanelNotRegistered;
   std::move(found + 1, end, found);
   slots_[--count_] = {};

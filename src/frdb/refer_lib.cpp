@@ -18,7 +18,8 @@ StatusWord read_refer_lib(FrdbLoad& load, const std::string& path) {
       case FrdbToken::DECIMAL:
       case FrdbToken::BOOLEAN: {
         CatalogEntry& entry = load.catalog.new_entry(EntryKind::VALINP);
-        if (lexer.token() == FrdbToken::BOOLEAN) body_of<ValinpBody>(entry)->data_type = DataType::BOOLEAN;
+        if (lexer.token() == FrdbToken::BOOLEAN)
+          body_of<ValinpBody>(entry)->data_type = DataType::BOOLEAN;
         lexer.next_token();
         read_valinp_statement(load, lexer, entry);
         break;
@@ -31,7 +32,8 @@ StatusWord read_refer_lib(FrdbLoad& load, const std::string& path) {
         lexer.next_token();
         read_computation_statement(load, lexer, load.catalog.new_entry(EntryKind::COMPUTATION));
         break;
-      default: break;
+      default:
+        break;
     }
   }
   return 0;

@@ -30,20 +30,28 @@ std::string latin1_to_utf8(std::string_view bytes) {
   return out;
 }
 
-Json text(const FrdbText& value) { return value.given() ? Json(latin1_to_utf8(value.view())) : Json(nullptr); }
+Json text(const FrdbText& value) {
+  return value.given() ? Json(latin1_to_utf8(value.view())) : Json(nullptr);
+}
 
 Json entry_name(const CatalogEntry* entry) {
   return entry != nullptr ? Json(latin1_to_utf8(entry->name.view())) : Json(nullptr);
 }
 
 Json valinp_fields(const ValinpBody& b) {
-  return {{"TEXT", text(b.TEXT)},           {"AUTO_TEXT", text(b.AUTO_TEXT)},
+  return {{"TEXT", text(b.TEXT)},
+          {"AUTO_TEXT", text(b.AUTO_TEXT)},
           {"data_type", static_cast<int>(b.data_type)},
-          {"LABEL", text(b.LABEL)},         {"DEFAULT", text(b.DEFAULT)},
-          {"MINIMUM", text(b.MINIMUM)},     {"MAXIMUM", text(b.MAXIMUM)},
-          {"SCALE", text(b.SCALE)},         {"TRANSLATE", text(b.TRANSLATE)},
-          {"MISC", text(b.MISC)},           {"DELAYSET", b.DELAYSET},
-          {"DELAYRESET", b.DELAYRESET},     {"NO_DECIMAL", b.NO_DECIMAL},
+          {"LABEL", text(b.LABEL)},
+          {"DEFAULT", text(b.DEFAULT)},
+          {"MINIMUM", text(b.MINIMUM)},
+          {"MAXIMUM", text(b.MAXIMUM)},
+          {"SCALE", text(b.SCALE)},
+          {"TRANSLATE", text(b.TRANSLATE)},
+          {"MISC", text(b.MISC)},
+          {"DELAYSET", b.DELAYSET},
+          {"DELAYRESET", b.DELAYRESET},
+          {"NO_DECIMAL", b.NO_DECIMAL},
           {"HELP", text(b.HELP)}};
 }
 
@@ -55,8 +63,12 @@ Json predset_fields(const PredsetBody& b) {
                      {"DELAYSET", item.DELAYSET},
                      {"DELAYRESET", item.DELAYRESET}});
   }
-  return {{"TEXT", text(b.TEXT)}, {"AUTO_TEXT", text(b.AUTO_TEXT)}, {"items", items},
-          {"DEFNODE", b.DEFNODE}, {"DEFAULT", text(b.DEFAULT)},     {"HELP", text(b.HELP)},
+  return {{"TEXT", text(b.TEXT)},
+          {"AUTO_TEXT", text(b.AUTO_TEXT)},
+          {"items", items},
+          {"DEFNODE", b.DEFNODE},
+          {"DEFAULT", text(b.DEFAULT)},
+          {"HELP", text(b.HELP)},
           {"parent_menu", entry_name(b.parent_menu)}};
 }
 
@@ -68,8 +80,11 @@ Json computation_fields(const ComputationBody& b) {
                      {"MINIMUM", text(item.MINIMUM)},
                      {"MAXIMUM", text(item.MAXIMUM)}});
   }
-  return {{"TEXT", text(b.TEXT)}, {"AUTO_TEXT", text(b.AUTO_TEXT)}, {"items", items},
-          {"DEFNODE", b.DEFNODE}, {"DEFAULT", text(b.DEFAULT)},
+  return {{"TEXT", text(b.TEXT)},
+          {"AUTO_TEXT", text(b.AUTO_TEXT)},
+          {"items", items},
+          {"DEFNODE", b.DEFNODE},
+          {"DEFAULT", text(b.DEFAULT)},
           {"parent_menu", entry_name(b.parent_menu)}};
 }
 
@@ -95,7 +110,10 @@ Json entry_json(const CatalogEntry& entry, bool with_list) {
     if (with_list) fields["items"] = list_json(m->items);
   }
   if (auto* f = body_of<FrameBody>(entry)) {
-    fields = {{"TEXT", text(f->TEXT)}, {"panel", f->panel_number}, {"flags", f->flags}, {"HELP", text(f->HELP)}};
+    fields = {{"TEXT", text(f->TEXT)},
+              {"panel", f->panel_number},
+              {"flags", f->flags},
+              {"HELP", text(f->HELP)}};
     if (with_list) fields["nodes"] = list_json(f->nodes);
   }
   if (auto* d = body_of<DirectLabelBody>(entry)) fields = {{"LABEL", latin1_to_utf8(d->LABEL)}};
@@ -135,7 +153,8 @@ void run_check(ToolContext& context) {
   CdbCatalog catalog;
   StatusWord status = load_frdb(context, catalog);
   std::size_t nodes = 0;
-  for (const CatalogEntry* frame : catalog.frames) nodes += body_of<FrameBody>(*frame)->nodes.size();
+  for (const CatalogEntry* frame : catalog.frames)
+    nodes += body_of<FrameBody>(*frame)->nodes.size();
   std::cout << "frames " << catalog.frames.size() << '\n'
             << "menus " << catalog.menus.size() << '\n'
             << "nodes " << nodes << '\n'
@@ -165,7 +184,9 @@ void add_frdb_command(CLI::App& app, ToolContext& context) {
   frdb->require_subcommand(1);
   frdb->add_subcommand("check", "load and print frames, menus, nodes and unresolved references")
       ->callback([&context] { run_check(context); });
-  frdb->add_subcommand("dump", "load and print the catalogue as JSON")->callback([&context] { run_dump(context); });
+  frdb->add_subcommand("dump", "load and print the catalogue as JSON")->callback([&context] {
+    run_dump(context);
+  });
   auto* find = frdb->add_subcommand("find", "print the entry registered first under NAME");
   auto name = std::make_shared<std::string>();
   find->add_option("NAME", *name, "entry name (case-sensitive)")->required();

@@ -46,10 +46,11 @@ TEST(Refusal, ShownAsItsMessageOrFreeText) {
   show_refusal(ui, kOutOfRange);
   show_refusal(ui, kTimeFormat);
   show_refusal(ui, kLatitudeFormat);
-  EXPECT_EQ(ui.texts(), (std::vector<std::string>{
-                            "Error <52> : Input value out of range",
-                            "Error <0> : [Time must be of format HH:MM:SS or HH:MM]",
-                            "Error <71> : Latitude format is N or S follow by XX:XX:XX.XX or XX:XX:XX"}));
+  EXPECT_EQ(ui.texts(),
+            (std::vector<std::string>{
+                "Error <52> : Input value out of range",
+                "Error <0> : [Time must be of format HH:MM:SS or HH:MM]",
+                "Error <71> : Latitude format is N or S follow by XX:XX:XX.XX or XX:XX:XX"}));
 }
 
 }  // namespace

@@ -9,7 +9,9 @@ namespace {
 constexpr auto kLat = LatLonKind::Latitude;
 constexpr auto kLon = LatLonKind::Longitude;
 
-double dms(int d, int m, double s) { return d * 3600.0 + m * 60.0 + s; }
+double dms(int d, int m, double s) {
+  return d * 3600.0 + m * 60.0 + s;
+}
 
 struct FormatCase {
   LatLonKind kind;

@@ -60,8 +60,10 @@ TEST(SliderUsable, PanelsNeedBothLimitsDialogsFollowTheirOwnRules) {
       {node(DataType::BOOLEAN), false, false},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(slider_usable(c.node, SliderHost::Panel), c.panel) << static_cast<int>(c.node.data_type);
-    EXPECT_EQ(slider_usable(c.node, SliderHost::Dialog), c.dialog) << static_cast<int>(c.node.data_type);
+    EXPECT_EQ(slider_usable(c.node, SliderHost::Panel), c.panel)
+        << static_cast<int>(c.node.data_type);
+    EXPECT_EQ(slider_usable(c.node, SliderHost::Dialog), c.dialog)
+        << static_cast<int>(c.node.data_type);
   }
 }
 

@@ -26,7 +26,9 @@ TEST(FrdbHash, SumsTriplesAndTheLastCharacters) {
 TEST(FrdbHash, HighCharactersCountAsSignedAndStayInRange) {
   // 0xFF is -1: the product -1 * 98 * 99 leaves a negative sum.
   const std::int32_t sum = -1 * 98 * 99;
-  EXPECT_EQ(frdb_hash("\xFF" "bc"), static_cast<std::size_t>((sum % 513 + 513) % 513));
+  EXPECT_EQ(frdb_hash("\xFF"
+                      "bc"),
+            static_cast<std::size_t>((sum % 513 + 513) % 513));
   EXPECT_EQ(frdb_hash("\x80"), static_cast<std::size_t>(513 - 128));
   // Long names overflow 32 bits and still land in a bucket.
   EXPECT_LT(frdb_hash(std::string(4999, '\x7F')), kNameBuckets);
@@ -38,7 +40,8 @@ TEST(CdbCatalogStore, EntriesKeepTheirAddressesAsTheCatalogueGrows) {
   CatalogEntry& first = catalog.new_entry(EntryKind::VALINP);
   ValinpBody* body = body_of<ValinpBody>(first);
   body->TEXT = catalog.store_text("first");
-  for (int i = 0; i < 100000; ++i) catalog.new_entry(EntryKind::VALINP).name = catalog.store_text("n");
+  for (int i = 0; i < 100000; ++i)
+    catalog.new_entry(EntryKind::VALINP).name = catalog.store_text("n");
   EXPECT_EQ(body_of<ValinpBody>(first), body);
   EXPECT_EQ(body->TEXT.view(), "first");
   EXPECT_EQ(catalog.error_entry().kind, EntryKind::VALINP);
@@ -63,9 +66,11 @@ class CatalogTest : public test::FrdbTest {};
 
 TEST_F(CatalogTest, FirstRegisteredNameWinsAcrossFiles) {
   write("refer.lib", "/DECIMAL NAME = SAME, TEXT = library /");
-  ASSERT_EQ(load_frames("/START_FRAME NAME = F, TEXT = t /\n"
-                        "DECIMAL NAME = SAME, TEXT = frame /\nDECIMAL NAME = same, TEXT = lower /\nEND_FRAME /"),
-            0);
+  ASSERT_EQ(
+      load_frames(
+          "/START_FRAME NAME = F, TEXT = t /\n"
+          "DECIMAL NAME = SAME, TEXT = frame /\nDECIMAL NAME = same, TEXT = lower /\nEND_FRAME /"),
+      0);
   EXPECT_EQ(valinp("SAME").TEXT.view(), "library");
   EXPECT_EQ(valinp("same").TEXT.view(), "lower");
   EXPECT_EQ(find_frdb_entry(catalog, "SAM"), nullptr);
@@ -81,7 +86,8 @@ const char* const kSharedMalfFrame =
 
 TEST_F(CatalogTest, ReferencesShareTheBodySoOneFrameGetsOnePanelNumber) {
   write("malf.lib",
-        "/START_FRAME NAME = MF, TEXT = Engines /\nMALF NAME = E, TEXT = Eng, SYSTEM = (NAME = F) /\nEND_FRAME /");
+        "/START_FRAME NAME = MF, TEXT = Engines /\nMALF NAME = E, TEXT = Eng, SYSTEM = (NAME = F) "
+        "/\nEND_FRAME /");
   ASSERT_EQ(load_frames(kSharedMalfFrame), 0);
 
   PanelNumbering numbering = number_panel_frames(catalog, ui);
@@ -130,7 +136,8 @@ TEST_F(CatalogTest, LaterInitAndCriteriaFramesWin) {
 
 TEST_F(CatalogTest, MenuItemsInFileOrder) {
   write("catsel.lib",
-        "/START_MENU NAME = M, TEXT = Menu /\nSETVALUE NAME = A /\nCOMPUTATION NAME = B /\nEND_MENU /");
+        "/START_MENU NAME = M, TEXT = Menu /\nSETVALUE NAME = A /\nCOMPUTATION NAME = B "
+        "/\nEND_MENU /");
   ASSERT_EQ(load_frames(""), 0);
   auto items = get_menu_items(entry("M"));
   ASSERT_EQ(items.size(), 2u);
@@ -142,7 +149,8 @@ TEST_F(CatalogTest, MenuItemsInFileOrder) {
 TEST(OpenPanelRegistry, HoldsTwentyPanelsInOrder) {
   OpenPanelRegistry registry;
   for (std::uint32_t w = 1; w <= kOpenPanelSlots; ++w) {
-    EXPECT_EQ(registry.register_frdb_panel(static_cast<std::int16_t>(w * 10), w, nullptr), kPanelRegistryOk);
+    EXPECT_EQ(registry.register_frdb_panel(static_cast<std::int16_t>(w * 10), w, nullptr),
+              kPanelRegistryOk);
   }
   EXPECT_EQ(registry.register_frdb_panel(999, 999, nullptr), kPanelRegistryFull);
   EXPECT_EQ(registry.size(), kOpenPanelSlots);

@@ -25,11 +25,12 @@ class FrdbFilesTest : public test::FrdbTest {
 
 TEST_F(FrdbFilesTest, FilesAreReadInOrderWithTheirWorkingTexts) {
   ASSERT_EQ(load_frames(""), 0);
-  EXPECT_EQ(ui.working_events,
-            (std::vector<std::string>{"begin", "show", "caption:... parsing Frame Database ... refer.lib",
-                                      "caption:... parsing Frame Database ... catsel.lib",
-                                      "caption:... parsing Frame Database ... malf.lib",
-                                      "caption:... parsing Frame Database ... frame.dat"}));
+  EXPECT_EQ(
+      ui.working_events,
+      (std::vector<std::string>{"begin", "show", "caption:... parsing Frame Database ... refer.lib",
+                                "caption:... parsing Frame Database ... catsel.lib",
+                                "caption:... parsing Frame Database ... malf.lib",
+                                "caption:... parsing Frame Database ... frame.dat"}));
   EXPECT_TRUE(ui.boxes.empty());
 }
 
@@ -42,14 +43,17 @@ TEST_F(FrdbFilesTest, MissingFrameDatFailsWithTwoBoxes) {
 TEST_F(FrdbFilesTest, ReferenceReportListsEveryMissingNameOnce) {
   write("frame.err", "old report\r\n");
   write("catsel.lib", "/START_MENU NAME = M, TEXT = Menu /\nOBJECT NAME = GONE1 /\nEND_MENU /\n");
-  ASSERT_EQ(load_frames("/START_FRAME NAME = F, TEXT = t /\nOBJECT NAME = GONE2 /\nOBJECT NAME = M /\n"
-                        "OBJECT NAME = GONE1 /\nEND_FRAME /\n"),
-            0);
+  ASSERT_EQ(
+      load_frames("/START_FRAME NAME = F, TEXT = t /\nOBJECT NAME = GONE2 /\nOBJECT NAME = M /\n"
+                  "OBJECT NAME = GONE1 /\nEND_FRAME /\n"),
+      0);
   EXPECT_EQ(read_report(),
             "References made to non-existant objects\r\n\r\n"
             "OBJECT NAME : 'GONE1'\r\nOBJECT NAME : 'GONE2'\r\nOBJECT NAME : 'GONE1'\r\n");
   EXPECT_EQ(catalog.unresolved_references, 3);
-  EXPECT_EQ(ui.texts(), (std::vector<std::string>{free_error("FRDB: References to Non-existant Objects found")}));
+  EXPECT_EQ(
+      ui.texts(),
+      (std::vector<std::string>{free_error("FRDB: References to Non-existant Objects found")}));
 
   // A menu keeps the unresolved item as "*** ERROR ***"; a frame drops it.
   auto items = get_menu_items(entry("M"));
@@ -89,7 +93,9 @@ TEST_F(FrdbFilesTest, FrameOfThreeHundredNodesLoads) {
 
 TEST_F(FrdbFilesTest, FrameOfThreeHundredAndOneNodesStopsTheLoad) {
   EXPECT_EQ(load_frames(frame_of(301, 0)), kFrdbFatal);
-  EXPECT_EQ(ui.texts(), (std::vector<std::string>{free_error("Max number of nodes exceeded in frame: Big frame")}));
+  EXPECT_EQ(
+      ui.texts(),
+      (std::vector<std::string>{free_error("Max number of nodes exceeded in frame: Big frame")}));
 }
 
 TEST_F(FrdbFilesTest, MalfunctionFrameOfThreeHundredAndOneNodesStopsTheLoad) {
@@ -98,16 +104,20 @@ TEST_F(FrdbFilesTest, MalfunctionFrameOfThreeHundredAndOneNodesStopsTheLoad) {
   write("malf.lib", malf + " /\nEND_FRAME /\n");
   write("frame.dat", test::kCtime);
   EXPECT_EQ(load(), kFrdbFatal);
-  EXPECT_EQ(ui.texts(), (std::vector<std::string>{free_error("Max number of nodes exceeded in frame: Malf")}));
+  EXPECT_EQ(ui.texts(),
+            (std::vector<std::string>{free_error("Max number of nodes exceeded in frame: Malf")}));
 }
 
 TEST_F(FrdbFilesTest, MenuInFrameDatStopsTheLoad) {
-  EXPECT_EQ(load_frames("/START_FRAME NAME = F, TEXT = t /\nSTART_MENU NAME = M /\nEND_FRAME /\n"), kFrdbFatal);
-  EXPECT_EQ(ui.texts(), (std::vector<std::string>{free_error("MENU category is not valid in frame.dat")}));
+  EXPECT_EQ(load_frames("/START_FRAME NAME = F, TEXT = t /\nSTART_MENU NAME = M /\nEND_FRAME /\n"),
+            kFrdbFatal);
+  EXPECT_EQ(ui.texts(),
+            (std::vector<std::string>{free_error("MENU category is not valid in frame.dat")}));
 }
 
 TEST_F(FrdbFilesTest, FrameHeaderTakesHelpAndFlags) {
-  ASSERT_EQ(load_frames("/START_FRAME NAME = F, TEXT = \"T\", HELP = \"H\", IC_FRAME MALF_FRAME /\nEND_FRAME /\n"),
+  ASSERT_EQ(load_frames("/START_FRAME NAME = F, TEXT = \"T\", HELP = \"H\", IC_FRAME MALF_FRAME "
+                        "/\nEND_FRAME /\n"),
             0);
   EXPECT_EQ(frame("F").TEXT.view(), "T");
   EXPECT_EQ(frame("F").HELP.view(), "H");
@@ -119,10 +129,11 @@ TEST_F(FrdbFilesTest, FrameHeaderTakesHelpAndFlags) {
 
 TEST_F(FrdbFilesTest, CriteriaFrameHoldsNoComputations) {
   write("refer.lib", "/COMPUTATION NAME = C, TEXT = c /\n/DECIMAL NAME = V /");
-  ASSERT_EQ(load_frames("/START_FRAME NAME = CR, TEXT = t, CRIT_FRAME /\n"
-                        "COMPUTATION NAME = INNER, TEXT = x /\nOBJECT NAME = C /\nOBJECT NAME = V /\n"
-                        "END_FRAME /\n"),
-            0);
+  ASSERT_EQ(
+      load_frames("/START_FRAME NAME = CR, TEXT = t, CRIT_FRAME /\n"
+                  "COMPUTATION NAME = INNER, TEXT = x /\nOBJECT NAME = C /\nOBJECT NAME = V /\n"
+                  "END_FRAME /\n"),
+      0);
   ASSERT_EQ(frame("CR").nodes.size(), 1u);
   EXPECT_EQ(frame("CR").nodes[0]->name.view(), "V");
   EXPECT_EQ(find_frdb_entry(catalog, "INNER"), nullptr);
@@ -131,10 +142,12 @@ TEST_F(FrdbFilesTest, CriteriaFrameHoldsNoComputations) {
 
 TEST_F(FrdbFilesTest, FrameNodesOfEveryKind) {
   write("refer.lib", "/SETVALUE NAME = LIB /");
-  ASSERT_EQ(load_frames("/START_FRAME NAME = F, TEXT = t /\n"
-                        "DECIMAL NAME = D /\nBOOLEAN NAME = B /\nSETVALUE NAME = S /\n"
-                        "COMPUTATION NAME = C /\nOBJECT NAME = LIB /\nVAL_INP NAME = SKIPPED /\nEND_FRAME /\n"),
-            0);
+  ASSERT_EQ(
+      load_frames(
+          "/START_FRAME NAME = F, TEXT = t /\n"
+          "DECIMAL NAME = D /\nBOOLEAN NAME = B /\nSETVALUE NAME = S /\n"
+          "COMPUTATION NAME = C /\nOBJECT NAME = LIB /\nVAL_INP NAME = SKIPPED /\nEND_FRAME /\n"),
+      0);
   const auto& nodes = frame("F").nodes;
   ASSERT_EQ(nodes.size(), 5u);
   EXPECT_EQ(body_of<ValinpBody>(*nodes[0])->data_type, DataType::UNDEFINED);
@@ -162,7 +175,8 @@ TEST_F(FrdbFilesTest, MenusSetTheParentMenuOfTheirItems) {
   write("refer.lib", "/SETVALUE NAME = SHARED, TEXT = s /\n/DECIMAL NAME = V /");
   write("catsel.lib",
         "/START_MENU NAME = M1, TEXT = \"First\", HELP = \"Help\" /\n"
-        "SETVALUE NAME = OWN, TEXT = o, ITEM = (LABEL = L, VALUE = 1) /\nOBJECT NAME = SHARED /\nEND_MENU /\n"
+        "SETVALUE NAME = OWN, TEXT = o, ITEM = (LABEL = L, VALUE = 1) /\nOBJECT NAME = SHARED "
+        "/\nEND_MENU /\n"
         "/START_MENU NAME = M2, TEXT = Second /\nOBJECT NAME = SHARED /\nOBJECT NAME = V /\n"
         "COMPUTATION NAME = COMP /\nEND_MENU /\n");
   ASSERT_EQ(load_frames(""), 0);
@@ -186,7 +200,8 @@ TEST_F(FrdbFilesTest, MalfunctionNodesFromSystemGroups) {
         "/START_FRAME NAME = ENGINES, TEXT = \"Engine malfunctions\" /\n"
         "MALF NAME = ENG1, TEXT = \"Engine 1\",\n"
         "  SYSTEM = (NAME = FIRE, LABEL = MFE1F, BOOLEAN = FIREL(2)),\n"
-        "  SYSTEM = (NAME = LEAK, LABEL = MFE1L, FORMAT = anything, SCALE = 2, MINIMUM = 0, MAXIMUM = 50,\n"
+        "  SYSTEM = (NAME = LEAK, LABEL = MFE1L, FORMAT = anything, SCALE = 2, MINIMUM = 0, "
+        "MAXIMUM = 50,\n"
         "            TRANSLATION = X, MISC = \"m\"),\n"
         "  SYSTEM = (NAME = Q, BOOLEAN = \"Q(1)\") /\n"
         "END_FRAME /\n");
@@ -215,7 +230,8 @@ TEST_F(FrdbFilesTest, MalfunctionNodesFromSystemGroups) {
 TEST_F(FrdbFilesTest, SystemGroupCutShortStaysWithoutNameOrText) {
   write("malf.lib",
         "/START_FRAME NAME = M, TEXT = t, MALF_FRAME /\n"
-        "MALF NAME = A, TEXT = B, SYSTEM = (NAME = S1 LABEL = X), SYSTEM = (NAME = S2) /\nEND_FRAME /\n");
+        "MALF NAME = A, TEXT = B, SYSTEM = (NAME = S1 LABEL = X), SYSTEM = (NAME = S2) "
+        "/\nEND_FRAME /\n");
   ASSERT_EQ(load_frames(""), 0);
   const FrameBody& f = frame("M");
   ASSERT_EQ(f.nodes.size(), 2u);

@@ -18,7 +18,9 @@ inline std::string line_error(const std::string& message, int line) {
   return "Error <0> : [" + message + " (line " + std::to_string(line) + ")]";
 }
 
-inline std::string free_error(const std::string& text) { return "Error <0> : [" + text + "]"; }
+inline std::string free_error(const std::string& text) {
+  return "Error <0> : [" + text + "]";
+}
 
 // The header frame.dat needs before its frames.
 inline const std::string kCtime = "/CTIME = \"01-JAN-2025 00:00:00\" /\n";

@@ -16,14 +16,28 @@ struct KeywordCase {
 
 TEST(FrdbKeywords, ExactMatchOrFirstKeywordTheWordBegins) {
   const KeywordCase cases[] = {
-      {"NAME", T::NAME},       {"NaMe", T::NAME},          {"name", T::NAME},
-      {"LAB", T::LABEL},       {"M", T::MALF},             {"D", T::DECIMAL},
-      {"DEF", T::DEFAULT},     {"DELAY", T::DELAYRESET},   {"CAT", T::CATSEL},
-      {"CATSEL", T::CATSEL},   {"CAT_", T::CAT_ID},        {"TRANSLAT", T::TRANSLATE},
-      {"TRANSLATI", T::TRANSLATION}, {"A", T::ALPHANUMERIC}, {"E", T::END_CAT},
-      {"VAR_MALF", T::VAR_MALF}, {"ALPHANUMERIC", T::ALPHANUMERIC},
-      {"X", std::nullopt},     {"NAMES", std::nullopt},    {"STORE_RADIANS", std::nullopt},
-      {"X.X", std::nullopt},   {"_", std::nullopt},
+      {"NAME", T::NAME},
+      {"NaMe", T::NAME},
+      {"name", T::NAME},
+      {"LAB", T::LABEL},
+      {"M", T::MALF},
+      {"D", T::DECIMAL},
+      {"DEF", T::DEFAULT},
+      {"DELAY", T::DELAYRESET},
+      {"CAT", T::CATSEL},
+      {"CATSEL", T::CATSEL},
+      {"CAT_", T::CAT_ID},
+      {"TRANSLAT", T::TRANSLATE},
+      {"TRANSLATI", T::TRANSLATION},
+      {"A", T::ALPHANUMERIC},
+      {"E", T::END_CAT},
+      {"VAR_MALF", T::VAR_MALF},
+      {"ALPHANUMERIC", T::ALPHANUMERIC},
+      {"X", std::nullopt},
+      {"NAMES", std::nullopt},
+      {"STORE_RADIANS", std::nullopt},
+      {"X.X", std::nullopt},
+      {"_", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(keyword_of(c.word), c.token) << c.word;
 }
@@ -49,10 +63,10 @@ class FrdbLexerTest : public ::testing::Test {
 
 TEST_F(FrdbLexerTest, WordsPunctuationStringsAndComments) {
   auto lexed = lex("/DECIMAL NAME=abc,TEXT = 'Two words'! comment / ignored\n(x);<>\"q\"");
-  const std::vector<FrdbToken> tokens = {T::Slash,  T::DECIMAL,   T::NAME,   T::Equals,    T::Identifier,
-                                         T::Comma,  T::TEXT,      T::Equals, T::String,    T::LeftParen,
-                                         T::Identifier, T::RightParen, T::Semicolon, T::Less, T::Greater,
-                                         T::String};
+  const std::vector<FrdbToken> tokens = {T::Slash,      T::DECIMAL,   T::NAME,       T::Equals,
+                                         T::Identifier, T::Comma,     T::TEXT,       T::Equals,
+                                         T::String,     T::LeftParen, T::Identifier, T::RightParen,
+                                         T::Semicolon,  T::Less,      T::Greater,    T::String};
   EXPECT_EQ(lexed.tokens, tokens);
   EXPECT_EQ(lexed.texts[4], "abc");
   EXPECT_EQ(lexed.texts[8], "Two words");
@@ -116,7 +130,8 @@ TEST_F(FrdbLexerTest, OverlongStringIsCutAndReported) {
   ASSERT_EQ(lexed.tokens.size(), 2u);
   EXPECT_EQ(lexed.texts[0].size(), 4999u);
   EXPECT_EQ(lexed.tokens[1], T::NAME);
-  EXPECT_EQ(ui.texts(), (std::vector<std::string>{line_error("string longer than 4999 characters", 9)}));
+  EXPECT_EQ(ui.texts(),
+            (std::vector<std::string>{line_error("string longer than 4999 characters", 9)}));
 }
 
 TEST_F(FrdbLexerTest, StringEndsAtTheEndOfTheFile) {
@@ -147,7 +162,8 @@ TEST_F(FrdbParseTest, SecondFailedExpectationInARowSkipsOneToken) {
   lexer.next_token();
   EXPECT_FALSE(frdb_expect(lexer, T::NAME));
   // One message per line.
-  EXPECT_EQ(ui.texts(), (std::vector<std::string>{line_error("/ expected", 1), line_error("NAME expected", 2)}));
+  EXPECT_EQ(ui.texts(), (std::vector<std::string>{line_error("/ expected", 1),
+                                                  line_error("NAME expected", 2)}));
 }
 
 TEST_F(FrdbParseTest, SuccessfulExpectationClearsRecovery) {

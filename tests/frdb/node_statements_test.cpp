@@ -57,7 +57,9 @@ TEST_F(NodeStatementTest, AbsentAttributeDiffersFromEmptyTextAndLaterOnesReplace
 }
 
 TEST_F(NodeStatementTest, QuotedNamesOfEitherKindAreTheSameName) {
-  ASSERT_EQ(load_library("/DECIMAL NAME = 'Q1', TEXT = single /\n/DECIMAL NAME = \"Q1\", TEXT = double /"), 0);
+  ASSERT_EQ(load_library(
+                "/DECIMAL NAME = 'Q1', TEXT = single /\n/DECIMAL NAME = \"Q1\", TEXT = double /"),
+            0);
   EXPECT_EQ(valinp("Q1").TEXT.view(), "single");  // the first registered wins
 }
 
@@ -67,29 +69,30 @@ struct FormatCase {
   DataType type;
 };
 
-class FormatTableTest : public NodeStatementTest, public ::testing::WithParamInterface<FormatCase> {};
+class FormatTableTest : public NodeStatementTest,
+                        public ::testing::WithParamInterface<FormatCase> {};
 
 TEST_P(FormatTableTest, GivesTheDataType) {
   const auto& c = GetParam();
-  ASSERT_EQ(load_library(std::string("/") + c.statement + " NAME = F, FORMAT = " + c.format + " /"), 0);
+  ASSERT_EQ(load_library(std::string("/") + c.statement + " NAME = F, FORMAT = " + c.format + " /"),
+            0);
   EXPECT_EQ(valinp("F").data_type, c.type);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Formats, FormatTableTest,
-    ::testing::Values(FormatCase{"A", "DECIMAL", DataType::ALPHANUMERIC},
-                      FormatCase{"D", "DECIMAL", DataType::DEGREES},
-                      FormatCase{"X", "DECIMAL", DataType::INTEGER},
-                      FormatCase{"O", "DECIMAL", DataType::OCTAL},
-                      FormatCase{"Z", "DECIMAL", DataType::Z_FORMAT},
-                      FormatCase{"SXX:XX:XX", "DECIMAL", DataType::LATITUDE},
-                      FormatCase{"SXXX:XX:XX", "DECIMAL", DataType::LONGITUDE},
-                      FormatCase{"X.X", "DECIMAL", DataType::REAL},
-                      FormatCase{"'X.X'", "DECIMAL", DataType::REAL},
-                      FormatCase{"HH:MM:SS", "DECIMAL", DataType::TIME},
-                      FormatCase{"x.x", "DECIMAL", DataType::UNDEFINED},
-                      FormatCase{"XX", "DECIMAL", DataType::UNDEFINED},
-                      FormatCase{"x.x", "BOOLEAN", DataType::BOOLEAN}));
+INSTANTIATE_TEST_SUITE_P(Formats, FormatTableTest,
+                         ::testing::Values(FormatCase{"A", "DECIMAL", DataType::ALPHANUMERIC},
+                                           FormatCase{"D", "DECIMAL", DataType::DEGREES},
+                                           FormatCase{"X", "DECIMAL", DataType::INTEGER},
+                                           FormatCase{"O", "DECIMAL", DataType::OCTAL},
+                                           FormatCase{"Z", "DECIMAL", DataType::Z_FORMAT},
+                                           FormatCase{"SXX:XX:XX", "DECIMAL", DataType::LATITUDE},
+                                           FormatCase{"SXXX:XX:XX", "DECIMAL", DataType::LONGITUDE},
+                                           FormatCase{"X.X", "DECIMAL", DataType::REAL},
+                                           FormatCase{"'X.X'", "DECIMAL", DataType::REAL},
+                                           FormatCase{"HH:MM:SS", "DECIMAL", DataType::TIME},
+                                           FormatCase{"x.x", "DECIMAL", DataType::UNDEFINED},
+                                           FormatCase{"XX", "DECIMAL", DataType::UNDEFINED},
+                                           FormatCase{"x.x", "BOOLEAN", DataType::BOOLEAN}));
 
 struct LimitCase {
   const char* name;
@@ -102,9 +105,12 @@ struct LimitCase {
   friend void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class LimitConversionTest : public NodeStatementTest, public ::testing::WithParamInterface<LimitCase> {};
+class LimitConversionTest : public NodeStatementTest,
+                            public ::testing::WithParamInterface<LimitCase> {};
 
-std::string text_or_absent(const FrdbText& text) { return text.given() ? text.str() : "<absent>"; }
+std::string text_or_absent(const FrdbText& text) {
+  return text.given() ? text.str() : "<absent>";
+}
 
 TEST_P(LimitConversionTest, GivesLimitsInDisplayUnits) {
   const auto& c = GetParam();
@@ -120,32 +126,34 @@ TEST_P(LimitConversionTest, GivesLimitsInDisplayUnits) {
 INSTANTIATE_TEST_SUITE_P(
     Conversions, LimitConversionTest,
     ::testing::Values(
-        LimitCase{"RealMinimumRoundsUp", "FORMAT = X.X, MINIMUM = 0.12345", "<absent>", "<absent>", "0.124",
-                  "<absent>", "<absent>"},
-        LimitCase{"RealMaximumRoundsDown", "FORMAT = X.X, MAXIMUM = 0.12345", "<absent>", "<absent>",
-                  "<absent>", "0.123", "<absent>"},
-        LimitCase{"RealWholeNumberKeepsOneDecimal", "FORMAT = X.X, MINIMUM = 5", "<absent>", "<absent>", "5.0",
-                  "<absent>", "<absent>"},
+        LimitCase{"RealMinimumRoundsUp", "FORMAT = X.X, MINIMUM = 0.12345", "<absent>", "<absent>",
+                  "0.124", "<absent>", "<absent>"},
+        LimitCase{"RealMaximumRoundsDown", "FORMAT = X.X, MAXIMUM = 0.12345", "<absent>",
+                  "<absent>", "<absent>", "0.123", "<absent>"},
+        LimitCase{"RealWholeNumberKeepsOneDecimal", "FORMAT = X.X, MINIMUM = 5", "<absent>",
+                  "<absent>", "5.0", "<absent>", "<absent>"},
         LimitCase{"IntegerScaledAndDefaultLowered",
-                  "FORMAT = X, SCALE = 2, MINIMUM = 3, MAXIMUM = 10, DEFAULT = 20", "0.5", "<absent>", "6", "20",
-                  "20"},
-        LimitCase{"IntegerDefaultRaised", "FORMAT = X, MINIMUM = 3, DEFAULT = 1", "<absent>", "<absent>", "3",
-                  "<absent>", "3"},
-        LimitCase{"IntegerTruncates", "FORMAT = X, SCALE = 2.20462, MAXIMUM = 227, DEFAULT = 150", "0.453593",
-                  "<absent>", "<absent>", "500", "330"},
+                  "FORMAT = X, SCALE = 2, MINIMUM = 3, MAXIMUM = 10, DEFAULT = 20", "0.5",
+                  "<absent>", "6", "20", "20"},
+        LimitCase{"IntegerDefaultRaised", "FORMAT = X, MINIMUM = 3, DEFAULT = 1", "<absent>",
+                  "<absent>", "3", "<absent>", "3"},
+        LimitCase{"IntegerTruncates", "FORMAT = X, SCALE = 2.20462, MAXIMUM = 227, DEFAULT = 150",
+                  "0.453593", "<absent>", "<absent>", "500", "330"},
         LimitCase{"RealTranslated",
-                  "FORMAT = X.X, TRANSLATE = -273.15, MINIMUM = 273.15, MAXIMUM = 573.15, DEFAULT = 288.15",
+                  "FORMAT = X.X, TRANSLATE = -273.15, MINIMUM = 273.15, MAXIMUM = 573.15, DEFAULT "
+                  "= 288.15",
                   "<absent>", "273.15", "0.0", "300.0", "15.0"},
-        LimitCase{"RealScaledAndTranslated", "FORMAT = X.X, SCALE = 4, TRANSLATE = 2, MINIMUM = 1", "0.25",
-                  "-0.5", "6.0", "<absent>", "<absent>"},
-        LimitCase{"RealDefaultTakesTheMaximumText", "FORMAT = X.X, MINIMUM = 0, MAXIMUM = 10, DEFAULT = 20",
-                  "<absent>", "<absent>", "0.0", "10.0", "10.0"},
-        LimitCase{"RealDefaultTakesTheMinimumText", "FORMAT = X.X, MINIMUM = 0.12345, DEFAULT = 0", "<absent>",
-                  "<absent>", "0.124", "<absent>", "0.124"},
-        LimitCase{"StoreRadianForDegrees", "FORMAT = D, STORE_RADIAN, MINIMUM = 5", "0.01745329", "<absent>",
-                  "5", "<absent>", "<absent>"},
-        LimitCase{"StoreRadianInvertedForReal", "FORMAT = X.X, STORE_RADIAN", "57.295788", "<absent>",
-                  "<absent>", "<absent>", "<absent>"}),
+        LimitCase{"RealScaledAndTranslated", "FORMAT = X.X, SCALE = 4, TRANSLATE = 2, MINIMUM = 1",
+                  "0.25", "-0.5", "6.0", "<absent>", "<absent>"},
+        LimitCase{"RealDefaultTakesTheMaximumText",
+                  "FORMAT = X.X, MINIMUM = 0, MAXIMUM = 10, DEFAULT = 20", "<absent>", "<absent>",
+                  "0.0", "10.0", "10.0"},
+        LimitCase{"RealDefaultTakesTheMinimumText", "FORMAT = X.X, MINIMUM = 0.12345, DEFAULT = 0",
+                  "<absent>", "<absent>", "0.124", "<absent>", "0.124"},
+        LimitCase{"StoreRadianForDegrees", "FORMAT = D, STORE_RADIAN, MINIMUM = 5", "0.01745329",
+                  "<absent>", "5", "<absent>", "<absent>"},
+        LimitCase{"StoreRadianInvertedForReal", "FORMAT = X.X, STORE_RADIAN", "57.295788",
+                  "<absent>", "<absent>", "<absent>", "<absent>"}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST(TrimNumberText, KeepsOneDigitAfterThePoint) {
@@ -157,7 +165,9 @@ TEST(TrimNumberText, KeepsOneDigitAfterThePoint) {
 }
 
 TEST_F(NodeStatementTest, DelaysetNeedsANumber) {
-  ASSERT_EQ(load_library("/DECIMAL NAME = D1, DELAYSET = 7 /\n/DECIMAL NAME = D2,\n DELAYSET = \"7\" /\n"), 0);
+  ASSERT_EQ(load_library(
+                "/DECIMAL NAME = D1, DELAYSET = 7 /\n/DECIMAL NAME = D2,\n DELAYSET = \"7\" /\n"),
+            0);
   EXPECT_EQ(valinp("D1").DELAYSET, 7);
   EXPECT_EQ(ui.texts(), (std::vector<std::string>{line_error("  expected", 3)}));
   // The string after DELAYSET = is no separator: the statement is abandoned.
@@ -165,11 +175,13 @@ TEST_F(NodeStatementTest, DelaysetNeedsANumber) {
 }
 
 TEST_F(NodeStatementTest, AbandonedStatementKeepsWhatWasReadButIsNotRegistered) {
-  ASSERT_EQ(load_frames("/START_FRAME NAME = F, TEXT = Frame /\n"
-                        "  DECIMAL NAME = A, TEXT = \"kept\", FORMAT = X.X, MINIMUM = 0.12345 ; LABEL = L /\n"
-                        "  DECIMAL NAME = B /\n"
-                        "END_FRAME /\n"),
-            0);
+  ASSERT_EQ(
+      load_frames(
+          "/START_FRAME NAME = F, TEXT = Frame /\n"
+          "  DECIMAL NAME = A, TEXT = \"kept\", FORMAT = X.X, MINIMUM = 0.12345 ; LABEL = L /\n"
+          "  DECIMAL NAME = B /\n"
+          "END_FRAME /\n"),
+      0);
   EXPECT_EQ(find_frdb_entry(catalog, "A"), nullptr);
   const FrameBody& f = frame("F");
   ASSERT_EQ(f.nodes.size(), 2u);
@@ -182,10 +194,11 @@ TEST_F(NodeStatementTest, AbandonedStatementKeepsWhatWasReadButIsNotRegistered) 
 }
 
 TEST_F(NodeStatementTest, PredsetItemsInOrderWithQuotedValuesInSingleQuotes) {
-  ASSERT_EQ(load_library("/SETVALUE NAME = P, TEXT = T, HELP = H, AUTO_TEXT = A, DEFAULT = D, DEFNODE,\n"
-                         "  ITEM = (LABEL = L1, VALUE = \"abc\", DELAYSET = 4, DELAYRESET),\n"
-                         "  ITEM = (LABEL = L2(1), VALUE = 12) /"),
-            0);
+  ASSERT_EQ(
+      load_library("/SETVALUE NAME = P, TEXT = T, HELP = H, AUTO_TEXT = A, DEFAULT = D, DEFNODE,\n"
+                   "  ITEM = (LABEL = L1, VALUE = \"abc\", DELAYSET = 4, DELAYRESET),\n"
+                   "  ITEM = (LABEL = L2(1), VALUE = 12) /"),
+      0);
   const CatalogEntry& e = entry("P");
   ASSERT_EQ(e.kind, EntryKind::PREDSET);
   const PredsetBody& p = *body_of<PredsetBody>(e);

@@ -27,7 +27,8 @@ struct AttributeCase {
   friend void PrintTo(const AttributeCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class UnexpectedAttributeTest : public TerminatingRuleTest, public ::testing::WithParamInterface<AttributeCase> {};
+class UnexpectedAttributeTest : public TerminatingRuleTest,
+                                public ::testing::WithParamInterface<AttributeCase> {};
 
 // The token is reported once for its line and skipped; the statement goes on
 // and is registered with what follows.
@@ -36,9 +37,10 @@ TEST_P(UnexpectedAttributeTest, IsSkippedAndTheStatementGoesOn) {
   ASSERT_EQ(load_library(c.statement), 0);
   const CatalogEntry* entry = find_frdb_entry(catalog, "A");
   ASSERT_NE(entry, nullptr);
-  const FrdbText& text = entry->kind == EntryKind::VALINP      ? body_of<ValinpBody>(*entry)->TEXT
-                         : entry->kind == EntryKind::PREDSET   ? body_of<PredsetBody>(*entry)->TEXT
-                                                               : body_of<ComputationBody>(*entry)->TEXT;
+  const FrdbText& text = entry->kind == EntryKind::VALINP ? body_of<ValinpBody>(*entry)->TEXT
+                         : entry->kind == EntryKind::PREDSET
+                             ? body_of<PredsetBody>(*entry)->TEXT
+                             : body_of<ComputationBody>(*entry)->TEXT;
   EXPECT_EQ(text.view(), "t");
   EXPECT_EQ(ui.texts(), c.boxes);
 }
@@ -46,13 +48,17 @@ TEST_P(UnexpectedAttributeTest, IsSkippedAndTheStatementGoesOn) {
 INSTANTIATE_TEST_SUITE_P(
     Attributes, UnexpectedAttributeTest,
     ::testing::Values(
-        AttributeCase{"Identifier", "/DECIMAL NAME = A, ZAP, TEXT = t /", {line_error(", expected", 1)}},
+        AttributeCase{
+            "Identifier", "/DECIMAL NAME = A, ZAP, TEXT = t /", {line_error(", expected", 1)}},
         AttributeCase{"Number", "/DECIMAL NAME = A,\n 5 TEXT = t /", {line_error(", expected", 2)}},
-        AttributeCase{"KeywordOfAnotherStatement", "/DECIMAL NAME = A, ITEM = x, TEXT = t /",
+        AttributeCase{"KeywordOfAnotherStatement",
+                      "/DECIMAL NAME = A, ITEM = x, TEXT = t /",
                       {line_error(", expected", 1)}},
-        AttributeCase{"HelpInAComputation", "/COMPUTATION NAME = A, HELP = h, TEXT = t /",
+        AttributeCase{"HelpInAComputation",
+                      "/COMPUTATION NAME = A, HELP = h, TEXT = t /",
                       {line_error(", expected", 1)}},
-        AttributeCase{"InsideAnItem", "/SETVALUE NAME = A, ITEM = (LABEL = L, ZAP), TEXT = t /",
+        AttributeCase{"InsideAnItem",
+                      "/SETVALUE NAME = A, ITEM = (LABEL = L, ZAP), TEXT = t /",
                       {line_error(", expected", 1)}},
         AttributeCase{"StrayCommaPassesSilently", "/DECIMAL NAME = A,, TEXT = t /", {}},
         AttributeCase{"FlagThenComma", "/SETVALUE DEFNODE, , NAME = A, TEXT = t /", {}},
@@ -102,7 +108,8 @@ TEST_F(TerminatingRuleTest, EndOfFileInsideAFrameEndsTheFrame) {
 }
 
 TEST_F(TerminatingRuleTest, EndOfFileInsideAMalfunctionFrameEndsTheFrame) {
-  write("malf.lib", "/START_FRAME NAME = M, TEXT = t /\nMALF NAME = A, TEXT = B, SYSTEM = (NAME = S)");
+  write("malf.lib",
+        "/START_FRAME NAME = M, TEXT = t /\nMALF NAME = A, TEXT = B, SYSTEM = (NAME = S)");
   ASSERT_EQ(load_frames(""), 0);
   EXPECT_EQ(frame("M").nodes.size(), 1u);
   EXPECT_EQ(ui.texts(), (std::vector<std::string>{line_error("END_FRAME expected", 2)}));
@@ -120,7 +127,8 @@ TEST_F(TerminatingRuleTest, SystemGroupBeforeTheMalfunctionNameUsesEmptyTexts) {
   EXPECT_EQ(valinp("AS2").TEXT.view(), " S2");
   EXPECT_EQ(valinp("AS3").TEXT.view(), "B S3");
   // One message per line: NAME is missing on line 2, TEXT on line 3.
-  EXPECT_EQ(ui.texts(), (std::vector<std::string>{line_error("NAME expected", 2), line_error("TEXT expected", 3)}));
+  EXPECT_EQ(ui.texts(), (std::vector<std::string>{line_error("NAME expected", 2),
+                                                  line_error("TEXT expected", 3)}));
 }
 
 TEST_F(TerminatingRuleTest, OverlongTextIsCutToTheTokenBuffer) {
@@ -128,7 +136,8 @@ TEST_F(TerminatingRuleTest, OverlongTextIsCutToTheTokenBuffer) {
   for (int i = 0; i < 6; ++i) help += std::string(1000, 'h') + "\n";
   ASSERT_EQ(load_library("/DECIMAL NAME = A, HELP = \"" + help + "\" /"), 0);
   EXPECT_EQ(valinp("A").HELP.view(), help.substr(0, 4999));
-  EXPECT_EQ(ui.texts(), (std::vector<std::string>{line_error("string longer than 4999 characters", 7)}));
+  EXPECT_EQ(ui.texts(),
+            (std::vector<std::string>{line_error("string longer than 4999 characters", 7)}));
 }
 
 }  // namespace

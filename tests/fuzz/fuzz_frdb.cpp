@@ -38,11 +38,14 @@ void require(bool condition) {
   if (!condition) std::abort();
 }
 
-std::size_t touch(const lp::FrdbText& text) { return text.view().size(); }
+std::size_t touch(const lp::FrdbText& text) {
+  return text.view().size();
+}
 
 std::size_t touch_entry(const lp::CatalogEntry& entry) {
   std::size_t sum = touch(entry.name);
-  if (auto* v = lp::body_of<lp::ValinpBody>(entry)) sum += touch(v->TEXT) + touch(v->LABEL) + touch(v->MINIMUM);
+  if (auto* v = lp::body_of<lp::ValinpBody>(entry))
+    sum += touch(v->TEXT) + touch(v->LABEL) + touch(v->MINIMUM);
   if (auto* p = lp::body_of<lp::PredsetBody>(entry)) {
     for (const auto& item : p->items) sum += touch(item.LABEL) + touch(item.VALUE);
   }
