@@ -10,11 +10,6 @@ struct TEXTBOX;
 struct Workspace;
 class ProfileModel;
 
-struct PixelPoint {
-  int x = 0;
-  int y = 0;
-};
-
 // The segments of one arrow in the arrow list, [first, end): the run of
 // connected segments around a segment, ending at the segment that holds the
 // arrow's box.

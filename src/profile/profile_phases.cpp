@@ -37,17 +37,17 @@ std::int16_t automatic_class(const ProfileModel& model, const LINE_STRUCT& segme
   return airborne ? phase_class::kCruise : phase_class::kLanding;
 }
 
-LINE_STRUCT make_segment(const SegmentSpec& spec) {
+LINE_STRUCT make_segment(const NewSegment& drawn) {
   LINE_STRUCT segment;
   segment.list = line_list::kProfile;
-  segment.x1 = to16(spec.x1);
-  segment.y1 = to16(spec.y1);
-  segment.x2 = to16(spec.x2);
-  segment.y2 = to16(spec.y2);
-  segment.time_start = spec.time_start;
-  segment.time_end = spec.time_end;
-  segment.altitude_start = spec.altitude_start;
-  segment.altitude_end = spec.altitude_end;
+  segment.x1 = to16(drawn.x1);
+  segment.y1 = to16(drawn.y1);
+  segment.x2 = to16(drawn.x2);
+  segment.y2 = to16(drawn.y2);
+  segment.time_start = drawn.time_start;
+  segment.time_end = drawn.time_end;
+  segment.altitude_start = drawn.altitude_start;
+  segment.altitude_end = drawn.altitude_end;
   if (segment.x2 < segment.x1) {
     // Each time and altitude stays with its point.
     std::swap(segment.x1, segment.x2);
@@ -71,18 +71,41 @@ std::int32_t feet_of(double altitude) {
 
 }  // namespace
 
-LINE_STRUCT* add_phase_segment(Workspace& ws, const SegmentSpec& spec) {
+LINE_STRUCT* add_phase_segment(Workspace& ws, const NewSegment& drawn) {
   mark_page_changed(ws);
-  if (std::hypot(spec.x2 - spec.x1, spec.y2 - spec.y1) < kShortestSegment) return nullptr;
+  if (std::hypot(drawn.x2 - drawn.x1, drawn.y2 - drawn.y1) < kShortestSegment) return nullptr;
   ProfileModel& model = profile_of(ws);
-  LINE_STRUCT segment = make_segment(spec);
+  LINE_STRUCT segment = make_segment(drawn);
   mark_segment(ws, segment, map_cell::kLine);
   LINE_STRUCT& added = *model.lines.insert(insertion_point(model.lines, segment), segment);
   std::int16_t phase_class =
-      valid_class(spec.phase_class) ? spec.phase_class : automatic_class(model, added);
+      valid_class(drawn.phase_class) ? drawn.phase_class : automatic_class(model, added);
   added.phase = phase_id(phase_class, 0);
   renumber_class(ws, phase_class);
   return &added;
+}
+
+PixelPoint add_drawn_segment(Workspace& ws, PixelPoint from, PixelPoint to) {
+  const ProfileLayout& layout = profile_of(ws).layout;
+  if (std::abs(to.x - from.x) <= 3) to.x = from.x;
+  if (std::abs(to.y - from.y) <= 3) to.y = from.y;
+  to.x = std::max(to.x, from.x);
+  NewSegment drawn;
+  drawn.x1 = from.x;
+  drawn.y1 = from.y;
+  drawn.x2 = to.x;
+  drawn.y2 = to.y;
+  drawn.time_start = seconds_to_minutes(x_to_time(layout, from.x));
+  drawn.time_end = seconds_to_minutes(x_to_time(layout, to.x));
+  drawn.altitude_start = round_to_ten_feet(y_to_altitude(layout, from.y));
+  drawn.altitude_end = round_to_ten_feet(y_to_altitude(layout, to.y));
+  add_phase_segment(ws, drawn);
+  return to;
+}
+
+bool inside_break_band(const ProfileModel& model, int y) {
+  const ProfileLayout& layout = model.layout;
+  return layout.kind == 2 && y > layout.band_top && y < layout.band_bottom;
 }
 
 void renumber_class(Workspace& ws, int phase_class) {
@@ -116,18 +139,18 @@ StatusWord define_phase(Workspace& ws, int phase_class, std::int32_t start_time,
     return 301;
   }
   if (start_altitude == end_altitude && duration == 0) return kOk;
-  SegmentSpec spec;
-  spec.phase_class = static_cast<std::int16_t>(phase_class);
-  spec.x1 = time_to_x(model.layout, 60.0 * start_time);
-  spec.x2 = time_to_x(model.layout, 60.0 * end_time);
+  NewSegment drawn;
+  drawn.phase_class = static_cast<std::int16_t>(phase_class);
+  drawn.x1 = time_to_x(model.layout, 60.0 * start_time);
+  drawn.x2 = time_to_x(model.layout, 60.0 * end_time);
   bool level = level_class(phase_class);
-  spec.y1 = altitude_to_y(model.layout, level ? end_altitude : start_altitude);
-  spec.y2 = altitude_to_y(model.layout, end_altitude);
-  spec.time_start = start_time;
-  spec.time_end = end_time;
-  spec.altitude_start = feet_of(level ? end_altitude : start_altitude);
-  spec.altitude_end = feet_of(end_altitude);
-  add_phase_segment(ws, spec);
+  drawn.y1 = altitude_to_y(model.layout, level ? end_altitude : start_altitude);
+  drawn.y2 = altitude_to_y(model.layout, end_altitude);
+  drawn.time_start = start_time;
+  drawn.time_end = end_time;
+  drawn.altitude_start = feet_of(level ? end_altitude : start_altitude);
+  drawn.altitude_end = feet_of(end_altitude);
+  add_phase_segment(ws, drawn);
   model.dialog.start_time = end_time;
   model.dialog.duration = 0;
   model.dialog.start_altitude = end_altitude;

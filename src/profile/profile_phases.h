@@ -11,7 +11,7 @@ class ProfileModel;
 
 // A new segment of the profile line: graph pixels, times in minutes,
 // altitudes in feet, and its class or phase_class::kAutomatic.
-struct SegmentSpec {
+struct NewSegment {
   int x1 = 0;
   int y1 = 0;
   int x2 = 0;
@@ -29,7 +29,18 @@ inline constexpr double kShortestSegment = 7;
 // Adds a segment to the profile line in order (x1, then y1), marks it in the
 // occupancy map and gives it its class and phase identifier; the class is
 // renumbered. Answers the segment, or nullptr when it was too short.
-LINE_STRUCT* add_phase_segment(Workspace& ws, const SegmentSpec& spec);
+LINE_STRUCT* add_phase_segment(Workspace& ws, const NewSegment& drawn);
+
+// Line mode: adds the segment from the previous point to the clicked one
+// (graph pixels) with the class its course gives. A click within 3 pixels
+// of the previous x or y takes that coordinate, and never lies left of it;
+// the altitudes are rounded to 10 feet and the times to whole minutes.
+// Answers the point the next segment starts from.
+PixelPoint add_drawn_segment(Workspace& ws, PixelPoint from, PixelPoint to);
+
+// Split Grid: true for a pixel y inside the band between the two ranges,
+// where line mode takes no clicks.
+bool inside_break_band(const ProfileModel& model, int y);
 
 // Gives the segments of the class the ordinals 1, 2, ... in line order; the
 // step boxes of each segment follow its new identifier.

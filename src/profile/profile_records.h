@@ -42,6 +42,12 @@ struct LINE_STRUCT {
 // holds the newest arrow first, each arrow a run of connected segments.
 using LineList = std::list<LINE_STRUCT>;
 
+// A point in graph pixels.
+struct PixelPoint {
+  int x = 0;
+  int y = 0;
+};
+
 namespace phase_class {
 inline constexpr std::int16_t kPreflight = 0;
 inline constexpr std::int16_t kClimb = 1;

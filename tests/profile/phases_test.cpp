@@ -65,16 +65,16 @@ TEST_F(Phases, TheLineStaysSortedByStartThenHeight) {
 }
 
 TEST_F(Phases, ABackwardSegmentKeepsEachTimeAndAltitudeWithItsPoint) {
-  SegmentSpec spec;
-  spec.x1 = 200;
-  spec.y1 = 600;
-  spec.x2 = 100;
-  spec.y2 = 700;
-  spec.time_start = 20;
-  spec.time_end = 10;
-  spec.altitude_start = 2000;
-  spec.altitude_end = 1000;
-  LINE_STRUCT* s = add_phase_segment(ws, spec);
+  NewSegment drawn;
+  drawn.x1 = 200;
+  drawn.y1 = 600;
+  drawn.x2 = 100;
+  drawn.y2 = 700;
+  drawn.time_start = 20;
+  drawn.time_end = 10;
+  drawn.altitude_start = 2000;
+  drawn.altitude_end = 1000;
+  LINE_STRUCT* s = add_phase_segment(ws, drawn);
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(s->x1, 100);
   EXPECT_EQ(s->y1, 700);
@@ -96,6 +96,42 @@ TEST_F(Phases, StepsStayWithTheirPhaseWhenTheClassIsRenumbered) {
   EXPECT_EQ(phase_ids(*model), (std::vector<std::int16_t>{101, 102, 103}));
   EXPECT_EQ(early.step_phase, 101);
   EXPECT_EQ(late.step_phase, 103);
+}
+
+TEST_F(Phases, DrawnSegmentsSnapAndRoundTheirValues) {
+  PixelPoint at = add_drawn_segment(ws, {0, 727}, {84, 729});  // within 3: level
+  EXPECT_EQ(at.x, 84);
+  EXPECT_EQ(at.y, 727);
+  EXPECT_EQ(model->lines.back().phase, 1);
+  at = add_drawn_segment(ws, at, {170, 545});
+  const LINE_STRUCT& climb = model->lines.back();
+  EXPECT_EQ(climb.phase, 101);
+  EXPECT_EQ(climb.time_start, 10);
+  EXPECT_EQ(climb.time_end, 20);  // 1214 seconds
+  EXPECT_EQ(climb.altitude_start, 0);
+  EXPECT_EQ(climb.altitude_end, 10110);  // 10111 feet
+  // A click left of the last point drops straight down from it.
+  at = add_drawn_segment(ws, at, {160, 673});
+  EXPECT_EQ(at.x, 170);
+  EXPECT_EQ(model->lines.back().phase, 301);
+  at = add_drawn_segment(ws, at, {300, 672});
+  EXPECT_EQ(model->lines.back().phase, 201);  // level at 3000 feet: Cruise
+  EXPECT_EQ(model->lines.back().altitude_end, 3000);
+  at = add_drawn_segment(ws, at, {302, 726});
+  at = add_drawn_segment(ws, at, {400, 726});
+  EXPECT_EQ(model->lines.back().phase, 401);  // level at 60 feet: Landing
+}
+
+TEST_F(Phases, LineModeIgnoresTheSplitGridBand) {
+  EXPECT_FALSE(inside_break_band(*model, 400));  // no band on this scale
+  model->scale.kind = 2;
+  model->scale.altitude_min = 0;
+  model->scale.break_low = 10000;
+  model->scale.break_high = 30000;
+  layout_profile(ws);
+  EXPECT_TRUE(inside_break_band(*model, 400));
+  EXPECT_FALSE(inside_break_band(*model, 380));
+  EXPECT_FALSE(inside_break_band(*model, 437));
 }
 
 struct DefineCase {

@@ -49,14 +49,14 @@ class ProfilePage : public ::testing::Test {
 
   LINE_STRUCT* segment(int x1, int y1, int x2, int y2, std::int32_t alt_end = 0,
                        std::int16_t phase_class = phase_class::kAutomatic) {
-    SegmentSpec spec;
-    spec.x1 = x1;
-    spec.y1 = y1;
-    spec.x2 = x2;
-    spec.y2 = y2;
-    spec.phase_class = phase_class;
-    spec.altitude_end = alt_end;
-    return add_phase_segment(ws, spec);
+    NewSegment drawn;
+    drawn.x1 = x1;
+    drawn.y1 = y1;
+    drawn.x2 = x2;
+    drawn.y2 = y2;
+    drawn.phase_class = phase_class;
+    drawn.altitude_end = alt_end;
+    return add_phase_segment(ws, drawn);
   }
 
   // A step box (kind 5) at the cell, one line of left area two wide and a
