@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 BUILD := build
 CMAKE_COMMON := -G Ninja -DLP_WERROR=ON
 
-.PHONY: all deps build check check-core test asan fuzz demo clean
+.PHONY: all deps build check check-core test asan fuzz demo screenshots clean
 
 all: build
 
@@ -38,6 +38,10 @@ check: deps check-core test asan fuzz
 
 demo: build
 	scripts/demo.sh $(BUILD)/release
+
+# The user guide's pictures, drawn on the offscreen platform.
+screenshots: build
+	QT_QPA_PLATFORM=offscreen $(BUILD)/release/tests/ui/lpedit_screenshots docs/screenshots
 
 clean:
 	rm -rf $(BUILD)

@@ -1,7 +1,33 @@
 #!/usr/bin/env bash
-# Runs lptool settings on the demo workspace.
+# Starts lpedit on the demo workspace data/demo (make demo builds first).
+# The first time, when data/demo/lpdb/lpdb.dat does not exist yet, a few
+# lessons and pages are made there through lptool, as the index screens
+# make them.
 set -euo pipefail
 build=${1:?build directory}
 root=$(cd "$(dirname "$0")/.." && pwd)
+lptool="$root/$build/src/tool/lptool"
+lpedit="$root/$build/src/app/lpedit"
 cd "$root/data/demo"
-exec "$root/$build/src/tool/lptool" --init lpuinit.dat settings
+
+demo_tool() { "$lptool" --init lpuinit.dat --user demo "$@"; }
+
+if [[ ! -e lpdb/lpdb.dat ]]; then
+  echo "demo: making the demo lessons in data/demo"
+  demo_tool lesson create 1 --title "Approach briefing"
+  demo_tool page create 1 1 --title "Briefing"
+  demo_tool page create 1 2 --title "Holding entry"
+  demo_tool page create 1 3 --title "Missed approach"
+  demo_tool lesson create 2 --title "Engine failure on take-off"
+  demo_tool page create 2 1 --title "Before take-off"
+  demo_tool page create 2 2 --title "Engine failure"
+  demo_tool lesson create 4 --title "Circuit training"
+  demo_tool page create 4 1 --title "Circuit"
+fi
+
+if [[ -z ${DISPLAY:-} && -z ${WAYLAND_DISPLAY:-} ]]; then
+  echo "demo: there is no display to show the editor on." >&2
+  echo "demo: on a machine without one, run it in a virtual display:  xvfb-run make demo" >&2
+  exit 1
+fi
+exec "$lpedit" lpuinit.dat

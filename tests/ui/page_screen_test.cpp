@@ -96,6 +96,8 @@ TEST_F(PageDrawing, BoxesAreFilledByTheirMarkAndKind) {
   window->grid()->repaint();
   EXPECT_EQ(at(2, 1), kMaroon);
   EXPECT_EQ(at(20, 3), kLightGrey);
+  EXPECT_TRUE(hasColour(20, 3, 5, Qt::black));  // popup links have black text
+  EXPECT_FALSE(hasColour(20, 3, 5, Qt::white));
   EXPECT_EQ(at(2, 6), kNavy);
   EXPECT_TRUE(hasColour(2, 1, 5, Qt::white));   // the text of typed areas
   EXPECT_TRUE(hasColour(2, 7, 3, Qt::white));   // the second line, one row down

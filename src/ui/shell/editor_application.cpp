@@ -1,8 +1,6 @@
 #include "ui/shell/editor_application.h"
 
 #include <QApplication>
-#include <QFontDatabase>
-#include <QFontMetrics>
 #include <QMenuBar>
 #include <QScreen>
 
@@ -28,31 +26,6 @@ namespace {
 
 constexpr StatusWord kWindowNotCreated = 37;
 
-// The main text font for a requested cell: the system's fixed-pitch font at
-// the requested height, stretched to the requested width.
-QFont page_font(int height, int width) {
-  QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-  font.setStyleHint(QFont::TypeWriter);
-  font.setPixelSize(std::max(1, height));
-  if (width > 0) {
-    int natural = QFontMetrics(font).averageCharWidth();
-    if (natural > 0) font.setStretch(std::clamp(width * 100 / natural, 1, 4000));
-  }
-  return font;
-}
-
-FontProbe probe(const QFont& font) {
-  QFontMetrics m(font);
-  return {m.height(), m.averageCharWidth(), m.horizontalAdvance(QStringLiteral("aAbBcCdD01"))};
-}
-
-QFont small_font(int screenWidth) {
-  QFont font = screenWidth <= 800 ? QFontDatabase::systemFont(QFontDatabase::FixedFont)
-                                  : QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-  font.setPixelSize(screenWidth <= 800 ? 10 : 14);
-  return font;
-}
-
 }  // namespace
 
 EditorApplication::EditorApplication()
@@ -64,14 +37,12 @@ StatusWord EditorApplication::initApplication(const QString& commandLine) {
   loadResources();
   QScreen* screen = QGuiApplication::primaryScreen();
   QSize size = screen ? screen->geometry().size() : QSize(1024, 768);
-  metrics_.screen = normalise_screen({size.width(), size.height()});
-  metrics_.screenClass = screen_class(metrics_.screen.width);
+  metrics_ = measure_screen({size.width(), size.height()});
   ui_.workingWindow().placeOnScreen(metrics_.screen.width, metrics_.screen.height);
 
   std::string initName = commandLine.isEmpty() ? "lpuinit.dat" : to_bytes(commandLine);
   if (StatusWord status = loadDatabases(initName); status != kOk) return status;
   hide_working(ui_);
-  metrics_.titleUnit = title_height_unit(metrics_.screen.height);
 
   window_ = createMainWindow(trim_main_menu(ws_->settings), metrics_.titleUnit);
   if (!window_) {
@@ -128,17 +99,8 @@ std::unique_ptr<MainWindow> EditorApplication::createMainWindow(
 
 // Step 10: the character cell from the client area and the profile area.
 void EditorApplication::measureCell() {
-  CellInputs in;
-  in.screen_width = metrics_.screen.width;
-  in.client_width = metrics_.screen.width;
-  in.client_height = metrics_.screen.height - window_->menuBar()->sizeHint().height();
-  in.title_unit = metrics_.titleUnit;
-  in.profile_mode = ws_->settings.profile_mode;
-  in.area = ws_->settings.PROF_ATTRIB.AREA;
-  metrics_.cell = compute_character_cell(
-      in, [](int height, int width) { return probe(page_font(height, width)); });
-  metrics_.pageFont = page_font(metrics_.cell.font_height, metrics_.cell.font_width);
-  metrics_.smallFont = small_font(metrics_.screen.width);
+  measure_cell(metrics_, ws_->settings,
+               metrics_.screen.height - window_->menuBar()->sizeHint().height());
   ws_->state.cell_width = static_cast<std::int16_t>(metrics_.cell.width);
   ws_->state.cell_height = static_cast<std::int16_t>(metrics_.cell.height);
   ws_->state.ScreenClass = static_cast<std::int16_t>(metrics_.screenClass);

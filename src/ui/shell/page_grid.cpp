@@ -51,21 +51,25 @@ void PageGrid::paintEvent(QPaintEvent*) {
 
 void PageGrid::drawBox(QPainter& p, const TEXTBOX& box) {
   QColor fill = palette_.plainBox;
+  // An unmarked popup link is a grey block with black text, like a touch block.
+  bool greyBlock = box.kind == object_kind::kPopupLink && box.mark == box_mark::kNone;
   if (box.mark == box_mark::kSelected) {
     fill = palette_.selectedBox;
   } else if (box.mark == box_mark::kStepEdit) {
     fill = palette_.stepEditBox;
-  } else if (box.kind == object_kind::kPopupLink) {
+  } else if (greyBlock) {
     fill = palette_.popupBox;
   }
   p.fillRect(cellRect(box.col, box.row, box.width, box.height + 1), fill);
-  if (box.left) drawArea(p, *box.left, box.col, box.row);
-  if (box.right && box.left) drawArea(p, *box.right, box.col + box.left->width + 1, box.row);
+  if (box.left) drawArea(p, *box.left, box.col, box.row, greyBlock);
+  if (box.right && box.left) {
+    drawArea(p, *box.right, box.col + box.left->width + 1, box.row, greyBlock);
+  }
 }
 
-void PageGrid::drawArea(QPainter& p, const TEXTAREA& area, int column, int row) {
-  bool touch = isTouchBlock(area);
-  if (touch) {
+void PageGrid::drawArea(QPainter& p, const TEXTAREA& area, int column, int row, bool greyBlock) {
+  bool touch = greyBlock || isTouchBlock(area);
+  if (isTouchBlock(area)) {
     p.fillRect(cellRect(column, row, area.width, area.last_line + 1), palette_.popupBox);
   }
   p.setPen(touch ? palette_.touchText : palette_.textOf(area.kind));

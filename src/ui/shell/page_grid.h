@@ -36,7 +36,7 @@ class PageGrid : public QWidget {
 
   QRect cellRect(int column, int row, int columns, int rows) const;
   void drawBox(QPainter& p, const TEXTBOX& box);
-  void drawArea(QPainter& p, const TEXTAREA& area, int column, int row);
+  void drawArea(QPainter& p, const TEXTAREA& area, int column, int row, bool greyBlock);
   void drawCaret(QPainter& p);
   bool isTouchBlock(const TEXTAREA& area) const;
 };

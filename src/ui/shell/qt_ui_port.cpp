@@ -51,11 +51,16 @@ QtUiPort::QtUiPort() : working_(std::make_unique<WorkingWindow>()) {}
 
 QtUiPort::~QtUiPort() = default;
 
-void QtUiPort::show_box(BoxKind kind, const std::string& text) {
+std::unique_ptr<QMessageBox> makeMessageBox(BoxKind kind, const std::string& text) {
   BoxLook look = look_of(kind);
-  QMessageBox box(look.icon, QString::fromLatin1(look.title), to_qstring(text), QMessageBox::Ok);
-  box.setObjectName("MessageBox");
-  execWithFocusRestored(box);
+  auto box = std::make_unique<QMessageBox>(look.icon, QString::fromLatin1(look.title),
+                                           to_qstring(text), QMessageBox::Ok);
+  box->setObjectName("MessageBox");
+  return box;
+}
+
+void QtUiPort::show_box(BoxKind kind, const std::string& text) {
+  execWithFocusRestored(*makeMessageBox(kind, text));
 }
 
 bool askQuestion(QWidget* owner, const QString& title, const QString& text) {

@@ -36,6 +36,10 @@ class QtUiPort : public UiPort {
   QPointer<QWidget> workingFocus_;
 };
 
+// The box show_box runs: text, title and icon of its kind, an OK button and
+// no owner.
+std::unique_ptr<QMessageBox> makeMessageBox(BoxKind kind, const std::string& text);
+
 // Runs a box modally and gives the focus back to the widget that had it.
 int execWithFocusRestored(QMessageBox& box);
 

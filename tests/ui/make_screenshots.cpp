@@ -1,0 +1,153 @@
+// lpedit_screenshots DIR: writes the pictures of the user guide into DIR
+// (About box, user-name box, both index screens, an error box and the page
+// screen), drawn on the offscreen platform from a small demo workspace.
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+#include <cstdio>
+
+#include "lpdb/lesson_ops.h"
+#include "lpdb/page_ops.h"
+#include "page/dispatch.h"
+#include "page/text_grid.h"
+#include "shell/boxes.h"
+#include "test_workspace.h"
+#include "ui/shell/about_box.h"
+#include "ui/shell/display_metrics.h"
+#include "ui/shell/flag_bits.h"
+#include "ui/shell/main_window.h"
+#include "ui/shell/page_palette.h"
+#include "ui/shell/qt_ui_port.h"
+#include "ui/shell/resources.h"
+#include "ui/shell/screen_dialogs.h"
+#include "ui/shell/screens.h"
+#include "ui/shell/user_name_box.h"
+
+namespace lp::ui {
+namespace {
+
+bool save(QWidget& widget, const QDir& dir, const char* name) {
+  widget.show();
+  QApplication::processEvents();
+  QString path = dir.filePath(QString::fromLatin1(name));
+  if (!widget.grab().save(path)) {
+    std::fprintf(stderr, "cannot write %s\n", path.toLocal8Bit().constData());
+    return false;
+  }
+  std::printf("%s\n", path.toLocal8Bit().constData());
+  return true;
+}
+
+void add_lesson(Workspace& ws, int slot, const char* title, const char* user, const char* date) {
+  LessonEntry entry;
+  entry.title.assign(title);
+  entry.user.assign(user);
+  entry.date.assign(date);
+  dispatch(ws, action::kCreate, object_kind::kLesson, static_cast<std::int16_t>(slot), &entry);
+}
+
+void add_page(Workspace& ws, int position, const char* title) {
+  PageEntry entry;
+  entry.title.assign(title);
+  entry.number = kAllocateNumber;
+  dispatch(ws, action::kCreate, object_kind::kLessonPage, static_cast<std::int16_t>(position),
+           &entry);
+}
+
+void add_box(Workspace& ws, int col, int row, std::vector<std::string> lines, ObjectKind kind,
+             std::uint8_t areaKind, BoxMark mark = box_mark::kNone) {
+  auto box = new_text_box();
+  box->col = static_cast<std::int16_t>(col);
+  box->row = static_cast<std::int16_t>(row);
+  box->kind = kind;
+  box->mark = mark;
+  box->left = make_text_area(lines);
+  box->left->kind = areaKind;
+  box->width = box->left->width;
+  box->height = box->left->last_line;
+  insert_box(ws, std::move(box), nullptr);
+}
+
+// What an opened page of the demo holds: titles, text, an ATIS item, a
+// selected step and a popup link.
+void fill_page(Workspace& ws) {
+  add_box(ws, 18, 0, {"APPROACH BRIEFING"}, object_kind::kTitle, area_kind::kFixed);
+  add_box(ws, 20, 2, {"Holding entry"}, object_kind::kPlanTitle, area_kind::kFixed);
+  add_box(ws, 2, 5, {"Enter the hold at 4000 ft,", "outbound legs of one minute."},
+          object_kind::kText, area_kind::kTyped);
+  add_box(ws, 2, 9, {"ATIS INFORMATION BRAVO"}, object_kind::kAtcClear, area_kind::kAtis);
+  add_box(ws, 2, 12, {"1  Set QNH 1013 and report", "   established in the hold"},
+          object_kind::kExercise, area_kind::kStep, box_mark::kSelected);
+  add_box(ws, 2, 16, {"2  Fly the missed approach"}, object_kind::kExercise, area_kind::kStep);
+  add_box(ws, 40, 20, {"Weather"}, object_kind::kPopupLink, area_kind::kTyped);
+}
+
+int make_screenshots(const QDir& dir) {
+  loadResources();
+  WorkspaceDir workspace("PAGE_ATTRIB MAX_LESSON = 30, MAX_PAGE = 10, MULTI_PAGE;\r\n");
+  RecordingUiPort recorder;
+  PosixDatabaseLocker locker;
+  std::unique_ptr<Workspace> ws = open_workspace(workspace, recorder, locker);
+  if (!ws) return 1;
+  ws->state.UserName = "tester";
+  ws->state.flags |= startup_editor_flags(ws->settings.flags);
+  add_lesson(*ws, 0, "Approach briefing", "tester", "Dec 18 2026");
+  add_lesson(*ws, 1, "Holding pattern", "jmartin", "Dec 19 2026");
+  add_lesson(*ws, 3, "Engine failure on take-off", "akoch", "Dec 20 2026");
+  open_lesson(ws->lpdb, ws->lesson, ws->state.flags, 0);
+  for (const char* title : {"Briefing", "Holding entry", "Missed approach"}) {
+    add_page(*ws, ws->lesson.lesson.page_count, title);
+  }
+
+  QtUiPort ui;
+  QtScreenDialogs dialogs(ui);
+  DisplayMetrics metrics = measure_screen({1024, 768});
+  MainWindow window(trim_main_menu(ws->settings), metrics.titleUnit);
+  window.setFixedSize(metrics.screen.width, metrics.screen.height);
+  measure_cell(metrics, ws->settings, metrics.screen.height - 24);
+  PagePalette palette = PagePalette::make(ws->settings, QApplication::palette());
+  install_screens(window, *ws, dialogs, metrics, palette);
+
+  bool ok = true;
+  AboutBox about;
+  ok &= save(about, dir, "about_box.png");
+  UserNameBox name(ui);
+  name.nameField()->setText(QStringLiteral("tester"));
+  ok &= save(name, dir, "user_name_box.png");
+  std::unique_ptr<QMessageBox> error =
+      makeMessageBox(BoxKind::Error, error_box_text(0, "Slot not empty, select empty slot to create"));
+  ok &= save(*error, dir, "error_box.png");
+
+  ws->lesson.CurrentLesson = 1;
+  window.showScreen(ScreenId::LessonIndex);
+  ok &= save(window, dir, "lesson_index.png");
+  open_lesson(ws->lpdb, ws->lesson, ws->state.flags, 0);
+  window.showScreen(ScreenId::SubIndex);
+  window.list()->selectRow(1);
+  ok &= save(window, dir, "sub_index.png");
+
+  open_page_entry(ws->lpdb, ws->lesson, 1);
+  fill_page(*ws);
+  set_editor_flag(ws->state.flags, editor_flag::kRowColumnDisplay, true);
+  window.showScreen(ScreenId::PageEdit);
+  ok &= save(window, dir, "page_screen.png");
+  return ok ? 0 : 1;
+}
+
+}  // namespace
+}  // namespace lp::ui
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: lpedit_screenshots DIR\n");
+    return 2;
+  }
+  QDir dir(QString::fromLocal8Bit(argv[1]));
+  if (!dir.mkpath(QStringLiteral("."))) {
+    std::fprintf(stderr, "cannot make %s\n", argv[1]);
+    return 1;
+  }
+  return lp::ui::make_screenshots(dir);
+}
