@@ -151,6 +151,7 @@ StatusWord define_phase(Workspace& ws, int phase_class, std::int32_t start_time,
   drawn.altitude_start = feet_of(level ? end_altitude : start_altitude);
   drawn.altitude_end = feet_of(end_altitude);
   add_phase_segment(ws, drawn);
+  model.dialog.phase_class = static_cast<std::int16_t>(phase_class);
   model.dialog.start_time = end_time;
   model.dialog.duration = 0;
   model.dialog.start_altitude = end_altitude;

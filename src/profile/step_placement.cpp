@@ -99,7 +99,7 @@ StatusWord place_one(Workspace& ws, const LINE_STRUCT& segment, TEXTBOX& box,
         find_position(ws, segment, target_of(ws, segment, box), box, highest, found);
     if (status != kOk) return status;
     if (!highest || found.row - 2 < *highest) highest = found.row - 2;
-    move_box(ws, box, found);
+    if (StatusWord moved = move_box(ws, box, found); moved != kOk) return moved;
   }
   if (box.flags & box_flag::kNewArrow) {
     box.flags = static_cast<std::uint8_t>(box.flags & ~box_flag::kNewArrow);
