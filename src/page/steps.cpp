@@ -66,6 +66,7 @@ StatusWord insert_step(Workspace& ws, std::unique_ptr<TEXTBOX>& box, ChangeRepor
   }
   PageRecord& page = ws.page();
   page.context.current_box = raw;
+  forget_cursor_line(ws);
   mark_box(ws, *raw, box_mark::kSelected, report);
   EXERCISE* before = step_before(*raw);
   link_step(page.step_list, step, before);

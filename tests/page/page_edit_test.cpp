@@ -71,6 +71,18 @@ TEST_F(PageEditTest, CreateRequestsMakeTheirKinds) {
   EXPECT_EQ(create(7, 0, 20), 87);
 }
 
+TEST_F(PageEditTest, TypingAfterCreatingAStepGoesIntoTheStep) {
+  cursor_to(10, 0);
+  ASSERT_EQ(type("old"), kOk);
+  TEXTBOX& old_box = *current();
+  cursor_to(0, 3);
+  ASSERT_EQ(exercise(action::kCreate, create_request::kIcStep), kOk);
+  TEXTBOX& step = *current();
+  ASSERT_EQ(type("X"), kOk);
+  EXPECT_EQ(texts(old_box), std::vector<std::string>{"old"});
+  EXPECT_EQ(texts(step, true), std::vector<std::string>{"XInitial Conditions"});
+}
+
 TEST_F(PageEditTest, DefaultSetMakesSetSteps) {
   InitSettings settings = manual_settings();
   settings.flags.DEFAULT_SET = true;
