@@ -145,6 +145,7 @@ GenerationResult generate_page_source(Workspace& ws, PageSourceInfo& info,
   write_object_statements(context);
   if (context.profile_page()) write_profile_blocks(context);
   context.line(format_prof_text(info.profile_text));
+  file.flush();
   return {context.error, file.failed()};
 }
 

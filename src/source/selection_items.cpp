@@ -14,6 +14,14 @@ namespace {
 
 constexpr std::string_view kBlanks = "      ";
 
+// "       ITEM=(LABEL=label,VALUE=", the value to follow.
+std::string item_head(std::string_view label) {
+  std::string head = "       ITEM=(LABEL=";
+  head += label;
+  head += ",VALUE=";
+  return head;
+}
+
 struct Delay {
   int seconds = -1;
   bool reset = false;
@@ -64,12 +72,10 @@ void write_text_items(StepWriter& w, std::string_view label, const std::string& 
   IndexedLabel indexed = indexed_label(label);
   for (int i = 0; i < pieces; ++i) {
     std::string piece = text.substr(std::min(text.size(), static_cast<std::size_t>(4 * i)), 4);
-    std::string item =
-        i == 0 ? sfmt("%s ITEM=(LABEL=%s,VALUE='%s'", kBlanks.data(), std::string(label).c_str(),
-                      piece.c_str())
-               : sfmt("%s ITEM=(LABEL=%s(%hd)%s,VALUE='%s'", kBlanks.data(),
-                      indexed.base.c_str(), indexed.index + 4 * i, indexed.rest.c_str(),
-                      piece.c_str());
+    std::string item = i == 0 ? item_head(label)
+                              : item_head(indexed.base + sfmt("(%hd)", indexed.index + 4 * i) +
+                                          indexed.rest);
+    item += "'" + piece + "'";
     item += delay_text(delay);
     bool last = i == pieces - 1;
     if (last && delay.reset) item += ",DELAYRESET";
@@ -79,8 +85,7 @@ void write_text_items(StepWriter& w, std::string_view label, const std::string& 
 
 void write_value_item(StepWriter& w, std::string_view label, const std::string& value,
                       const Delay& delay, bool close, bool slot_last) {
-  std::string item = sfmt("%s ITEM=(LABEL=%s,VALUE=%s", kBlanks.data(), std::string(label).c_str(),
-                          value.c_str());
+  std::string item = item_head(label) + value;
   item += delay_text(delay);
   if (delay.reset) item += ",DELAYRESET";
   write_item(w, item, ")", close, slot_last);

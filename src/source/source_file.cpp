@@ -5,22 +5,34 @@
 namespace lp {
 
 int SourceFile::write(std::string_view text) {
-  buffer_.clear();
-  for (char c : text) {
-    if (c == '\n') buffer_ += '\r';
-    buffer_ += c;
+  std::size_t start = 0;
+  for (std::size_t end = text.find('\n'); end != std::string_view::npos;
+       end = text.find('\n', start)) {
+    buffer_.append(text.substr(start, end - start));
+    buffer_.append("\r\n");
+    start = end + 1;
   }
-  out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
-  if (out_) return 0;
-  if (!failed_) show_error(ui_, 94);
-  failed_ = true;
-  out_.clear();
-  return 1;
+  buffer_.append(text.substr(start));
+  if (buffer_.size() >= kPiece) flush();
+  return failed_ ? 1 : 0;
 }
 
 int SourceFile::line(std::string_view text) {
-  int failed = write(text);
-  return write("\n") | failed;
+  write(text);
+  return write("\n");
+}
+
+int SourceFile::flush() {
+  if (!buffer_.empty()) {
+    out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+    buffer_.clear();
+    if (!out_) {
+      if (!failed_) show_error(ui_, 94);
+      failed_ = true;
+      out_.clear();
+    }
+  }
+  return failed_ ? 1 : 0;
 }
 
 }  // namespace lp

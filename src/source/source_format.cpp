@@ -1,5 +1,6 @@
 #include "source/source_format.h"
 
+#include <array>
 #include <cstdarg>
 #include <cstdio>
 
@@ -8,14 +9,17 @@
 namespace lp {
 
 std::string sfmt(const char* format, ...) {
+  std::array<char, 256> buffer{};
   std::va_list args;
   va_start(args, format);
   std::va_list again;
   va_copy(again, args);
-  int length = std::vsnprintf(nullptr, 0, format, args);
+  int length = std::vsnprintf(buffer.data(), buffer.size(), format, args);
   va_end(args);
   std::string out;
-  if (length > 0) {
+  if (length > 0 && static_cast<std::size_t>(length) < buffer.size()) {
+    out.assign(buffer.data(), static_cast<std::size_t>(length));
+  } else if (length > 0) {
     out.resize(static_cast<std::size_t>(length) + 1);
     std::vsnprintf(out.data(), out.size(), format, again);
     out.resize(static_cast<std::size_t>(length));

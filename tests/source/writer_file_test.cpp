@@ -21,6 +21,7 @@ TEST(SourceFileTest, EveryLineFeedGoesOutAsCarriageReturnAndLineFeed) {
   SourceFile file(out, ui);
   EXPECT_EQ(file.line("A"), 0);
   EXPECT_EQ(file.write("B,\n C/\n"), 0);
+  EXPECT_EQ(file.flush(), 0);
   EXPECT_EQ(out.str(), "A\r\nB,\r\n C/\r\n");
   EXPECT_FALSE(file.failed());
 }
@@ -30,8 +31,10 @@ TEST(SourceFileTest, FailedWritesShowMessage94OncePerFile) {
   FullBuffer full;
   std::ostream out(&full);
   SourceFile file(out, ui);
-  EXPECT_EQ(file.line("first"), 1);
+  file.line("first");
+  EXPECT_EQ(file.flush(), 1);
   EXPECT_EQ(file.line("second"), 1);
+  EXPECT_EQ(file.flush(), 1);
   EXPECT_TRUE(file.failed());
   EXPECT_EQ(ui.texts(), (std::vector<std::string>{"Error <94> : Could not write to the file "}));
 }
