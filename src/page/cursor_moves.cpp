@@ -190,8 +190,9 @@ StatusWord pick_box(Workspace& ws, bool from_click, ChangeReport& report) {
   PageContext& context = page.context;
   PageView& view = page.view;
   if (from_click) {
-    view.cursor_x = report.x;
-    view.cursor_y = report.y;
+    // A click lands on a cell of the visible grid, wherever it came from.
+    view.cursor_x = to16(std::clamp<int>(report.x, 0, std::max(0, view.visible_columns - 1)));
+    view.cursor_y = to16(std::clamp<int>(report.y, 0, std::max(0, view.visible_rows - 1)));
     int pointer_x = report.pointer_x;
     int pointer_y = report.pointer_y;
     clear_report(report);

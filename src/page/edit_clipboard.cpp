@@ -16,6 +16,19 @@ void clear_edit_clipboard(Workspace& ws) {
   ws.clip.clear();
 }
 
+std::string held_object_name(const Workspace& ws) {
+  switch (held_kind(ws)) {
+    case object_kind::kExercise:
+      return ws.clip.step_kind == step_kind::kButton ? "Button" : "Step";
+    case object_kind::kAtcClear:
+      return "ATIS";
+    case object_kind::kPopupLink:
+      return "Popup";
+    default:
+      return std::string(object_kind_name(held_kind(ws)));
+  }
+}
+
 void hold_box(Workspace& ws, ObjectKind kind, std::unique_ptr<TEXTBOX> box) {
   clear_edit_clipboard(ws);
   ws.lesson.clipboard.kind = kind;

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "page/step_records.h"
 #include "page/text_records.h"
@@ -34,6 +35,9 @@ int held_kind(const Workspace& ws);
 bool clipboard_empty(const Workspace& ws);
 // Empties both parts of the clipboard, releasing what they hold.
 void clear_edit_clipboard(Workspace& ws);
+// The held object's name for the Paste entry ("&Paste %s"): "Button" or
+// "Step", "ATIS", "Popup", else the name of its kind.
+std::string held_object_name(const Workspace& ws);
 // Holds a box (kinds 0, 5, 8, 19, 24, 27) or a list item (10, 11, 20).
 void hold_box(Workspace& ws, ObjectKind kind, std::unique_ptr<TEXTBOX> box);
 void hold_item(Workspace& ws, ObjectKind kind, std::unique_ptr<SELECTION> item);

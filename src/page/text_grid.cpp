@@ -198,10 +198,6 @@ int need_expand(Workspace& ws, TEXTBOX& box) {
   if (last == line) return 1;
   std::string_view text = line_text(*last);
   if (text.find_first_not_of(' ') != std::string_view::npos) return 1;
-  if (!last->prev) {
-    show_error(ws.ui, 87, "need_expand");
-    return 0;
-  }
   unlink_element(context.cursor_area->lines, *last);
   return 0;
 }

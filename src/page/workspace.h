@@ -8,6 +8,7 @@
 #include "lpdb/lesson_context.h"
 #include "lpdb/lesson_ops.h"
 #include "lpdb/lpdb.h"
+#include "page/cdb_scratch.h"
 #include "page/change_report.h"
 #include "page/edit_clipboard.h"
 #include "page/page_record.h"
@@ -81,6 +82,7 @@ struct Workspace {
   std::unique_ptr<ProfileLink> profile;
   DispatchHooks hooks;
   std::string step_text;  // the step edit dialog's text for place step, CR LF between lines
+  CdbScratchFile cdb_scratch;  // made at start-up in the working directory
 
   PageRecord& page() { return popup_current ? popup_page : main_page; }
   const PageRecord& page() const { return popup_current ? popup_page : main_page; }

@@ -172,6 +172,21 @@ TEST_F(PageEditTest, ACutStepPastedTwiceGivesTwoIndependentSteps) {
   EXPECT_NE(w().clip.box, nullptr);  // pasting keeps the clipboard
 }
 
+TEST_F(PageEditTest, ThePasteEntryNamesTheHeldObject) {
+  const std::pair<int, std::string> held[] = {
+      {create_request::kStep, "Step"}, {create_request::kButton, "Button"},
+      {create_request::kAtis, "ATIS"}, {create_request::kPopup, "Popup"}};
+  for (const auto& [request, name] : held) {
+    ASSERT_EQ(create(request, 20, 10), kOk);
+    ASSERT_EQ(exercise(action::kCut), kOk);
+    EXPECT_EQ(held_object_name(w()), name);
+  }
+  place_text(20, 10, {"plain"});
+  click(20, 10);
+  ASSERT_EQ(exercise(action::kCopy), kOk);
+  EXPECT_EQ(held_object_name(w()), "Text");
+}
+
 TEST_F(PageEditTest, CopiedBoxesPasteAtTheCursor) {
   place_text(5, 3, {"hello"});
   click(5, 3);

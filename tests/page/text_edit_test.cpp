@@ -291,6 +291,14 @@ TEST_F(TextEditTest, TheViewScrollsOnlyWhereTheCursorLeavesIt) {
   EXPECT_EQ(page().view.left_column, 0);
 }
 
+TEST_F(TextEditTest, AClickOutsideTheGridLandsOnItsEdge) {
+  click(-4, 70);
+  EXPECT_EQ((std::vector<int>{page().view.cursor_x, page().view.cursor_y}),
+            (std::vector<int>{0, 39}));
+  ASSERT_EQ(type("a"), kOk);
+  EXPECT_EQ((std::vector<int>{current()->col, current()->row}), (std::vector<int>{0, 39}));
+}
+
 TEST_F(TextEditTest, TabGoesToTheNextBoxAndScrollsToIt) {
   page().view.visible_rows = 10;
   TEXTBOX& first = place_text(3, 1, {"one"});
