@@ -89,7 +89,10 @@ TextRecordFields parse_text_record(std::string_view line) {
   }
   if (auto phase = c.find_next('$')) f.step_phase = field_short(*phase);
   f.step_time = c.next_short('$');
-  f.box_flags = c.next_short('$');
+  if (auto flags = c.find_next('$')) {
+    f.box_flags = field_short(*flags);
+    f.has_box_flags = true;
+  }
   return f;
 }
 

@@ -13,7 +13,9 @@ namespace lp::pgsread {
 namespace {
 
 constexpr std::string_view kScmHeader = "! $ScmHeader";
-constexpr std::string_view kScmId = "! $Id:PGSREAD,v 1.1, 2004-05-07 19:55:45Z, Quillon$Id:";
+// The revision-control line that follows the header; its text after "$Id:"
+// is whatever the revision-control system expanded it to.
+constexpr std::string_view kScmId = "! $Id:";
 constexpr std::size_t kHistoryLine = 99;  // a history record of 100, line feed included
 constexpr std::size_t kWholeLine = std::numeric_limits<std::size_t>::max();
 

@@ -47,6 +47,9 @@ bool read_block_line(StepBlock& block, std::string_view line) {
     if (!read_next_set(reader, line, block.trigger())) return false;
   } else if (contains(line, "!VAD:HLP_TEXT")) {
     read_help(block);
+  } else if (contains(line, "!VAD:NODEND")) {
+    // Only a slot that holds a TRIGGER is closed by NODEND, even an empty one.
+    block.trigger();
   }
   if (contains(line, "!VAD:NEXTSET")) {
     block.computation = false;
@@ -79,6 +82,11 @@ bool read_step_records(Reader& reader, EXERCISE& step, std::int16_t user_lines) 
     if (!read_block_line(block, next->text)) return false;
   }
   mark_user_lines(step, user_lines);
+  if (reader.current_layout) {
+    for (auto& slot : step.slots) {
+      if (slot) join_unconnected(slot->criteria.get());
+    }
+  }
   return true;
 }
 
@@ -103,12 +111,14 @@ bool read_auto_sequence(Reader& reader, std::string_view line) {
       auto step_follows =
           read_criterion(reader, next->text, list_kind::kAutoSequence, step->auto_sequence);
       if (!step_follows) return false;
-      if (*step_follows) return true;
+      if (*step_follows) break;
     } else if (contains(next->text, "!VAD:STEP")) {
       reader.lines.seek(start);
-      return true;
+      break;
     }
   }
+  if (reader.current_layout) join_unconnected(step->auto_sequence.get());
+  return true;
 }
 
 }  // namespace lp::pgsread

@@ -46,8 +46,24 @@ TEST_F(TextPage, BoxesTakeTheirTextFromTheRows) {
   // Markers, the row's ";" and control characters are blanks.
   EXPECT_EQ(area_texts(*all[1]->left), (std::vector<std::string>{" x"}));
   EXPECT_EQ(info.ctime, 1700000000.25);
-  EXPECT_EQ(all[0]->flags & box_flag::kLocked, box_flag::kLocked) << "an unplaced box is locked";
+  EXPECT_EQ(all[0]->flags, 0) << "the flag byte says it is not locked";
   EXPECT_TRUE(ui.boxes.empty());
+}
+
+TEST_F(TextPage, LockedFlagComesFromTheFlagByte) {
+  auto lines = text_page(
+      {row("a"), row("b"), row("c")},
+      {"!VAD:TEXT   0,  0,  0,  1,  0,  4,  1,  0,  0,  0,  0,  0,  0, -1,0,0,0,0,0$-100$  0$  1",
+       "!VAD:TEXT   0,  0,  1,  1,  0,  4,  1,  0,  0,  0,  0,  0,  0, -1,0,0,0,0,0$-100$  0",
+       "!VAD:TEXT   0,  0,  2,  1,  0,  4,  1,  0,  0,  0,  0,  0,  0, -1,0,0,0,0,0$ 201$  0",
+       "!VAD:TEXT   0,  0,  3,  1,  0,  4,  1,  0,  0,  0,  0,  0,  0, -1,0,0,0,0,0$-100$  0$  6"},
+      {});
+  ASSERT_EQ(read(lines), 0);
+  std::vector<int> flags;
+  for (const TEXTBOX* box : boxes()) flags.push_back(box->flags);
+  // Older records without the flag byte lock the boxes not placed; the
+  // other bits of the byte are never read.
+  EXPECT_EQ(flags, (std::vector<int>{1, 1, 0, 0}));
 }
 
 TEST_F(TextPage, TitleIsKeptClearOfTheSourceNumberCorner) {

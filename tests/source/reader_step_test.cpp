@@ -101,7 +101,7 @@ TEST_F(StepBlockTest, ReadsEveryRecordOfTheBlock) {
   auto criteria = items(slot0.criteria.get());
   ASSERT_EQ(criteria.size(), 1U) << "criteria after COMPUTATION are not criteria";
   EXPECT_EQ(value_int(*criteria[0]), 0) << "OFF";
-  EXPECT_EQ(criteria[0]->connective, 1) << "a connective of 0 is stored as 1";
+  EXPECT_EQ(criteria[0]->connective, 0) << "a lone criterion keeps its connective";
   EXPECT_EQ(criteria[0]->list_kind, list_kind::kCriterion);
 
   auto selections = items(slot0.selections.get());
@@ -139,6 +139,21 @@ TEST_F(StepBlockTest, ReadsEveryRecordOfTheBlock) {
   EXPECT_EQ(text.user_lines, 1);
   EXPECT_EQ(text.lines->flags & kLineProtected, 0);
   EXPECT_EQ(text.lines->next->flags & kLineProtected, kLineProtected);
+}
+
+TEST_F(StepBlockTest, CriteriaWithoutConnectiveAreJoinedByAnd) {
+  ASSERT_EQ(read(step_page({"!VAD:AUTO_SEQ  1", "!VAD:CRIT A,=,1,1,1,'',0,0", "!VAD:CRIT B,=,1,1,1,'',0,0",
+                            "!VAD:STEP 1, SET, 0, 2, 1, 40 $$1", "!VAD:CRIT C,=,1,1,1,'',0,0",
+                            "!VAD:CRIT D,=,1,1,1,'',2,0", "!VAD:CRIT E,=,1,1,1,'',2,0",
+                            "!VAD:CRIT F,=,1,1,1,'',0,0", "!VAD:STEPEND"})),
+            0);
+  EXERCISE& step = *page().step_list.steps;
+  std::vector<int> autos;
+  for (SELECTION* item : items(step.auto_sequence.get())) autos.push_back(item->connective);
+  EXPECT_EQ(autos, (std::vector<int>{1, 1}));
+  std::vector<int> criteria;
+  for (SELECTION* item : items(step.slots[0]->criteria.get())) criteria.push_back(item->connective);
+  EXPECT_EQ(criteria, (std::vector<int>{0, 2, 2, 0})) << "the list's OR is kept as written";
 }
 
 TEST_F(StepBlockTest, VariableMalfunctionOnATypedLabel) {
