@@ -10,7 +10,9 @@ namespace {
 
 constexpr StatusWord kPopupListFull = 14;
 
-std::int16_t to16(int value) { return static_cast<std::int16_t>(value); }
+std::int16_t to16(int value) {
+  return static_cast<std::int16_t>(value);
+}
 
 // The popup lists of the page hold 40 numbers: a box whose number would be
 // the 41st is kept on the page.
@@ -18,8 +20,8 @@ bool popup_lists_have_room(const PageRecord& page, const TEXTBOX& box, bool with
   if (box.kind != object_kind::kPopupLink || !box.popup || box.popup->page <= 0) return true;
   std::int16_t number = box.popup->page;
   bool removed_ok = page.removed_popups.contains(number) || !page.removed_popups.full();
-  bool files_ok = !with_file || page.deleted_popup_files.contains(number) ||
-                  !page.deleted_popup_files.full();
+  bool files_ok =
+      !with_file || page.deleted_popup_files.contains(number) || !page.deleted_popup_files.full();
   return removed_ok && files_ok;
 }
 
@@ -35,8 +37,8 @@ void note_removed_popup(PageRecord& page, const TEXTBOX& box, bool delete_file) 
 std::unique_ptr<TEXTBOX> take_off_page(Workspace& ws, TEXTBOX& box, ChangeReport& report) {
   TEXTBOX* following = box.next.get();
   int rows = box.height + 1;
-  std::unique_ptr<TEXTBOX> taken = box.exercise ? remove_step(ws, *box.exercise, &report)
-                                                : unlink_box(ws, box, &report);
+  std::unique_ptr<TEXTBOX> taken =
+      box.exercise ? remove_step(ws, *box.exercise, &report) : unlink_box(ws, box, &report);
   PageRecord& page = ws.page();
   if (page_kind(ws) == PageKind::Text && following &&
       can_move_box(ws, following, 0, -rows, page.context.boxes.get())) {

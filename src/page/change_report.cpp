@@ -10,7 +10,9 @@ void clear_counts(ChangeReport& report) {
   report.scrolled = 0;
 }
 
-void clear_report(ChangeReport& report) { report = ChangeReport{}; }
+void clear_report(ChangeReport& report) {
+  report = ChangeReport{};
+}
 
 void queue_rect(RedrawList& list, ChangeReport& report, CellRect rect) {
   if (report.rectangles >= kRedrawCapacity) {

@@ -9,8 +9,12 @@
 namespace lp {
 namespace {
 
-std::int16_t to16(int value) { return static_cast<std::int16_t>(value); }
-std::uint8_t to8(int value) { return static_cast<std::uint8_t>(value); }
+std::int16_t to16(int value) {
+  return static_cast<std::int16_t>(value);
+}
+std::uint8_t to8(int value) {
+  return static_cast<std::uint8_t>(value);
+}
 
 void unmark_current(Workspace& ws, ChangeReport& report) {
   if (TEXTBOX* previous = ws.page().context.current_box) {

@@ -8,7 +8,9 @@
 namespace lp {
 namespace {
 
-std::int16_t to16(int value) { return static_cast<std::int16_t>(value); }
+std::int16_t to16(int value) {
+  return static_cast<std::int16_t>(value);
+}
 
 // Each move answers true when the cursor moved (or the view scrolled).
 bool step_left(Workspace& ws, ChangeReport& report) {

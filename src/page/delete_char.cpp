@@ -8,8 +8,7 @@ namespace lp {
 namespace {
 
 bool keeps_empty_box(const TEXTBOX& box) {
-  return box.has_object() || box.kind == object_kind::kTitle ||
-         box.kind == object_kind::kPlanTitle;
+  return box.has_object() || box.kind == object_kind::kTitle || box.kind == object_kind::kPlanTitle;
 }
 
 void remove_at(TEXTLINE& line, int column) {

@@ -17,7 +17,8 @@ struct DirectLabel {
 EntryRef make_direct_label(EntryKind kind, std::string_view label) {
   auto holder = std::make_shared<DirectLabel>();
   holder->body.LABEL.assign(label);
-  for (char& c : holder->body.LABEL) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  for (char& c : holder->body.LABEL)
+    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   holder->entry.kind = kind;
   holder->entry.body = &holder->body;
   return EntryRef(holder, &holder->entry);

@@ -99,9 +99,9 @@ constexpr Pair kPairs[] = {
 };
 
 constexpr std::array<ObjectKind, 12> kObjects = {
-    ok::kText,      ok::kHistory,    ok::kPassword,     ok::kLesson,
-    ok::kExercise,  ok::kTrigger,    ok::kSelection,    ok::kCriteria,
-    ok::kLessonPage, ok::kAutoSequence, ok::kMessage, ok::kProfilePopup,
+    ok::kText,       ok::kHistory,      ok::kPassword,  ok::kLesson,
+    ok::kExercise,   ok::kTrigger,      ok::kSelection, ok::kCriteria,
+    ok::kLessonPage, ok::kAutoSequence, ok::kMessage,   ok::kProfilePopup,
 };
 
 bool known_object(ObjectKind object) {

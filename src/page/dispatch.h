@@ -42,14 +42,14 @@ inline constexpr ActionCode kRelocate = 23;
 // dispatcher table. Texts are passwords, stamps, titles, file names and the
 // listing path handed back.
 using DispatchRecord =
-    std::variant<std::monostate, ChangeReport*, LessonEntry*, PageEntry*, std::string*,
-                 SELECTION*, TRIGGER**, HistoryRecord*, ProfileScaleRecord*>;
+    std::variant<std::monostate, ChangeReport*, LessonEntry*, PageEntry*, std::string*, SELECTION*,
+                 TRIGGER**, HistoryRecord*, ProfileScaleRecord*>;
 
 // The one entry point of the windows into the lesson and page model: routes
 // the (object, action) pair to its operation, keeps PageChanged and returns
 // the operation's status; 1 for an unknown object, 3 for an action the
 // object does not support. A missing or wrong record answers 87.
-StatusWord dispatch(Workspace& ws, ActionCode action, ObjectKind object,
-                    std::int16_t argument, DispatchRecord record = {});
+StatusWord dispatch(Workspace& ws, ActionCode action, ObjectKind object, std::int16_t argument,
+                    DispatchRecord record = {});
 
 }  // namespace lp

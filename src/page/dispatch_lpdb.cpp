@@ -27,8 +27,12 @@ StatusWord with_lesson_written(Workspace& ws, StatusWord status) {
 bool modify_page_ready(const Workspace& ws) {
   return static_cast<bool>(ws.hooks.modify_lesson_page);
 }
-bool reprocess_ready(const Workspace& ws) { return static_cast<bool>(ws.hooks.reprocess_pages); }
-bool fill_ready(const Workspace& ws) { return static_cast<bool>(ws.hooks.fill_pasted_page); }
+bool reprocess_ready(const Workspace& ws) {
+  return static_cast<bool>(ws.hooks.reprocess_pages);
+}
+bool fill_ready(const Workspace& ws) {
+  return static_cast<bool>(ws.hooks.fill_pasted_page);
+}
 
 StatusWord history_store(Workspace& ws, ObjectKind, std::int16_t slot, DispatchRecord& record) {
   HistoryRecord* entry = record_as<HistoryRecord>(record);
@@ -161,8 +165,8 @@ StatusWord page_cut(Workspace& ws, ObjectKind, std::int16_t position, DispatchRe
 
 StatusWord page_paste(Workspace& ws, ObjectKind, std::int16_t position, DispatchRecord&) {
   Transaction transaction(ws.lpdb);
-  return with_lesson_written(ws, paste_page(ws.lpdb, ws.lesson, ws.state.flags, ws.ui, position,
-                                            filler_of(ws)));
+  return with_lesson_written(
+      ws, paste_page(ws.lpdb, ws.lesson, ws.state.flags, ws.ui, position, filler_of(ws)));
 }
 
 StatusWord page_copy(Workspace& ws, ObjectKind, std::int16_t position, DispatchRecord&) {

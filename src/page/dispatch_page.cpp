@@ -20,8 +20,12 @@ StatusWord text_insert(Workspace& ws, ObjectKind, std::int16_t character, Dispat
   return handle_text_key(ws, character & 0xFF, *report);
 }
 
-bool store_ready(const Workspace& ws) { return static_cast<bool>(ws.hooks.store_page); }
-bool get_file_ready(const Workspace& ws) { return static_cast<bool>(ws.hooks.get_page_file); }
+bool store_ready(const Workspace& ws) {
+  return static_cast<bool>(ws.hooks.store_page);
+}
+bool get_file_ready(const Workspace& ws) {
+  return static_cast<bool>(ws.hooks.get_page_file);
+}
 
 StatusWord exercise_store(Workspace& ws, ObjectKind, std::int16_t, DispatchRecord&) {
   return ws.hooks.store_page(ws);
@@ -103,8 +107,8 @@ StatusWord list_insert(Workspace& ws, ObjectKind, std::int16_t position, Dispatc
 
 // Selection and Criteria set the criteria connective; Auto Sequence its own.
 StatusWord list_set(Workspace& ws, ObjectKind object, std::int16_t connective, DispatchRecord&) {
-  std::uint8_t list = object == object_kind::kAutoSequence ? list_kind::kAutoSequence
-                                                           : list_kind::kCriterion;
+  std::uint8_t list =
+      object == object_kind::kAutoSequence ? list_kind::kAutoSequence : list_kind::kCriterion;
   return set_connective(ws, list, static_cast<std::uint8_t>(connective));
 }
 

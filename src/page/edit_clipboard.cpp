@@ -4,7 +4,9 @@
 
 namespace lp {
 
-int held_kind(const Workspace& ws) { return ws.lesson.clipboard.kind; }
+int held_kind(const Workspace& ws) {
+  return ws.lesson.clipboard.kind;
+}
 
 bool clipboard_empty(const Workspace& ws) {
   int kind = held_kind(ws);

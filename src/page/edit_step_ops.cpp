@@ -14,11 +14,17 @@ namespace {
 
 constexpr std::size_t kDialogLineLimit = 199;
 
-std::uint8_t to8(int value) { return static_cast<std::uint8_t>(value); }
+std::uint8_t to8(int value) {
+  return static_cast<std::uint8_t>(value);
+}
 
-int line_count(const TEXTAREA& area) { return chain_length(area.lines.get()); }
+int line_count(const TEXTAREA& area) {
+  return chain_length(area.lines.get());
+}
 
-void set_last_line(TEXTAREA& area) { area.last_line = to8(std::max(0, line_count(area) - 1)); }
+void set_last_line(TEXTAREA& area) {
+  area.last_line = to8(std::max(0, line_count(area) - 1));
+}
 
 // The user's lines, then up to MAX_AUTO_TEXT generated lines of the items
 // shown on the page.

@@ -7,7 +7,9 @@ namespace {
 
 // Characters of the C locale's print class: letters, digits, punctuation
 // and the blank.
-bool printable(int character) { return character >= 0x20 && character <= 0x7E; }
+bool printable(int character) {
+  return character >= 0x20 && character <= 0x7E;
+}
 
 TEXTBOX* first_box_below(PageRecord& page, int row) {
   for (TEXTBOX& box : boxes_of(page)) {

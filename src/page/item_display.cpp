@@ -100,8 +100,8 @@ Parts display_parts(const Workspace& ws, const SELECTION& item) {
       break;
     case EntryKind::VALINP:
       if (const ValinpBody* body = body_of<ValinpBody>(*entry)) {
-        parts.value += format_cdb_value(body->data_type, cell_value(item, body->data_type),
-                                        ws.settings);
+        parts.value +=
+            format_cdb_value(body->data_type, cell_value(item, body->data_type), ws.settings);
       }
       break;
     case EntryKind::PREDSET:

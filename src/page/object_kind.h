@@ -37,8 +37,8 @@ inline constexpr ObjectKind kAtcItem = 24;
 inline constexpr ObjectKind kSourceNumber = 25;
 inline constexpr ObjectKind kPlanTitle = 26;
 inline constexpr ObjectKind kPopupLink = 27;
-inline constexpr ObjectKind kButton = 28;         // create request for a button step
-inline constexpr ObjectKind kProfilePopup = 29;   // dispatcher object: profile popup page
+inline constexpr ObjectKind kButton = 28;        // create request for a button step
+inline constexpr ObjectKind kProfilePopup = 29;  // dispatcher object: profile popup page
 }  // namespace object_kind
 
 // The name shown wherever an object is named ("Are you sure you want to

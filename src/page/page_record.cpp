@@ -19,7 +19,9 @@ bool PopupPageList::add_unique(std::int16_t page) {
   return true;
 }
 
-PageRecord::~PageRecord() { release_page_contents(*this); }
+PageRecord::~PageRecord() {
+  release_page_contents(*this);
+}
 
 void release_page_contents(PageRecord& page) {
   page.step_list = StepList{};

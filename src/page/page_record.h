@@ -69,7 +69,7 @@ struct PageRecord {
   StepList step_list;
   PageContext context;
   PageView view;
-  PopupPageList removed_popups;      // popups taken off the page
+  PopupPageList removed_popups;       // popups taken off the page
   PopupPageList deleted_popup_files;  // popups whose sources go with them
 
   PageRecord() = default;
@@ -107,6 +107,8 @@ class BoxRange {
   TEXTBOX* first_;
 };
 
-inline BoxRange boxes_of(const PageRecord& page) { return BoxRange(page.context.boxes.get()); }
+inline BoxRange boxes_of(const PageRecord& page) {
+  return BoxRange(page.context.boxes.get());
+}
 
 }  // namespace lp

@@ -6,7 +6,9 @@
 namespace lp {
 namespace {
 
-bool between(int value, int a, int b) { return std::min(a, b) <= value && value <= std::max(a, b); }
+bool between(int value, int a, int b) {
+  return std::min(a, b) <= value && value <= std::max(a, b);
+}
 
 }  // namespace
 

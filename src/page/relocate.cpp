@@ -8,7 +8,9 @@
 namespace lp {
 namespace {
 
-std::int16_t to16(int value) { return static_cast<std::int16_t>(value); }
+std::int16_t to16(int value) {
+  return static_cast<std::int16_t>(value);
+}
 
 struct Move {
   int dx = 0;

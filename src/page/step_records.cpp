@@ -7,9 +7,13 @@
 
 namespace lp {
 
-EntryRef catalog_ref(const CatalogEntry* entry) { return EntryRef(EntryRef{}, entry); }
+EntryRef catalog_ref(const CatalogEntry* entry) {
+  return EntryRef(EntryRef{}, entry);
+}
 
-SELECTION::~SELECTION() { release_chain(next); }
+SELECTION::~SELECTION() {
+  release_chain(next);
+}
 
 EXERCISE::EXERCISE() = default;
 EXERCISE::~EXERCISE() = default;
@@ -60,10 +64,18 @@ void set_malf_values(SELECTION& item, const std::array<std::int16_t, 4>& values)
   std::memcpy(item.value.data(), values.data(), sizeof values);
 }
 
-std::unique_ptr<SELECTION> new_selection() { return std::make_unique<SELECTION>(); }
-std::unique_ptr<TRIGGER> new_trigger() { return std::make_unique<TRIGGER>(); }
-std::unique_ptr<EXERCISE> new_exercise() { return std::make_unique<EXERCISE>(); }
-std::unique_ptr<POPUP> new_popup() { return std::make_unique<POPUP>(); }
+std::unique_ptr<SELECTION> new_selection() {
+  return std::make_unique<SELECTION>();
+}
+std::unique_ptr<TRIGGER> new_trigger() {
+  return std::make_unique<TRIGGER>();
+}
+std::unique_ptr<EXERCISE> new_exercise() {
+  return std::make_unique<EXERCISE>();
+}
+std::unique_ptr<POPUP> new_popup() {
+  return std::make_unique<POPUP>();
+}
 
 void copy_fields(SELECTION& to, const SELECTION& from) {
   to.entry = from.entry;
@@ -113,8 +125,7 @@ std::unique_ptr<TEXTBOX> copy_exercise(const EXERCISE& step) {
   }
   step_copy->auto_sequence = copy_chain(step.auto_sequence.get());
   step_copy->kind = step.kind;
-  std::unique_ptr<TEXTBOX> box =
-      step.box ? copy_textbox(*step.box) : std::make_unique<TEXTBOX>();
+  std::unique_ptr<TEXTBOX> box = step.box ? copy_textbox(*step.box) : std::make_unique<TEXTBOX>();
   attach_exercise(*box, std::move(step_copy));
   return box;
 }

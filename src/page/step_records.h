@@ -74,7 +74,7 @@ struct EXERCISE {
   std::unique_ptr<TEXTLINE> help_text;  // CR LF inside the text marks a line break
   EXERCISE* next = nullptr;             // step order
   EXERCISE* prev = nullptr;
-  std::int16_t button_toggle = 0;       // BUTTON: 0 set button, 1 toggle button
+  std::int16_t button_toggle = 0;  // BUTTON: 0 set button, 1 toggle button
 
   EXERCISE();
   EXERCISE(const EXERCISE&) = delete;

@@ -124,8 +124,7 @@ TRIGGER* select_slot(Workspace& ws, int direction) {
     slot = std::max(0, slot - 1);
   } else if (slot >= kTriggerSlots - 1) {
     slot = 0;
-  } else if (!slots[static_cast<std::size_t>(slot)] &&
-             !slots[static_cast<std::size_t>(slot + 1)]) {
+  } else if (!slots[static_cast<std::size_t>(slot)] && !slots[static_cast<std::size_t>(slot + 1)]) {
     slot = 0;
   } else {
     ++slot;

@@ -20,7 +20,9 @@ bool overlap_at(PageKind kind, const TEXTBOX& a, int a_col, int a_row, const TEX
   return kind == PageKind::Text && step;
 }
 
-std::int16_t to16(int value) { return static_cast<std::int16_t>(value); }
+std::int16_t to16(int value) {
+  return static_cast<std::int16_t>(value);
+}
 
 }  // namespace
 

@@ -8,7 +8,9 @@
 
 namespace lp {
 
-TEXTLINE::~TEXTLINE() { release_chain(next); }
+TEXTLINE::~TEXTLINE() {
+  release_chain(next);
+}
 
 TEXTBOX::TEXTBOX() = default;
 
@@ -43,7 +45,9 @@ std::unique_ptr<TEXTAREA> new_text_area(std::uint8_t protection) {
   return area;
 }
 
-std::unique_ptr<TEXTBOX> new_text_box() { return std::make_unique<TEXTBOX>(); }
+std::unique_ptr<TEXTBOX> new_text_box() {
+  return std::make_unique<TEXTBOX>();
+}
 
 std::unique_ptr<TEXTLINE> copy_lines(const TEXTLINE* first) {
   std::unique_ptr<TEXTLINE> head;
@@ -84,7 +88,9 @@ std::unique_ptr<TEXTBOX> copy_textbox(const TEXTBOX& box) {
   return copy;
 }
 
-TEXTLINE* area_line(const TEXTAREA& area, int index) { return chain_at(area.lines.get(), index); }
+TEXTLINE* area_line(const TEXTAREA& area, int index) {
+  return chain_at(area.lines.get(), index);
+}
 
 int longest_line(const TEXTAREA& area) {
   int longest = 0;

@@ -21,9 +21,15 @@ PageKind page_kind(const Workspace& ws) {
   return PageKind::Text;
 }
 
-bool sim_touch(const Workspace& ws) { return (ws.state.flags & editor_flag::kSimTouch) != 0; }
-bool typeover(const Workspace& ws) { return (ws.state.flags & editor_flag::kTypeover) != 0; }
-bool auto_placement(const Workspace& ws) { return !ws.settings.flags.AUTO_PROFILE_OFF; }
+bool sim_touch(const Workspace& ws) {
+  return (ws.state.flags & editor_flag::kSimTouch) != 0;
+}
+bool typeover(const Workspace& ws) {
+  return (ws.state.flags & editor_flag::kTypeover) != 0;
+}
+bool auto_placement(const Workspace& ws) {
+  return !ws.settings.flags.AUTO_PROFILE_OFF;
+}
 
 void release_page(Workspace& ws) {
   ws.last_inserted = nullptr;

@@ -40,8 +40,7 @@ struct DispatchHooks {
   // Exercise/Get: load a page from a source file into the current page.
   std::function<StatusWord(Workspace&, const std::string& path)> get_page_file;
   // Object 21: write the lesson or page listing; the path is handed back.
-  std::function<StatusWord(Workspace&, std::int16_t number, std::int16_t flags,
-                           std::string& path)>
+  std::function<StatusWord(Workspace&, std::int16_t number, std::int16_t flags, std::string& path)>
       write_listing;
   // Lesson page/Modify: open a page of the current lesson.
   std::function<StatusWord(Workspace&, std::int16_t position, const std::string& stamp)>
@@ -81,7 +80,7 @@ struct Workspace {
 
   std::unique_ptr<ProfileLink> profile;
   DispatchHooks hooks;
-  std::string step_text;  // the step edit dialog's text for place step, CR LF between lines
+  std::string step_text;       // the step edit dialog's text for place step, CR LF between lines
   CdbScratchFile cdb_scratch;  // made at start-up in the working directory
 
   PageRecord& page() { return popup_current ? popup_page : main_page; }

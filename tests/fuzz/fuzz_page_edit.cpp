@@ -15,8 +15,8 @@
 #include <string>
 
 #include "lpdb/database_lock.h"
-#include "page/dispatch.h"
 #include "page/direct_label.h"
+#include "page/dispatch.h"
 #include "page/workspace.h"
 #include "shell/recording_ui_port.h"
 
@@ -98,13 +98,11 @@ void check_model(const lp::Workspace& ws, const lp::ChangeReport& report) {
 }
 
 void list_request(lp::Workspace& ws, std::uint8_t what, std::uint8_t a, std::uint8_t b) {
-  static constexpr lp::ObjectKind kLists[] = {lp::object_kind::kSelection,
-                                              lp::object_kind::kCriteria,
-                                              lp::object_kind::kAutoSequence};
-  static constexpr lp::ActionCode kActions[] = {lp::action::kInsert, lp::action::kDelete,
-                                                lp::action::kCut,    lp::action::kCopy,
-                                                lp::action::kPaste,  lp::action::kSet,
-                                                lp::action::kModify, lp::action::kGet};
+  static constexpr lp::ObjectKind kLists[] = {
+      lp::object_kind::kSelection, lp::object_kind::kCriteria, lp::object_kind::kAutoSequence};
+  static constexpr lp::ActionCode kActions[] = {
+      lp::action::kInsert, lp::action::kDelete, lp::action::kCut,    lp::action::kCopy,
+      lp::action::kPaste,  lp::action::kSet,    lp::action::kModify, lp::action::kGet};
   lp::SELECTION item;
   std::string label(1, static_cast<char>('A' + b % 4));
   item.entry = lp::make_direct_label(lp::EntryKind::DIRECT_LABEL, label);
@@ -128,8 +126,8 @@ void request(lp::Workspace& ws, lp::ChangeReport& report, std::uint8_t what, std
       dispatch(ws, action::kInsert, object_kind::kText, a, &report);
       break;
     case 3:
-      dispatch(ws, action::kInsert, object_kind::kText,
-               static_cast<std::int16_t>(kControls[a % 3]), &report);
+      dispatch(ws, action::kInsert, object_kind::kText, static_cast<std::int16_t>(kControls[a % 3]),
+               &report);
       break;
     case 4:
       dispatch(ws, action::kMove, object_kind::kText, static_cast<std::int16_t>(kKeys[a % 5]),
@@ -144,9 +142,8 @@ void request(lp::Workspace& ws, lp::ChangeReport& report, std::uint8_t what, std
       dispatch(ws, action::kCreate, object_kind::kExercise, kCreate[a % 6], &report);
       break;
     case 7: {
-      static constexpr ActionCode kBoxActions[] = {action::kDelete, action::kCut, action::kCopy,
-                                                   action::kPaste,  action::kModify,
-                                                   action::kSet};
+      static constexpr ActionCode kBoxActions[] = {action::kDelete, action::kCut,    action::kCopy,
+                                                   action::kPaste,  action::kModify, action::kSet};
       dispatch(ws, kBoxActions[a % 6], object_kind::kExercise, 0, &report);
       break;
     }

@@ -42,8 +42,8 @@ class ListOpsTest : public PageTest {
   }
   StatusWord insert_label(ObjectKind object, const std::string& label, int value,
                           int position = 99) {
-    auto record = item(make_direct_label(EntryKind::DIRECT_LABEL, label), list_of_object(object),
-                       value);
+    auto record =
+        item(make_direct_label(EntryKind::DIRECT_LABEL, label), list_of_object(object), value);
     return insert(object, *record, position);
   }
 

@@ -173,9 +173,10 @@ TEST_F(PageEditTest, ACutStepPastedTwiceGivesTwoIndependentSteps) {
 }
 
 TEST_F(PageEditTest, ThePasteEntryNamesTheHeldObject) {
-  const std::pair<int, std::string> held[] = {
-      {create_request::kStep, "Step"}, {create_request::kButton, "Button"},
-      {create_request::kAtis, "ATIS"}, {create_request::kPopup, "Popup"}};
+  const std::pair<int, std::string> held[] = {{create_request::kStep, "Step"},
+                                              {create_request::kButton, "Button"},
+                                              {create_request::kAtis, "ATIS"},
+                                              {create_request::kPopup, "Popup"}};
   for (const auto& [request, name] : held) {
     ASSERT_EQ(create(request, 20, 10), kOk);
     ASSERT_EQ(exercise(action::kCut), kOk);

@@ -14,8 +14,8 @@ std::filesystem::path fresh_directory(const std::string& name) {
   const char* base = std::getenv("LP_TEST_TMPDIR");
   std::filesystem::path root = base ? base : std::filesystem::temp_directory_path();
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::filesystem::path dir = root / "page" / (std::string(info->test_suite_name()) + "." +
-                                                info->name() + "." + name);
+  std::filesystem::path dir =
+      root / "page" / (std::string(info->test_suite_name()) + "." + info->name() + "." + name);
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir;
@@ -45,9 +45,9 @@ void open_lesson_pages(Workspace& ws, const std::vector<int>& steps, int current
   ASSERT_EQ(insert_lesson(ws.lpdb, ws.lesson, 0, lesson), kOk);
   ASSERT_EQ(open_lesson(ws.lpdb, ws.lesson, ws.state.flags, 0), kOk);
   for (std::size_t i = 0; i < steps.size(); ++i) {
-    ASSERT_EQ(insert_page(ws.lpdb, ws.lesson, ws.state.flags, ws.ui, static_cast<int>(i),
-                          PageEntry{}),
-              kOk);
+    ASSERT_EQ(
+        insert_page(ws.lpdb, ws.lesson, ws.state.flags, ws.ui, static_cast<int>(i), PageEntry{}),
+        kOk);
   }
   ASSERT_EQ(update_lesson(ws.lpdb, ws.lesson, 0), kOk);
   for (std::size_t i = 0; i < steps.size(); ++i) {
@@ -60,7 +60,9 @@ void open_lesson_pages(Workspace& ws, const std::vector<int>& steps, int current
 
 PageTest::PageTest() : PageTest(default_settings()) {}
 
-PageTest::PageTest(InitSettings settings) { reset(std::move(settings)); }
+PageTest::PageTest(InitSettings settings) {
+  reset(std::move(settings));
+}
 
 void PageTest::reset(InitSettings settings) {
   ws.reset();
@@ -76,7 +78,8 @@ void PageTest::cursor_to(int column, int row) {
 StatusWord PageTest::type(std::string_view text) {
   StatusWord last = kOk;
   for (char c : text) {
-    last = dispatch(w(), action::kInsert, object_kind::kText, static_cast<unsigned char>(c), &report);
+    last =
+        dispatch(w(), action::kInsert, object_kind::kText, static_cast<unsigned char>(c), &report);
     if (last != kOk) return last;
   }
   return last;

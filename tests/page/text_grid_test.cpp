@@ -74,7 +74,8 @@ TEST_F(TextGridTest, InsertOverlappingItsSuccessorAsksForRowsAndWarns) {
   place_text(0, 4, {"below"});
   auto box = loose_box(0, 2, 5, 3);
   EXPECT_EQ(insert_box(w(), std::move(box), &report), 2 + 3 - 4 + 1);
-  EXPECT_EQ(box_texts(), std::vector<std::string>{"Error <82> : Text overlapped, page cannot be compiled"});
+  EXPECT_EQ(box_texts(),
+            std::vector<std::string>{"Error <82> : Text overlapped, page cannot be compiled"});
 }
 
 TEST_F(TextGridTest, ShiftRowsMovesTheBoxAndAllLaterOnes) {
@@ -104,7 +105,7 @@ TEST_F(TextGridTest, ShiftRowsRefusalsMoveNothing) {
 
 TEST_F(TextGridTest, ShiftRowsRefusesWhenAnEarlierTallBoxWouldLeaveThePage) {
   TEXTBOX& tall = place_text(0, 36, {"1", "2", "3", "4"});  // rows 36 to 39
-  place_text(20, 37, {"short"});                          // last in page order
+  place_text(20, 37, {"short"});                            // last in page order
   EXPECT_EQ(shift_rows(w(), &tall, 1, &report), 89);
   EXPECT_EQ(box_rows(), (std::vector<int>{36, 37}));
 }
