@@ -20,6 +20,7 @@ class RecordingUiPort : public UiPort {
   std::vector<Box> boxes;
   std::vector<std::string> questions;
   std::deque<bool> answers;
+  std::deque<CheckpointAnswer> checkpoint_answers;  // Cancel when empty
   std::vector<std::string> working_events;  // "begin", "show", "hide", "caption:X", "end"
   int beeps = 0;
 
@@ -29,6 +30,13 @@ class RecordingUiPort : public UiPort {
     if (answers.empty()) return false;
     bool answer = answers.front();
     answers.pop_front();
+    return answer;
+  }
+  CheckpointAnswer ask_checkpoint(const std::string& text) override {
+    questions.push_back(text);
+    if (checkpoint_answers.empty()) return CheckpointAnswer::Cancel;
+    CheckpointAnswer answer = checkpoint_answers.front();
+    checkpoint_answers.pop_front();
     return answer;
   }
   void beep() override { ++beeps; }

@@ -2,6 +2,8 @@
 
 namespace lp {
 
+CheckpointAnswer UiPort::ask_checkpoint(const std::string&) { return CheckpointAnswer::Cancel; }
+
 void UiPort::show_working(std::optional<std::string_view> text) {
   if (!working_shown_) {
     working_begin();

@@ -7,6 +7,10 @@ namespace lp {
 
 enum class BoxKind { Error, Warning, Message };
 
+// The buttons of the CHECKPOINT box: "&Use" (101), "&Discard" (102) and
+// "&Cancel" (1011).
+enum class CheckpointAnswer { Use, Discard, Cancel };
+
 inline constexpr std::string_view kWorkingCaption = "Working ...";
 
 // What the core needs from whoever shows things to the user: the Qt windows,
@@ -27,6 +31,9 @@ class UiPort {
   virtual void show_box(BoxKind kind, const std::string& text) = 0;
   // A Yes/No question owned by the main window; true for Yes.
   virtual bool ask_yes_no(const std::string& text) = 0;
+  // The modal CHECKPOINT box with its text. A port that cannot ask answers
+  // Cancel, which leaves every file as it is.
+  virtual CheckpointAnswer ask_checkpoint(const std::string& text);
   virtual void beep() = 0;
 
   void show_working(std::optional<std::string_view> text = std::nullopt);
