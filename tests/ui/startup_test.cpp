@@ -37,6 +37,17 @@ struct StartupUser {
   }
 };
 
+// The editor makes its scratch file in the current directory: each test
+// runs in its own workspace.
+class Startup : public testing::Test {
+ protected:
+  void SetUp() override { QDir::setCurrent(QString::fromStdString(dir.path(""))); }
+  void TearDown() override { QDir::setCurrent(previous); }
+
+  QString previous = QDir::currentPath();
+  WorkspaceDir dir;
+};
+
 class WindowlessEditor : public EditorApplication {
  protected:
   std::unique_ptr<MainWindow> createMainWindow(const std::vector<MenuSpec>&, int) override {
@@ -49,8 +60,7 @@ std::string init_text(const WorkspaceDir& dir, const std::string& lpdb, const st
          "\";\r\nFRDBPATH \"" + dir.path(frdb) + "\";\r\nVALIDPAGE RANGE = 1 : 999;\r\n";
 }
 
-TEST(Startup, ShowsAboutThenAsksTheUserNameUntilItIsLongEnough) {
-  WorkspaceDir dir;
+TEST_F(Startup, ShowsAboutThenAsksTheUserNameUntilItIsLongEnough) {
   StartupUser user;
   user.names = {"ab", "tester"};
   EditorApplication editor;
@@ -74,10 +84,12 @@ TEST(Startup, ShowsAboutThenAsksTheUserNameUntilItIsLongEnough) {
   EXPECT_EQ(window->list()->count(), 100);
   EXPECT_EQ(window->size(), QSize(editor.metrics().screen.width, editor.metrics().screen.height));
   EXPECT_FALSE(editor.ui().workingWindow().isVisible());
+  EXPECT_TRUE(std::filesystem::exists(dir.path("cdb.tmp")));
+  editor.cleanupApplication();
+  EXPECT_FALSE(std::filesystem::exists(dir.path("cdb.tmp")));
 }
 
-TEST(Startup, CancellingTheUserNameEndsTheProgram) {
-  WorkspaceDir dir;
+TEST_F(Startup, CancellingTheUserNameEndsTheProgram) {
   StartupUser user;
   EditorApplication editor;
   EXPECT_FALSE(start_editor(editor, QString::fromStdString(dir.initFile())));
@@ -86,8 +98,7 @@ TEST(Startup, CancellingTheUserNameEndsTheProgram) {
   EXPECT_EQ(user.watcher.events, (Events{"[logodlg]", "[PasswdBox]"}));
 }
 
-TEST(Startup, MissingInitializationFileEndsWithTheTwoBoxes) {
-  WorkspaceDir dir;
+TEST_F(Startup, MissingInitializationFileEndsWithTheTwoBoxes) {
   StartupUser user;
   EditorApplication editor;
   std::string name = dir.path("absent.dat");
@@ -99,8 +110,7 @@ TEST(Startup, MissingInitializationFileEndsWithTheTwoBoxes) {
   EXPECT_FALSE(editor.ui().workingWindow().isVisible());
 }
 
-TEST(Startup, ErrorsInsideTheInitializationFileDoNotStopIt) {
-  WorkspaceDir dir;
+TEST_F(Startup, ErrorsInsideTheInitializationFileDoNotStopIt) {
   dir.write("lpuinit.dat", init_text(dir, "lpdb/", "frdb/") + "BOGUS = 3;\r\n");
   StartupUser user;
   user.names = {"tester"};
@@ -111,8 +121,7 @@ TEST(Startup, ErrorsInsideTheInitializationFileDoNotStopIt) {
   EXPECT_EQ(user.watcher.events[user.watcher.events.size() - 2], "[logodlg]");
 }
 
-TEST(Startup, DatabaseThatCannotBeMadeIsShownTwiceThenTheFailure) {
-  WorkspaceDir dir;
+TEST_F(Startup, DatabaseThatCannotBeMadeIsShownTwiceThenTheFailure) {
   dir.write("lpuinit.dat", init_text(dir, "missing/", "frdb/"));
   StartupUser user;
   EditorApplication editor;
@@ -127,8 +136,7 @@ TEST(Startup, DatabaseThatCannotBeMadeIsShownTwiceThenTheFailure) {
   EXPECT_EQ(e[n - 1], kFailure);
 }
 
-TEST(Startup, FrameDatabaseFailureEndsAfterItsOwnMessages) {
-  WorkspaceDir dir;
+TEST_F(Startup, FrameDatabaseFailureEndsAfterItsOwnMessages) {
   std::filesystem::create_directory(dir.path("empty"));
   dir.write("lpuinit.dat", init_text(dir, "lpdb/", "empty/"));
   StartupUser user;
@@ -141,16 +149,14 @@ TEST(Startup, FrameDatabaseFailureEndsAfterItsOwnMessages) {
   EXPECT_EQ(editor.mainWindow(), nullptr);
 }
 
-TEST(Startup, MainWindowThatCannotBeMadeIsOutOfMemory) {
-  WorkspaceDir dir;
+TEST_F(Startup, MainWindowThatCannotBeMadeIsOutOfMemory) {
   StartupUser user;
   WindowlessEditor editor;
   EXPECT_FALSE(start_editor(editor, QString::fromStdString(dir.initFile())));
   EXPECT_EQ(user.watcher.events, (Events{"Error <37> : Out of memory !!!", kFailure}));
 }
 
-TEST(Startup, SecondInstanceIsRefused) {
-  WorkspaceDir dir;
+TEST_F(Startup, SecondInstanceIsRefused) {
   QString path = QString::fromStdString(dir.path("lpedit.lock"));
   InstanceLock first(path);
   InstanceLock second(path);

@@ -1,6 +1,7 @@
 #include "ui/shell/editor_application.h"
 
 #include <QApplication>
+#include <filesystem>
 #include <QMenuBar>
 #include <QScreen>
 
@@ -110,9 +111,11 @@ void EditorApplication::setStartupFlags() {
   ws_->state.flags |= startup_editor_flags(ws_->settings.flags);
 }
 
-// Step 13: palette, frame and screens; the Lesson Plan Index comes first.
+// Step 13: palette, frame and screens, the CDB label scratch file (its
+// failure does not matter here); the Lesson Plan Index comes first.
 void EditorApplication::createScreens() {
   palette_ = PagePalette::make(ws_->settings, QApplication::palette());
+  ws_->cdb_scratch.create(std::filesystem::current_path());
   MainWindow& w = *window_;
   install_screens(w, *ws_, *dialogs_, metrics_, palette_);
   w.onAbout = [this] { showAboutBox(window_.get()); };
@@ -136,6 +139,10 @@ void EditorApplication::showHelp(int command) {
 void EditorApplication::cleanupApplication() {
   help_.reset();
   window_.reset();
+  if (ws_) {
+    ws_->cdb_scratch.remove();
+    release_page(*ws_);
+  }
 }
 
 bool start_editor(EditorApplication& editor, const QString& commandLine) {

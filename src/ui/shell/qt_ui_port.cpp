@@ -1,6 +1,7 @@
 #include "ui/shell/qt_ui_port.h"
 
 #include <QApplication>
+#include <QPushButton>
 
 #include "ui/shell/latin1.h"
 
@@ -71,6 +72,22 @@ bool askQuestion(QWidget* owner, const QString& title, const QString& text) {
 
 bool QtUiPort::ask_yes_no(const std::string& text) {
   return askQuestion(mainWindow_.data(), QStringLiteral("Confirm"), to_qstring(text));
+}
+
+// The modal CHECKPOINT box, owned by the main window like the questions.
+CheckpointAnswer QtUiPort::ask_checkpoint(const std::string& text) {
+  QMessageBox box(QMessageBox::Question, QStringLiteral("CHECKPOINT"), to_qstring(text),
+                  QMessageBox::NoButton, mainWindow_.data());
+  box.setObjectName("CheckpointBox");
+  QPushButton* use = box.addButton(QStringLiteral("&Use"), QMessageBox::AcceptRole);
+  QPushButton* discard = box.addButton(QStringLiteral("&Discard"), QMessageBox::DestructiveRole);
+  QPushButton* cancel = box.addButton(QStringLiteral("&Cancel"), QMessageBox::RejectRole);
+  box.setDefaultButton(use);
+  box.setEscapeButton(cancel);
+  execWithFocusRestored(box);
+  if (box.clickedButton() == use) return CheckpointAnswer::Use;
+  if (box.clickedButton() == discard) return CheckpointAnswer::Discard;
+  return CheckpointAnswer::Cancel;
 }
 
 void QtUiPort::beep() { QApplication::beep(); }

@@ -22,6 +22,7 @@ class QtUiPort : public UiPort {
 
   void show_box(BoxKind kind, const std::string& text) override;
   bool ask_yes_no(const std::string& text) override;
+  CheckpointAnswer ask_checkpoint(const std::string& text) override;
   void beep() override;
 
  protected:
