@@ -28,6 +28,16 @@ bool ConsoleUiPort::ask_yes_no(const std::string& text) {
   return options_.yes;
 }
 
+CheckpointAnswer ConsoleUiPort::ask_checkpoint(const std::string& text) {
+  if (options_.verbose) {
+    static constexpr const char* kNames[] = {"Use", "Discard", "Cancel"};
+    clear_progress_line();
+    std::fprintf(err_, "CHECKPOINT : %s -> %s\n", text.c_str(),
+                 kNames[static_cast<int>(options_.checkpoint)]);
+  }
+  return options_.checkpoint;
+}
+
 void ConsoleUiPort::working_set_visible(bool visible) {
   if (!visible) clear_progress_line();
 }

@@ -14,12 +14,14 @@ class ConsoleUiPort : public UiPort {
   struct Options {
     bool yes = false;      // answer every Yes/No question with Yes
     bool verbose = false;  // also print questions and their answers
+    CheckpointAnswer checkpoint = CheckpointAnswer::Cancel;  // --checkpoint
   };
 
   ConsoleUiPort(Options options, std::FILE* err = stderr);
 
   void show_box(BoxKind kind, const std::string& text) override;
   bool ask_yes_no(const std::string& text) override;
+  CheckpointAnswer ask_checkpoint(const std::string& text) override;
   void beep() override {}
 
   int errors_shown() const { return errors_shown_; }

@@ -3,9 +3,21 @@
 #include <cstdlib>
 
 namespace lp::tool {
+namespace {
+
+CheckpointAnswer checkpoint_answer(const std::string& option) {
+  if (option == "use") return CheckpointAnswer::Use;
+  if (option == "discard") return CheckpointAnswer::Discard;
+  return CheckpointAnswer::Cancel;
+}
+
+}  // namespace
 
 ConsoleUiPort& ToolContext::console() {
-  if (!ui) ui = std::make_unique<ConsoleUiPort>(ConsoleUiPort::Options{options.yes, options.verbose});
+  if (!ui) {
+    ui = std::make_unique<ConsoleUiPort>(
+        ConsoleUiPort::Options{options.yes, options.verbose, checkpoint_answer(options.checkpoint)});
+  }
   return *ui;
 }
 
