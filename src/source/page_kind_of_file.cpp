@@ -27,6 +27,10 @@ bool next_piece(std::istream& in, std::string& piece) {
 int page_kind_of_file(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return -1;
+  return page_kind_of_stream(in);
+}
+
+int page_kind_of_stream(std::istream& in) {
   std::string piece;
   while (next_piece(in, piece)) {
     if (piece.find("REAL_VALUES") != std::string::npos) return object_kind::kProfilePopup;

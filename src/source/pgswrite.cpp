@@ -104,6 +104,11 @@ WriteContext::WriteContext(Workspace& workspace, PageSourceInfo& source_info,
   if (kind == PageKind::Profile) profile = &profile_of(workspace);
 }
 
+void WriteContext::generation_error(int number, const std::string& detail) {
+  show_error(ui, number, detail);
+  error = true;
+}
+
 void write_text_records(WriteContext& context) {
   context.line(kTextStart);
   for (const TEXTBOX& box : boxes_of(context.page)) {

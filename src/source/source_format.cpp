@@ -8,7 +8,7 @@
 
 namespace lp {
 
-std::string sfmt(const char* format, ...) {
+std::string format_text(const char* format, ...) {
   std::array<char, 256> buffer{};
   std::va_list args;
   va_start(args, format);

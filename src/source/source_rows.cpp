@@ -72,11 +72,6 @@ void write_wide_rows(WriteContext& context) {
 
 }  // namespace
 
-void WriteContext::generation_error(int number, const std::string& detail) {
-  show_error(ui, number, detail);
-  error = true;
-}
-
 void write_rows(WriteContext& context) {
   if (context.text_page()) {
     write_text_rows(context);

@@ -149,5 +149,15 @@ TEST_F(PopupLayout, GroupsOnOneCellAreReported) {
                               "tbx 1 and 0]"}));
 }
 
+// Kinds without a statement of their own (right-aligned text, time
+// countdown) are reported and skipped.
+TEST_F(Layout, OtherBoxKindsAreReportedAndSkipped) {
+  golden::add_text_box(page(), object_kind::kTrigger, 2, 0, area_kind::kTyped, {"RIGHT"});
+  std::string text = generate();
+  EXPECT_EQ(ui().texts(), (std::vector<std::string>{"Error <0> : [Invalid textbox type]"}));
+  EXPECT_EQ(block(text, "!VAD:TEXT_END", "!VAD:PROF_TEXT 0"),
+            (std::vector<std::string>{"!VAD:TEXT_END", "!VAD:PROF_TEXT 0"}));
+}
+
 }  // namespace
 }  // namespace lp::test
