@@ -14,7 +14,8 @@ TEST(HelpWindow, OpensTheUserGuideAtItsContentsOrAtUsingHelp) {
   EXPECT_TRUE(help.isVisible());
   EXPECT_EQ(help.browser()->source().fileName(), "user-guide.html");
   QString text = help.browser()->toPlainText();
-  for (const char* part : {"Setting up a workspace", "The Lesson Plan Index", "Keys", "Using help"}) {
+  for (const char* part :
+       {"Setting up a workspace", "The Lesson Plan Index", "Keys", "Using help"}) {
     EXPECT_TRUE(text.contains(QString::fromLatin1(part))) << part;
   }
   help.showTopic(QStringLiteral("using-help"));

@@ -119,10 +119,10 @@ TEST_F(IndexFlows, CreatingInAnOccupiedSlotChangesNothing) {
 TEST_F(IndexFlows, CommandsWithoutASelectionNameWhatIsMissing) {
   window->list()->clearSelection();
   for (int command : {c::kCreateLp, c::kDelete, c::kOpen, c::kCopy}) run(command);
-  EXPECT_EQ(ui.texts(), (Texts{"Error <5> : Select a slot to create",
-                               "Error <40> : Select an item to delete",
-                               "Error <41> : Select an item to modify",
-                               "Error <38> : Select an item to copy"}));
+  EXPECT_EQ(
+      ui.texts(),
+      (Texts{"Error <5> : Select a slot to create", "Error <40> : Select an item to delete",
+             "Error <41> : Select an item to modify", "Error <38> : Select an item to copy"}));
 }
 
 TEST_F(IndexFlows, DeletingAFreeSlotIsRefused) {

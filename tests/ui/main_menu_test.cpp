@@ -78,37 +78,42 @@ const std::string kHelp = "400 401 | 710";
 
 INSTANTIATE_TEST_SUITE_P(
     Configurations, MenuTrimming,
-    testing::Values(
-        TrimCase{"defaults", false, false, false, false, 0,
-                 {kFile, "274 | 278 273 279 272 2100", kCreate, "306 | 308 719", kOptions, kHelp},
-                 0},
-        TrimCase{"everything",
-                 true,
-                 true,
-                 true,
-                 true,
-                 2,
-                 {kFileFull, "274 | 278 273 279 272 2100 | 219 | 211 212 227", kCreateFull,
-                  "104 306 | 308 719", kOptions, kHelp},
-                 2},
-        TrimCase{"profile popup without a mode",
-                 false,
-                 false,
-                 false,
-                 true,
-                 0,
-                 {kFile, "274 | 278 273 279 272 2100 | 219 | 211 212", kCreateFull, "306 | 308 719",
-                  kOptions, kHelp},
-                 1},
-        TrimCase{"profile mode without profile popup",
-                 true,
-                 false,
-                 true,
-                 false,
-                 1,
-                 {kFile, "274 | 278 273 279 272 2100 | 219 227", kCreate, "104 306 | 308 719",
-                  kOptions, kHelp},
-                 1}),
+    testing::Values(TrimCase{"defaults",
+                             false,
+                             false,
+                             false,
+                             false,
+                             0,
+                             {kFile, "274 | 278 273 279 272 2100", kCreate, "306 | 308 719",
+                              kOptions, kHelp},
+                             0},
+                    TrimCase{"everything",
+                             true,
+                             true,
+                             true,
+                             true,
+                             2,
+                             {kFileFull, "274 | 278 273 279 272 2100 | 219 | 211 212 227",
+                              kCreateFull, "104 306 | 308 719", kOptions, kHelp},
+                             2},
+                    TrimCase{"profile popup without a mode",
+                             false,
+                             false,
+                             false,
+                             true,
+                             0,
+                             {kFile, "274 | 278 273 279 272 2100 | 219 | 211 212", kCreateFull,
+                              "306 | 308 719", kOptions, kHelp},
+                             1},
+                    TrimCase{"profile mode without profile popup",
+                             true,
+                             false,
+                             true,
+                             false,
+                             1,
+                             {kFile, "274 | 278 273 279 272 2100 | 219 227", kCreate,
+                              "104 306 | 308 719", kOptions, kHelp},
+                             1}),
     [](const testing::TestParamInfo<TrimCase>& param) {
       std::string name = param.param.name;
       std::replace(name.begin(), name.end(), ' ', '_');
@@ -138,11 +143,10 @@ TEST(MainMenu, StartsWithTheGrayedCommandsAndTheirShortcuts) {
       if (item.text.find('\t') != std::string_view::npos) with_shortcut.emplace_back(item.text);
     }
   }
-  EXPECT_EQ(grayed, (std::vector<int>{279, 272, 219, 227, 230, 236, 800, 801, 308, 719, 722,
-                                      720, 2000, 2001}));
+  EXPECT_EQ(grayed, (std::vector<int>{279, 272, 219, 227, 230, 236, 800, 801, 308, 719, 722, 720,
+                                      2000, 2001}));
   EXPECT_EQ(with_shortcut, (std::vector<std::string>{"Cut\tShft+Delete", "Copy\tCtrl+Insert",
-                                                     "Paste\tShft+Insert",
-                                                     "Delete\tCtrl+Delete"}));
+                                                     "Paste\tShft+Insert", "Delete\tCtrl+Delete"}));
 }
 
 }  // namespace

@@ -114,8 +114,8 @@ int make_screenshots(const QDir& dir) {
   UserNameBox name(ui);
   name.nameField()->setText(QStringLiteral("tester"));
   ok &= save(name, dir, "user_name_box.png");
-  std::unique_ptr<QMessageBox> error =
-      makeMessageBox(BoxKind::Error, error_box_text(0, "Slot not empty, select empty slot to create"));
+  std::unique_ptr<QMessageBox> error = makeMessageBox(
+      BoxKind::Error, error_box_text(0, "Slot not empty, select empty slot to create"));
   ok &= save(*error, dir, "error_box.png");
 
   ws->lesson.CurrentLesson = 1;

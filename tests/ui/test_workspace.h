@@ -6,11 +6,11 @@
 #include <memory>
 #include <string>
 
+#include "lpdb/lpdb_open.h"
 #include "page/workspace.h"
 #include "platform/posix_database_locker.h"
 #include "shell/init_reader.h"
 #include "shell/recording_ui_port.h"
-#include "lpdb/lpdb_open.h"
 
 namespace lp::ui {
 
@@ -29,7 +29,8 @@ class WorkspaceDir {
     write("lpuinit.dat", "LPDBPATH \"" + root_ + "lpdb/\";\r\nSRCPATH \"" + root_ +
                              "src/\";\r\nFRDBPATH \"" + root_ +
                              "frdb/\";\r\nVALIDPAGE RANGE = 1 : 999;\r\n"
-                             "POPUP_PAGE RANGE = 1000 : 1999;\r\n" + extra_statements);
+                             "POPUP_PAGE RANGE = 1000 : 1999;\r\n" +
+                             extra_statements);
   }
 
   std::string path(const std::string& name) const { return root_ + name; }

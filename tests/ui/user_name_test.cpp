@@ -14,7 +14,9 @@ struct NameCase {
   std::string typed;
   StatusWord status;
   std::string stored;
-  friend void PrintTo(const NameCase& c, std::ostream* os) { *os << testing::PrintToString(c.typed); }
+  friend void PrintTo(const NameCase& c, std::ostream* os) {
+    *os << testing::PrintToString(c.typed);
+  }
 };
 
 class UserNameRule : public testing::TestWithParam<NameCase> {};
@@ -38,8 +40,8 @@ TEST(UserNameBox, ShortNameShowsFiftyNineAndStaysOpen) {
   QTest::keyClicks(box.nameField(), "ab");
   QTest::keyClick(box.nameField(), Qt::Key_Return);
   EXPECT_TRUE(box.isVisible());
-  EXPECT_EQ(ui.texts(), (std::vector<std::string>{
-                            "Error <59> : Username must be longer than 2 characters"}));
+  EXPECT_EQ(ui.texts(),
+            (std::vector<std::string>{"Error <59> : Username must be longer than 2 characters"}));
   QTest::keyClicks(box.nameField(), "cd");
   QTest::keyClick(box.nameField(), Qt::Key_Return);
   EXPECT_FALSE(box.isVisible());

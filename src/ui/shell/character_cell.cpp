@@ -6,7 +6,9 @@ namespace lp::ui {
 namespace {
 
 // A configuration with a degenerate area must not divide by zero.
-int at_least_one(int value) { return std::max(1, value); }
+int at_least_one(int value) {
+  return std::max(1, value);
+}
 
 }  // namespace
 
@@ -19,8 +21,7 @@ CharacterCell compute_character_cell(const CellInputs& in, const FontFactory& ma
     request_height = 9;
     desired_height = 9;
   } else {
-    desired_height =
-        (in.client_height - in.title_unit - 10) / at_least_one(in.area.ENDROW + 4);
+    desired_height = (in.client_height - in.title_unit - 10) / at_least_one(in.area.ENDROW + 4);
     request_height = desired_height;
     request_width = in.client_width / at_least_one(2 * (in.area.STCOL - 1) + in.area.ENDCOL);
   }

@@ -1,9 +1,9 @@
 #include "ui/shell/editor_application.h"
 
 #include <QApplication>
-#include <filesystem>
 #include <QMenuBar>
 #include <QScreen>
+#include <filesystem>
 
 #include "frdb/init_cdb_label.h"
 #include "lpdb/lpdb_open.h"
@@ -32,7 +32,9 @@ constexpr StatusWord kWindowNotCreated = 37;
 EditorApplication::EditorApplication()
     : qtDialogs_(ui_), dialogs_(&qtDialogs_), locker_(std::make_unique<PosixDatabaseLocker>()) {}
 
-EditorApplication::~EditorApplication() { cleanupApplication(); }
+EditorApplication::~EditorApplication() {
+  cleanupApplication();
+}
 
 StatusWord EditorApplication::initApplication(const QString& commandLine) {
   loadResources();
@@ -93,8 +95,8 @@ StatusWord EditorApplication::loadDatabases(const std::string& initName) {
   return status;
 }
 
-std::unique_ptr<MainWindow> EditorApplication::createMainWindow(
-    const std::vector<MenuSpec>& menus, int titleUnit) {
+std::unique_ptr<MainWindow> EditorApplication::createMainWindow(const std::vector<MenuSpec>& menus,
+                                                                int titleUnit) {
   return std::make_unique<MainWindow>(menus, titleUnit);
 }
 

@@ -19,8 +19,8 @@ HelpWindow::HelpWindow(QWidget* parent)
 }
 
 QString HelpWindow::guidePath() {
-  const QString installed =
-      QCoreApplication::applicationDirPath() + QStringLiteral("/../share/doc/lpedit/user-guide.html");
+  const QString installed = QCoreApplication::applicationDirPath() +
+                            QStringLiteral("/../share/doc/lpedit/user-guide.html");
   if (QFileInfo::exists(installed)) return QFileInfo(installed).canonicalFilePath();
   return QStringLiteral(LP_DOCS_DIR "/user-guide.html");
 }

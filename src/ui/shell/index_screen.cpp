@@ -13,14 +13,20 @@
 
 namespace lp::ui {
 
-QString row_number(int index) { return QString::number(index + 1); }
+QString row_number(int index) {
+  return QString::number(index + 1);
+}
 
 IndexScreen::IndexScreen(MainWindow& window, Workspace& ws, ScreenDialogs& dialogs)
     : window_(window), ws_(ws), dialogs_(dialogs) {}
 
-int IndexScreen::selectedRow() const { return window_.list()->selectedRow(); }
+int IndexScreen::selectedRow() const {
+  return window_.list()->selectedRow();
+}
 
-void IndexScreen::selectRow(int row) { window_.list()->selectRow(row); }
+void IndexScreen::selectRow(int row) {
+  window_.list()->selectRow(row);
+}
 
 void IndexScreen::setRows(const QStringList& rows, int selected) {
   IndexList* list = window_.list();
@@ -33,9 +39,13 @@ void IndexScreen::setRow(int row, const QString& text) {
   if (QListWidgetItem* item = window_.list()->item(row)) item->setText(text);
 }
 
-void IndexScreen::showError(StatusWord status) { show_error(ws_.ui, status); }
+void IndexScreen::showError(StatusWord status) {
+  show_error(ws_.ui, status);
+}
 
-void IndexScreen::showFreeText(const char* text) { show_error(ws_.ui, 0, text); }
+void IndexScreen::showFreeText(const char* text) {
+  show_error(ws_.ui, 0, text);
+}
 
 bool IndexScreen::askLessonPassword(int slot) {
   return dialogs_.askPassword([this, slot](const std::string& password) {
@@ -65,7 +75,9 @@ void IndexScreen::showStatus(const std::string& lessonTitle) {
   status->setText(StatusFields::Wide, to_qstring(today_date_text()));
 }
 
-void IndexScreen::enable(int command, bool enabled) { window_.setCommandEnabled(command, enabled); }
+void IndexScreen::enable(int command, bool enabled) {
+  window_.setCommandEnabled(command, enabled);
+}
 
 void IndexScreen::grayUnavailableCommands() {
   for (int number :

@@ -11,7 +11,9 @@ InstanceLock::InstanceLock(const QString& path) : lock_(std::make_unique<QLockFi
   lock_->setStaleLockTime(0);
 }
 
-bool InstanceLock::acquire() { return lock_->tryLock(0); }
+bool InstanceLock::acquire() {
+  return lock_->tryLock(0);
+}
 
 QString InstanceLock::defaultPath() {
   QString user = qEnvironmentVariable("USER", qEnvironmentVariable("USERNAME"));

@@ -22,7 +22,9 @@ constexpr StatusWord kSelectToCopy = 38;
 constexpr StatusWord kSelectToDelete = 40;
 constexpr StatusWord kSelectToModify = 41;
 
-std::int16_t arg(int value) { return static_cast<std::int16_t>(value); }
+std::int16_t arg(int value) {
+  return static_cast<std::int16_t>(value);
+}
 
 }  // namespace
 
@@ -94,7 +96,9 @@ void LessonIndexScreen::command(int number) {
   }
 }
 
-void LessonIndexScreen::closeRequested() { command(command::kClose); }
+void LessonIndexScreen::closeRequested() {
+  command(command::kClose);
+}
 
 void LessonIndexScreen::updateMenuState() {
   IndexScreen::updateMenuState();
@@ -122,8 +126,7 @@ void LessonIndexScreen::createLesson(bool paste) {
   }
   CreateDialog::Options options;
   options.titleLimit = titleLimit();
-  options.showType =
-      ws_.settings.profile_mode != 0 && !ws_.settings.flags.PROFILE_POPUP && !paste;
+  options.showType = ws_.settings.profile_mode != 0 && !ws_.settings.flags.PROFILE_POPUP && !paste;
   std::optional<ScreenDialogs::Created> created = dialogs_.askCreate(options);
   if (!created) return;
 
@@ -137,9 +140,8 @@ void LessonIndexScreen::createLesson(bool paste) {
 
   show_working(ws_.ui);
   if (paste) set_editor_flag(flags, editor_flag::kLessonPaste, true);
-  StatusWord status =
-      dispatch(ws_, paste ? action::kPaste : action::kCreate, object_kind::kLesson, arg(slot),
-               &entry);
+  StatusWord status = dispatch(ws_, paste ? action::kPaste : action::kCreate, object_kind::kLesson,
+                               arg(slot), &entry);
   if (paste) set_editor_flag(flags, editor_flag::kLessonPaste, false);
   bool made = status == kOk;
   if (made && !paste && (flags & editor_flag::kOnePageLessons)) made = makeFirstPage(slot, entry);

@@ -67,12 +67,21 @@ std::vector<MenuSpec> full_main_menu() {
         item(c::kModifyProfile, "M&odify Profile"), item(c::kDeleteProfile, "D&elete Profile"),
         item(c::kHelpText, "&Help text", true)}},
       {"&Create",
-       {item(c::kCreateLp, "&LP..."), kSeparator, item(c::kStep, "&Step", true),
-        item(c::kAtis, "&ATIS", true), {K::SubmenuBegin, 0, "&CDB Label", true},
-        item(c::kSelection, "&Selection..."), item(c::kCriterion, "&Criterion..."),
-        item(c::kAutoSequence, "&Auto Sequence..."), item(c::kVarMalf, "&Var Malf..."),
-        {K::SubmenuEnd, 0, {}, false}, kSeparator, item(c::kPopup, "&Popup", true),
-        item(c::kButton, "&Button", true), kSeparator, item(c::kProfile, "Pro&file")}},
+       {item(c::kCreateLp, "&LP..."),
+        kSeparator,
+        item(c::kStep, "&Step", true),
+        item(c::kAtis, "&ATIS", true),
+        {K::SubmenuBegin, 0, "&CDB Label", true},
+        item(c::kSelection, "&Selection..."),
+        item(c::kCriterion, "&Criterion..."),
+        item(c::kAutoSequence, "&Auto Sequence..."),
+        item(c::kVarMalf, "&Var Malf..."),
+        {K::SubmenuEnd, 0, {}, false},
+        kSeparator,
+        item(c::kPopup, "&Popup", true),
+        item(c::kButton, "&Button", true),
+        kSeparator,
+        item(c::kProfile, "Pro&file")}},
       {"&Tools",
        {item(c::kExportTelvo, "Export To Telvo II Env"), item(c::kUpdateAll, "&Update all"),
         item(c::kRebuildLpdb, "&Rebuild LPDB"), kSeparator,
@@ -82,8 +91,8 @@ std::vector<MenuSpec> full_main_menu() {
         item(c::kTypeover, "&Typeover", true)}},
       {"&Help",
        {item(c::kHelpIndex, "&Index..."), item(c::kCommands, "&Commands...", true),
-        item(c::kGlossary, "&Glossary...", true), item(c::kUsingHelp, "&Using help..."),
-        kSeparator, item(c::kAbout, "About...")}},
+        item(c::kGlossary, "&Glossary...", true), item(c::kUsingHelp, "&Using help..."), kSeparator,
+        item(c::kAbout, "About...")}},
   };
 }
 
@@ -107,7 +116,8 @@ std::vector<MenuSpec> trim_main_menu(const InitSettings& settings) {
     remove_with_separator_before(edit, c::kModifyProfile, c::kDeleteProfile);
     remove_with_separator_before(create, c::kProfile, c::kProfile);
   }
-  if (settings.profile_mode == 0) remove_with_separator_before(edit, c::kModifyGrid, c::kModifyGrid);
+  if (settings.profile_mode == 0)
+    remove_with_separator_before(edit, c::kModifyGrid, c::kModifyGrid);
   return menus;
 }
 

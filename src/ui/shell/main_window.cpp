@@ -22,12 +22,13 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::buildMenus(const std::vector<MenuSpec>& menus) {
   for (const MenuSpec& spec : menus) {
-    QMenu* menu = menuBar()->addMenu(QString::fromLatin1(spec.title.data(),
-                                                         static_cast<qsizetype>(spec.title.size())));
+    QMenu* menu = menuBar()->addMenu(
+        QString::fromLatin1(spec.title.data(), static_cast<qsizetype>(spec.title.size())));
     connect(menu, &QMenu::aboutToShow, this, &MainWindow::updateMenuState);
     QMenu* target = menu;
     for (const MenuItemSpec& item : spec.items) {
-      QString text = QString::fromLatin1(item.text.data(), static_cast<qsizetype>(item.text.size()));
+      QString text =
+          QString::fromLatin1(item.text.data(), static_cast<qsizetype>(item.text.size()));
       switch (item.kind) {
         case MenuItemKind::Separator:
           target->addSeparator();
@@ -61,9 +62,12 @@ void MainWindow::addAccelerators() {
     int command;
   };
   const Accelerator table[] = {
-      {Qt::ALT | Qt::Key_F4, command::kCloseWindow},   {Qt::SHIFT | Qt::Key_Delete, command::kCut},
-      {Qt::CTRL | Qt::Key_Insert, command::kCopy},      {Qt::SHIFT | Qt::Key_Insert, command::kPaste},
-      {Qt::CTRL | Qt::Key_Delete, command::kDelete},    {QKeyCombination(Qt::Key_F1), command::kHelpKey},
+      {Qt::ALT | Qt::Key_F4, command::kCloseWindow},
+      {Qt::SHIFT | Qt::Key_Delete, command::kCut},
+      {Qt::CTRL | Qt::Key_Insert, command::kCopy},
+      {Qt::SHIFT | Qt::Key_Insert, command::kPaste},
+      {Qt::CTRL | Qt::Key_Delete, command::kDelete},
+      {QKeyCombination(Qt::Key_F1), command::kHelpKey},
   };
   for (const Accelerator& a : table) {
     auto* shortcut = new QShortcut(QKeySequence(a.keys), this);

@@ -14,9 +14,13 @@ PageGrid::PageGrid(Workspace& ws, const DisplayMetrics& metrics, const PagePalet
   setFocusPolicy(Qt::StrongFocus);
 }
 
-int PageGrid::windowRows() const { return height() / metrics_.cell.height; }
+int PageGrid::windowRows() const {
+  return height() / metrics_.cell.height;
+}
 
-int PageGrid::windowColumns() const { return width() / metrics_.cell.width; }
+int PageGrid::windowColumns() const {
+  return width() / metrics_.cell.width;
+}
 
 QRect PageGrid::cellRect(int column, int row, int columns, int rows) const {
   const PageView& view = ws_.page().view;
@@ -35,9 +39,9 @@ void PageGrid::paintEvent(QPaintEvent*) {
   p.fillRect(rect(), palette_.background);
   if (page_kind(ws_) == PageKind::Text) {
     int strip = view.left_column + view.visible_columns;
-    p.fillRect(cellRect(strip, view.top_row, windowColumns() - view.visible_columns + 1,
-                        windowRows() + 1),
-               palette_.reservedStrip);
+    p.fillRect(
+        cellRect(strip, view.top_row, windowColumns() - view.visible_columns + 1, windowRows() + 1),
+        palette_.reservedStrip);
   }
   p.setFont(metrics_.pageFont);
   int lastRow = view.top_row + view.visible_rows - 1;
@@ -79,8 +83,7 @@ void PageGrid::drawArea(QPainter& p, const TEXTAREA& area, int column, int row, 
     for (std::size_t i = 0; i < text.size(); ++i) {
       QRect cell = cellRect(column + static_cast<int>(i), y, 1, 1);
       if (cell.left() >= width() || cell.bottom() < 0 || cell.top() >= height()) continue;
-      p.drawText(cell, Qt::AlignHCenter | Qt::AlignBottom,
-                 QString(QChar::fromLatin1(text[i])));
+      p.drawText(cell, Qt::AlignHCenter | Qt::AlignBottom, QString(QChar::fromLatin1(text[i])));
     }
   }
 }

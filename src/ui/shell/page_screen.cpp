@@ -17,7 +17,9 @@ namespace lp::ui {
 namespace {
 
 // Columns at the right of a text page that the instructor station keeps.
-int reserved_columns(const InitSettings& settings) { return settings.flags.DISPLAY_SET ? 11 : 9; }
+int reserved_columns(const InitSettings& settings) {
+  return settings.flags.DISPLAY_SET ? 11 : 9;
+}
 
 }  // namespace
 
@@ -132,7 +134,9 @@ void PageScreen::command(int number) {
   }
 }
 
-void PageScreen::closeRequested() { command(command::kClose); }
+void PageScreen::closeRequested() {
+  command(command::kClose);
+}
 
 void PageScreen::toggleRowColumnDisplay() {
   bool shown = (ws_.state.flags & editor_flag::kRowColumnDisplay) == 0;

@@ -24,7 +24,7 @@ class PageWindow : public QWidget {
 
  public:
   PageWindow(Workspace& ws, const DisplayMetrics& metrics, const PagePalette& palette,
-           QWidget* parent = nullptr);
+             QWidget* parent = nullptr);
 
   PageGrid* grid() const { return grid_; }
   QScrollBar* scrollBar() const { return scroll_; }

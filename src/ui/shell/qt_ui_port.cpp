@@ -90,7 +90,9 @@ CheckpointAnswer QtUiPort::ask_checkpoint(const std::string& text) {
   return CheckpointAnswer::Cancel;
 }
 
-void QtUiPort::beep() { QApplication::beep(); }
+void QtUiPort::beep() {
+  QApplication::beep();
+}
 
 void QtUiPort::working_begin() {
   workingFocus_ = QApplication::focusWidget();

@@ -3,10 +3,14 @@
 #include <QtGlobal>
 
 // Q_INIT_RESOURCE declares a function and must stand outside any namespace.
-static void initLpeditResources() { Q_INIT_RESOURCE(lpedit); }
+static void initLpeditResources() {
+  Q_INIT_RESOURCE(lpedit);
+}
 
 namespace lp::ui {
 
-void loadResources() { initLpeditResources(); }
+void loadResources() {
+  initLpeditResources();
+}
 
 }  // namespace lp::ui

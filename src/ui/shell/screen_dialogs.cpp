@@ -27,6 +27,8 @@ void QtScreenDialogs::askLessonPassword(bool isProtected,
   dialog.exec();
 }
 
-ExitBox::Answer QtScreenDialogs::askExit() { return ExitBox::ask(owner_.data()); }
+ExitBox::Answer QtScreenDialogs::askExit() {
+  return ExitBox::ask(owner_.data());
+}
 
 }  // namespace lp::ui

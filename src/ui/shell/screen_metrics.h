@@ -17,6 +17,8 @@ ScreenSize normalise_screen(ScreenSize screen);
 int screen_class(int width);
 
 // The height of the title and status rows of the main window's screens.
-inline int title_height_unit(int screen_height) { return screen_height / 24; }
+inline int title_height_unit(int screen_height) {
+  return screen_height / 24;
+}
 
 }  // namespace lp::ui

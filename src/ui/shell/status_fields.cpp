@@ -35,10 +35,16 @@ StatusFields::StatusFields(QWidget* parent)
   layout->addWidget(scroll_);
 }
 
-void StatusFields::setText(Field field, const QString& text) { labels_[field]->setText(text); }
+void StatusFields::setText(Field field, const QString& text) {
+  labels_[field]->setText(text);
+}
 
-QString StatusFields::text(Field field) const { return labels_[field]->text(); }
+QString StatusFields::text(Field field) const {
+  return labels_[field]->text();
+}
 
-void StatusFields::setHintVisible(bool visible) { labels_[Hint]->setVisible(visible); }
+void StatusFields::setHintVisible(bool visible) {
+  labels_[Hint]->setVisible(visible);
+}
 
 }  // namespace lp::ui

@@ -20,7 +20,9 @@ constexpr StatusWord kSelectToCopy = 38;
 constexpr StatusWord kSelectToDelete = 40;
 constexpr StatusWord kSelectToModify = 41;
 
-std::int16_t arg(int value) { return static_cast<std::int16_t>(value); }
+std::int16_t arg(int value) {
+  return static_cast<std::int16_t>(value);
+}
 
 // The page title of a row: the text between the first tab and the next.
 std::string title_of_row(const QString& row) {
@@ -32,7 +34,9 @@ std::string title_of_row(const QString& row) {
 SubIndexScreen::SubIndexScreen(MainWindow& window, Workspace& ws, ScreenDialogs& dialogs)
     : IndexScreen(window, ws, dialogs) {}
 
-int SubIndexScreen::pageCount() const { return ws_.lesson.lesson.page_count; }
+int SubIndexScreen::pageCount() const {
+  return ws_.lesson.lesson.page_count;
+}
 
 void SubIndexScreen::enter() {
   window_.setWindowTitle(QStringLiteral("ZEM LESSON PLAN EDITOR - Lesson Plan Sub-Index"));
@@ -92,7 +96,9 @@ void SubIndexScreen::command(int number) {
 }
 
 // Closing the main window here is "E&xit...".
-void SubIndexScreen::closeRequested() { command(command::kExit); }
+void SubIndexScreen::closeRequested() {
+  command(command::kExit);
+}
 
 void SubIndexScreen::closeView(bool save, bool exitProgram) {
   if (save) {
@@ -154,8 +160,8 @@ void SubIndexScreen::removePage(bool cut) {
                                  QStringLiteral("Are you sure you want to delete?"))) {
     return;
   }
-  StatusWord status = dispatch(ws_, cut ? action::kCut : action::kDelete,
-                               object_kind::kLessonPage, arg(position));
+  StatusWord status =
+      dispatch(ws_, cut ? action::kCut : action::kDelete, object_kind::kLessonPage, arg(position));
   if (status != kOk) showError(status);
   refresh();
   selectRow(position);
@@ -174,7 +180,8 @@ void SubIndexScreen::openPage() {
   int position = selectedRow();
   if (position < 0) return showError(kSelectToModify);
   std::string stamp = title_of_row(window_.list()->rowText(position));
-  StatusWord status = dispatch(ws_, action::kModify, object_kind::kLessonPage, arg(position), &stamp);
+  StatusWord status =
+      dispatch(ws_, action::kModify, object_kind::kLessonPage, arg(position), &stamp);
   hide_working(ws_.ui);
   if (status != kOk) return showError(status);
   window_.showScreen(ScreenId::PageEdit);

@@ -32,7 +32,9 @@ void WorkingWindow::setText(const QString& text) {
   }
 }
 
-QString WorkingWindow::text() const { return label_->text(); }
+QString WorkingWindow::text() const {
+  return label_->text();
+}
 
 void WorkingWindow::showNow() {
   show();
