@@ -15,8 +15,11 @@ const TEXTAREA* step_text_area(const EXERCISE& step) {
 }
 
 // Lines of the step text the user typed: up to the first generated line.
+// An area without width and with one line carries no line in the file (the
+// reader makes none for it), so it counts none.
 int user_lines(const EXERCISE& step) {
   const TEXTAREA* area = step_text_area(step);
+  if (area != nullptr && area->width == 0 && area->last_line == 0) return 0;
   int count = 0;
   for (const TEXTLINE* line = area ? area->lines.get() : nullptr; line; line = line->next.get()) {
     if (line->flags & kLineProtected) break;

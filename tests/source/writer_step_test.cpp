@@ -169,6 +169,17 @@ TEST_F(StepBlock, CutBlockIsClosedAndFlagged) {
   }
 }
 
+// User lines count up to the first generated line; an empty text area
+// carries no line in the file and counts none.
+TEST_F(StepBlock, UserLinesStopAtTheFirstGeneratedLine) {
+  golden::add_step(page(), 2, 3, step_kind::kToggle, 1, {"TYPED", "ALSO", "XZALT = 1"}, 1);
+  golden::add_step(page(), 2, 7, step_kind::kSet, 2, {""});
+  std::vector<std::string> lines = split_lines(generate());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "!VAD:STEP 1, TOGGLE, 3, 2, 2, 14 $$2"),
+            lines.end());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "!VAD:STEP 2, SET, 7, 2, 0, 5 $$0"), lines.end());
+}
+
 TEST_F(StepBlock, RenumberingFromABaseReachesEveryRecordAndTheModel) {
   EXERCISE& first = step_at(3);
   SELECTION& gear = golden::add_criterion(first.auto_sequence, node("N_BOOL"), 3, '=', 0,
