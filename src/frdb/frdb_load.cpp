@@ -8,7 +8,6 @@ void FrdbLoad::note_unresolved(std::string_view name) {
     report << "References made to non-existant objects\r\n\r\n";
   }
   report << "OBJECT NAME : '" << name << "'\r\n";
-  report.flush();
 }
 
 }  // namespace lp

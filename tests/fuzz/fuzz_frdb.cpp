@@ -74,12 +74,14 @@ void check_catalog(lp::CdbCatalog& catalog, lp::StatusWord status, lp::UiPort& u
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const char* const kFiles[] = {"refer.lib", "catsel.lib", "malf.lib", "frame.dat"};
   const std::filesystem::path& dir = scratch_dir();
-  for (const char* file : kFiles) {
-    for (const char* other : kFiles) std::filesystem::remove(dir / other);
-    {
-      std::ofstream out(dir / file, std::ios::binary | std::ios::trunc);
-      out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    }
+  // Each load sees the input as one file and no other: the file written
+  // last is renamed to the next name.
+  {
+    std::ofstream out(dir / kFiles[0], std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  }
+  for (std::size_t i = 0; i < std::size(kFiles); ++i) {
+    if (i > 0) std::filesystem::rename(dir / kFiles[i - 1], dir / kFiles[i]);
     lp::RecordingUiPort ui;
     lp::CdbCatalog catalog;
     lp::InitSettings settings;
@@ -88,5 +90,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const auto& box : ui.boxes) require(box.text.size() <= 199);
     check_catalog(catalog, status, ui);
   }
+  std::filesystem::remove(dir / kFiles[std::size(kFiles) - 1]);
   return 0;
 }
