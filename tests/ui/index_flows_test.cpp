@@ -5,6 +5,7 @@
 
 #include "lpdb/lesson_ops.h"
 #include "lpdb/lesson_password.h"
+#include "lpdb/lpdb_open.h"
 #include "lpdb/page_files.h"
 #include "lpdb/page_ops.h"
 #include "page/dispatch.h"
@@ -400,6 +401,46 @@ TEST_F(OnePageFlows, CreatingALessonMakesItsPageAndOpensIt) {
 
   run(c::kClose);
   EXPECT_EQ(screen(), ScreenId::LessonIndex);
+}
+
+}  // namespace
+}  // namespace lp::ui
+
+namespace lp::ui {
+namespace {
+
+class ProfilePopupFlows : public IndexFlows {
+ protected:
+  ProfilePopupFlows()
+      : IndexFlows(
+            "PAGE_ATTRIB MAX_LESSON = 12, MAX_PAGE = 6, MULTI_PAGE, PROFILE_POPUP;\r\n"
+            "PROF_POPUP_PAGE RANGE = 2000 : 2099;\r\n") {}
+};
+
+TEST_F(ProfilePopupFlows, DeleteProfileAsksFirstAndNeedsAProfilePage) {
+  createLesson(0, "With profile");
+  EXPECT_FALSE(dialogs.createOptions.front().showType);
+  backToIndex();
+  QMenu* edit = qobject_cast<QMenu*>(window->actions(c::kDeleteProfile).front()->parent());
+  ASSERT_NE(edit, nullptr);
+  select(0);
+  Q_EMIT edit->aboutToShow();
+  EXPECT_FALSE(window->commandEnabled(c::kDeleteProfile));
+
+  ProfileScaleRecord scale = default_profile_scale();
+  ASSERT_EQ(dispatch(*ws, action::kCreate, object_kind::kProfilePopup, 0, &scale), kOk);
+  ASSERT_NE(lesson(0).profile_page, 0);
+  Q_EMIT edit->aboutToShow();
+  EXPECT_TRUE(window->commandEnabled(c::kDeleteProfile));
+
+  dialogs.answers = {false};
+  run(c::kDeleteProfile);
+  EXPECT_EQ(dialogs.asked.back(), "Delete profile: Are you sure you want to delete profile page?");
+  EXPECT_NE(lesson(0).profile_page, 0);
+  dialogs.answers = {true};
+  run(c::kDeleteProfile);
+  EXPECT_TRUE(ui.boxes.empty()) << ui.texts().front();
+  EXPECT_EQ(lesson(0).profile_page, 0);
 }
 
 }  // namespace

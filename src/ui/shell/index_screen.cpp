@@ -75,6 +75,16 @@ void IndexScreen::showStatus(const std::string& lessonTitle) {
   status->setText(StatusFields::Wide, to_qstring(today_date_text()));
 }
 
+void IndexScreen::deleteProfile(int slot) {
+  if (!dialogs_.askYesNo(QStringLiteral("Delete profile"),
+                         QStringLiteral("Are you sure you want to delete profile page?"))) {
+    return;
+  }
+  StatusWord status =
+      dispatch(ws_, action::kDelete, object_kind::kProfilePopup, static_cast<std::int16_t>(slot));
+  if (status != kOk) showError(status);
+}
+
 void IndexScreen::enable(int command, bool enabled) {
   window_.setCommandEnabled(command, enabled);
 }
@@ -82,8 +92,8 @@ void IndexScreen::enable(int command, bool enabled) {
 void IndexScreen::grayUnavailableCommands() {
   for (int number :
        {command::kDirectory, command::kPreview, command::kPopupView, command::kHistory,
-        command::kCopyToDisk, command::kProfile, command::kModifyProfile, command::kDeleteProfile,
-        command::kModifyGrid, command::kExportTelvo, command::kUpdateAll, command::kPageLevel}) {
+        command::kCopyToDisk, command::kProfile, command::kModifyProfile, command::kModifyGrid,
+        command::kExportTelvo, command::kUpdateAll, command::kPageLevel}) {
     enable(number, false);
   }
   window_.toolBar()->setButtonEnabled(command::kPreview, false);

@@ -44,6 +44,10 @@ class IndexScreen : public Screen {
   // The status fields: lesson title, user name, today's date.
   void showStatus(const std::string& lessonTitle);
 
+  // "D&elete Profile" (212): the lesson's profile page after a question;
+  // `slot` -1 is the CurrentLesson.
+  void deleteProfile(int slot);
+
   // Commands that stay grayed until their dialogs exist, on every screen.
   void grayUnavailableCommands();
   // The tool bar of an index screen: Save grayed, Delete, Cut and Copy with

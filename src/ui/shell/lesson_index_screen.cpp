@@ -86,6 +86,9 @@ void LessonIndexScreen::command(int number) {
     case command::kLessonPassword:
       changePassword();
       break;
+    case command::kDeleteProfile:
+      if (selectedRow() >= 0) deleteProfile(selectedRow());
+      break;
     case command::kExit:
     case command::kClose:
       leave_screen(ws_, dialogs_, number == command::kExit,
@@ -103,8 +106,10 @@ void LessonIndexScreen::closeRequested() {
 void LessonIndexScreen::updateMenuState() {
   IndexScreen::updateMenuState();
   int slot = selectedRow();
-  bool used = slot >= 0 && slotInUse(slot);
+  LessonEntry entry;
+  bool used = slot >= 0 && slotInUse(slot, &entry);
   bool free = slot >= 0 && !used;
+  enable(command::kDeleteProfile, used && entry.profile_page != 0);
   enable(command::kPaste, free && ws_.lesson.clipboard.kind == clip_kind::kLesson);
   enable(command::kCreateLp, free);
   for (int number : {command::kCut, command::kCopy, command::kDelete, command::kOpen,

@@ -85,6 +85,9 @@ void SubIndexScreen::command(int number) {
     case command::kOpen:
       openPage();
       break;
+    case command::kDeleteProfile:
+      deleteProfile(-1);
+      break;
     case command::kExit:
     case command::kClose:
       leave_screen(ws_, dialogs_, number == command::kExit,
@@ -123,6 +126,7 @@ void SubIndexScreen::updateMenuState() {
   enable(command::kPaste, ws_.lesson.clipboard.kind == clip_kind::kPage);
   enable(command::kCreateLp, row >= 0 && row <= pageCount());
   enable(command::kLessonPassword, false);
+  enable(command::kDeleteProfile, ws_.lesson.lesson.profile_page != 0);
 }
 
 void SubIndexScreen::createPage(bool paste) {
