@@ -98,7 +98,12 @@ TextRecordFields parse_text_record(std::string_view line) {
 
 StepRecordFields parse_step_record(std::string_view line) {
   StepRecordFields f;
-  f.number = field_short(body_after(line, "!VAD:STEP"));
+  std::string_view body = body_after(line, "!VAD:STEP");
+  f.number = field_short(body);
+  FieldCursor c(body);
+  c.next(',');  // the kind word
+  f.row = c.next_short(',');
+  f.column = c.next_short(',');
   if (auto count = after(line, "$$")) f.user_lines = field_short(*count);
   if (contains(line, "TOGGLE")) {
     f.kind = 0;

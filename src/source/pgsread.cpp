@@ -1,5 +1,6 @@
 #include "source/pgsread.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "page/record_chain.h"
@@ -132,13 +133,17 @@ EXERCISE& attach_new_step(Reader& reader, TEXTBOX& box) {
   return step;
 }
 
-EXERCISE* step_numbered(const Reader& reader, int number) {
+EXERCISE* step_numbered(const Reader& reader, int number, int row, int column) {
+  EXERCISE* first = nullptr;
   for (TEXTBOX& box : boxes_of(reader.page)) {
-    if (box.kind == object_kind::kExercise && box.exercise && box.exercise->number == number) {
-      return box.exercise.get();
-    }
+    EXERCISE* step = box.exercise.get();
+    if (box.kind != object_kind::kExercise || !step || step->number != number) continue;
+    const auto& read = reader.steps_read;
+    if (std::find(read.begin(), read.end(), step) != read.end()) continue;
+    if (box.row == row && box.col == column) return step;
+    if (!first) first = step;
   }
-  return nullptr;
+  return first;
 }
 
 std::optional<bool> pass_statement(Reader& reader, std::string_view missing, std::string* kept) {

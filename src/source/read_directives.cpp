@@ -56,6 +56,7 @@ bool read_directives(Reader& reader) {
   while (auto line = reader.next_line(kShortLine)) {
     if (!read_directive(reader, line->text)) return false;
   }
+  place_pending_auto_sequence(reader);
   return true;
 }
 

@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "page/record_chain.h"
 #include "source/directive_fields.h"
 #include "source/node_readers.h"
 #include "source/reader_context.h"
@@ -64,6 +67,10 @@ void mark_user_lines(EXERCISE& step, std::int16_t count) {
   TEXTBOX& box = *step.box;
   auto& area = step.kind == step_kind::kButton ? box.left : box.right;
   if (!area) area = new_text_area(0);
+  // An area of width 0 got no lines from the rows, but its typed lines are
+  // lines all the same, if empty ones.
+  int typed = std::min<int>(count, area->last_line + 1);
+  while (chain_length(area->lines.get()) < typed) append_line(*area, new_text_line());
   area->user_lines = count;
   int index = 0;
   for (TEXTLINE* line = area->lines.get(); line; line = line->next.get(), ++index) {
@@ -90,26 +97,41 @@ bool read_step_records(Reader& reader, EXERCISE& step, std::int16_t user_lines) 
   return true;
 }
 
+void place_pending_auto_sequence(Reader& reader) {
+  if (!reader.pending_auto) return;
+  EXERCISE* step = step_numbered(reader, reader.pending_auto_number);
+  if (step) step->auto_sequence = std::move(reader.pending_auto);
+  reader.pending_auto.reset();
+}
+
 bool read_step_block(Reader& reader, std::string_view line) {
   StepRecordFields f = parse_step_record(line);
-  EXERCISE* step = step_numbered(reader, f.number);
+  EXERCISE* step = step_numbered(reader, f.number, f.row, f.column);
   if (!step) return corrupt(reader, "Expected EXERCISE text box");
+  if (reader.pending_auto && reader.pending_auto_number == f.number) {
+    step->auto_sequence = std::move(reader.pending_auto);
+  }
+  place_pending_auto_sequence(reader);
+  reader.steps_read.push_back(step);
   step->kind = f.kind;
   step->button_toggle = f.button_toggle ? 1 : 0;
   return read_step_records(reader, *step, f.user_lines);
 }
 
+// The block comes before the STEP record of its step, which tells the step
+// apart from others of its number: the list waits for it.
 bool read_auto_sequence(Reader& reader, std::string_view line) {
-  EXERCISE* step = step_numbered(reader, number_at(line, "!VAD:AUTO_SEQ", 14));
-  if (!step) return corrupt(reader, "Expected !VAD:AUTO_SEQ text");
-  step->auto_sequence.reset();
+  place_pending_auto_sequence(reader);
+  auto number = static_cast<std::int16_t>(number_at(line, "!VAD:AUTO_SEQ", 14));
+  if (!step_numbered(reader, number)) return corrupt(reader, "Expected !VAD:AUTO_SEQ text");
+  reader.pending_auto_number = number;
+  std::unique_ptr<SELECTION>& chain = reader.pending_auto;
   for (;;) {
     std::size_t start = reader.lines.position();
     auto next = reader.next_line(kShortLine);
     if (!next) return corrupt(reader, "Expected AUTO SEQ CRITERIA lines");
     if (contains(next->text, "!VAD:CRIT")) {
-      auto step_follows =
-          read_criterion(reader, next->text, list_kind::kAutoSequence, step->auto_sequence);
+      auto step_follows = read_criterion(reader, next->text, list_kind::kAutoSequence, chain);
       if (!step_follows) return false;
       if (*step_follows) break;
     } else if (contains(next->text, "!VAD:STEP")) {
@@ -117,7 +139,7 @@ bool read_auto_sequence(Reader& reader, std::string_view line) {
       break;
     }
   }
-  if (reader.current_layout) join_unconnected(step->auto_sequence.get());
+  if (reader.current_layout) join_unconnected(chain.get());
   return true;
 }
 

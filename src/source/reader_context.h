@@ -48,6 +48,10 @@ struct Reader {
   TEXTBOX* last_box = nullptr;
   EXERCISE* last_exercise = nullptr;
   int unmatched = 0;  // UnmatchedNodeCount
+  std::vector<const EXERCISE*> steps_read;  // whose "!VAD:STEP" block has been read
+  // An auto sequence read and waiting for the "!VAD:STEP" record of its step.
+  std::int16_t pending_auto_number = 0;
+  std::unique_ptr<SELECTION> pending_auto;
   bool popup_table_overflow_shown = false;
 
   UiPort& ui() { return ws.ui; }
@@ -62,8 +66,11 @@ bool corrupt(Reader& reader, std::string_view detail);
 TEXTBOX& append_box(Reader& reader, std::unique_ptr<TEXTBOX> box);
 // Attaches a new step to the box and chains it after the last step read.
 EXERCISE& attach_new_step(Reader& reader, TEXTBOX& box);
-// The step whose number is `number`, or null.
-EXERCISE* step_numbered(const Reader& reader, int number);
+// The step numbered `number` whose block has not been read yet, or null.
+// Numbers repeat on a page (a button takes the next number without
+// renumbering the steps after it), so the step whose box stands where the
+// STEP record says is taken first, then the first one not read.
+EXERCISE* step_numbered(const Reader& reader, int number, int row = -1, int column = -1);
 
 // The page-description lines after a record: reads on to the next line that
 // holds a directive and leaves it to be read next. End of file first shows
@@ -84,6 +91,8 @@ bool read_step_block(Reader& reader, std::string_view line);
 // typed lines of its text area.
 bool read_step_records(Reader& reader, EXERCISE& step, std::int16_t user_lines);
 bool read_auto_sequence(Reader& reader, std::string_view line);
+// Gives a waiting auto sequence to the first unread step of its number.
+void place_pending_auto_sequence(Reader& reader);
 bool read_lesson_info(Reader& reader, std::string_view line);
 bool read_line_block(Reader& reader, bool arrows);
 void read_popup_help(Reader& reader, std::string_view line);

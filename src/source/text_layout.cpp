@@ -5,12 +5,14 @@
 namespace lp {
 namespace {
 
+// Every row of the box is laid, a row without its line as blanks: the file
+// cannot tell a missing line from a blank one, so both count as used.
 void lay_out_area(WriteContext& context, const TEXTAREA& area, int column, const TEXTBOX& box) {
   const TEXTLINE* line = area.lines.get();
-  for (int i = 0; i <= box.height && line != nullptr; ++i, line = line->next.get()) {
+  for (int i = 0; i <= box.height; ++i, line = line ? line->next.get() : nullptr) {
     int row = box.row + i;
     if (row < 0 || row >= context.geometry.grid_rows) continue;
-    context.grid.put(row, column, line_text(*line));
+    if (line) context.grid.put(row, column, line_text(*line));
     context.last_used_row = std::max(context.last_used_row, row);
   }
 }

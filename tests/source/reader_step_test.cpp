@@ -18,6 +18,11 @@ const std::vector<std::string> kStepRows = {
 const std::string kStepRecord =
     "!VAD:TEXT   5,  2,  0, 40,  1,  6,  2,  0,  1,  6, 30,  1,  1,  1,0,0,0,0,0$-100$  0$  0";
 
+std::string row_of(std::string text) {
+  text.resize(54, ' ');
+  return text + ";";
+}
+
 std::vector<std::string> step_page(const std::vector<std::string>& block) {
   return text_page(kStepRows, {kStepRecord}, block);
 }
@@ -154,6 +159,36 @@ TEST_F(StepBlockTest, CriteriaWithoutConnectiveAreJoinedByAnd) {
   std::vector<int> criteria;
   for (SELECTION* item : items(step.slots[0]->criteria.get())) criteria.push_back(item->connective);
   EXPECT_EQ(criteria, (std::vector<int>{0, 2, 2, 0})) << "the list's OR is kept as written";
+}
+
+// A button takes the number after the step before it without renumbering
+// the steps after it, so two steps can share a number. Popup and profile
+// pages write the blocks in the order of their markers, not of the boxes:
+// the row and column of the STEP record tell the steps apart.
+TEST_F(StepBlockTest, BlocksOfStepsSharingANumberFindTheirOwnStep) {
+  const std::vector<std::string> rows = {row_of(" 1 PUSH"), row_of(" 1 TOGGLE STEP")};
+  const std::vector<std::string> records = {
+      "!VAD:TEXT   5,  2,  0,  4,  0,  6,  4,  0,  1,  0,  0,  0,  0,  1,0,0,0,0,0$-100$  0$  0",
+      "!VAD:TEXT   5,  2,  1, 10,  0,  6,  2,  0,  1,  6,  7,  0,  1,  1,0,0,0,0,0$-100$  0$  0"};
+  const std::vector<std::string> button = {"!VAD:STEP 1, BUTTON, 0, 2, 0, 4 $$1", "!VAD:NODE_N 4 ",
+                                           "!VAD:NODEND", "!VAD:STEPEND"};
+  const std::vector<std::string> toggle = {"!VAD:AUTO_SEQ  1", "!VAD:CRIT A,=,1,1,1,'',0,0",
+                                           "!VAD:STEP 1, TOGGLE, 1, 2, 0, 10 $$1", "!VAD:NODE_N 5 ",
+                                           "!VAD:NODEND", "!VAD:STEPEND"};
+  for (bool button_first : {true, false}) {
+    std::vector<std::string> blocks = button_first ? button : toggle;
+    const auto& rest = button_first ? toggle : button;
+    blocks.insert(blocks.end(), rest.begin(), rest.end());
+    ASSERT_EQ(read(text_page(rows, records, blocks)), 0);
+    EXERCISE& first = *page().step_list.steps;
+    EXERCISE& second = *first.next;
+    EXPECT_EQ(first.kind, step_kind::kButton) << button_first;
+    EXPECT_EQ(first.slots[0]->next_set, 4) << button_first;
+    EXPECT_EQ(first.auto_sequence, nullptr) << button_first;
+    EXPECT_EQ(second.kind, step_kind::kToggle) << button_first;
+    EXPECT_EQ(second.slots[0]->next_set, 5) << button_first;
+    EXPECT_NE(second.auto_sequence, nullptr) << button_first;
+  }
 }
 
 TEST_F(StepBlockTest, VariableMalfunctionOnATypedLabel) {
