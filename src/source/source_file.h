@@ -29,7 +29,7 @@ class SourceFile {
   bool failed() const { return failed_; }
 
  private:
-  static constexpr std::size_t kPiece = 32 * 1024;
+  static constexpr std::size_t kPiece = 256 * 1024;
   std::ostream& out_;
   UiPort& ui_;
   std::string buffer_;
