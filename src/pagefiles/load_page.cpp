@@ -1,0 +1,85 @@
+// Opening a page of the current lesson and loading it into the main page.
+#include <filesystem>
+
+#include "lpdb/lesson_ops.h"
+#include "lpdb/page_files.h"
+#include "lpdb/page_ops.h"
+#include "page/workspace.h"
+#include "pagefiles/checkpoint.h"
+#include "pagefiles/new_page.h"
+#include "pagefiles/page_lifecycle.h"
+#include "pagefiles/profile_consistency.h"
+#include "profile/profile_arrows.h"
+#include "shell/boxes.h"
+#include "source/pgsread.h"
+
+namespace lp {
+namespace {
+
+namespace fs = std::filesystem;
+
+void reset_view_origin(PageView& view) {
+  view.top_row = 0;
+  view.left_column = 0;
+  view.cursor_x = 0;
+  view.cursor_y = 0;
+}
+
+bool has_content(const std::string& path) {
+  std::error_code error;
+  auto size = fs::file_size(path, error);
+  return !error && size > 0;
+}
+
+bool checkpoint_offered(const Workspace& ws, const PageFileState& state, const std::string& checkpoint) {
+  std::error_code ignored;
+  return !state.RenumberPending && !ws.lesson.writing_checkpoint && ws.settings.AUTOSAVE > 0 &&
+         fs::exists(checkpoint, ignored);
+}
+
+// A profile page shows its graph from STROW on, and each arrow belongs to
+// the box its first point lies in.
+void set_up_profile_page(Workspace& ws) {
+  ws.main_page.view.top_row = static_cast<std::int16_t>(ws.settings.PROF_ATTRIB.AREA.STROW - 1);
+  link_arrows_to_boxes(ws);
+}
+
+}  // namespace
+
+StatusWord modify_lesson_page(Workspace& ws, PageFileState& state, int position,
+                              const std::string* stamp) {
+  LessonContext& lesson = ws.lesson;
+  if (position < 0 || position >= lesson.lesson.page_count) return kLessonMissing;
+  reset_view_origin(ws.main_page.view);
+  if (StatusWord status = open_page_entry(ws.lpdb, lesson, position); status != kOk) return status;
+  if (ws.state.flags & editor_flag::kOnePageLessons) {
+    stamp = nullptr;
+  } else if (!stamp) {
+    show_error(ws.ui, 87, "modify_lesson_page");
+  }
+  int number = lesson.CurrentPageNumber();
+  std::string checkpoint = page_checkpoint_name(ws.settings, number);
+  if (checkpoint_offered(ws, state, checkpoint) &&
+      checkpoint_question(ws, state, checkpoint, page_source_name(ws.settings, number)) ==
+          CheckpointAnswer::Cancel) {
+    return kCheckpointStillExists;
+  }
+  return load_page(ws, state, number, stamp);
+}
+
+StatusWord load_page(Workspace& ws, PageFileState& state, int number, const std::string* stamp) {
+  release_page(ws);
+  reset_view_origin(ws.main_page.view);
+  std::string path = page_source_name(ws.settings, number);
+  if (!has_content(path)) return make_new_page(ws, state, number, stamp);
+  int read = read_page_source(ws, path, ws.main_page, state.main_info, state.popups);
+  if (page_kind(ws) == PageKind::Profile) set_up_profile_page(ws);
+  PageContext& context = ws.main_page.context;
+  context.current_box = nullptr;
+  context.cursor_line = nullptr;
+  context.cursor_area = nullptr;
+  make_page_consistent(ws);
+  return page_read_status(read);
+}
+
+}  // namespace lp

@@ -1,0 +1,19 @@
+#pragma once
+#include <string_view>
+
+#include "source/page_source_info.h"
+#include "shell/status_word.h"
+
+namespace lp {
+
+struct Workspace;
+
+inline constexpr StatusWord kEmptyHistoryText = 83;
+
+// The revision dialog's OK: at most 97 characters of `text` go into the
+// lesson's history (a failure there is shown and the save goes on) and
+// become the entry the page's next save writes into its source file. 83
+// for an empty text.
+StatusWord enter_revision_history(Workspace& ws, PageSourceInfo& info, std::string_view text);
+
+}  // namespace lp
