@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 
 namespace lp {
@@ -20,14 +21,16 @@ void put_i16(ByteSpan bytes, std::size_t offset, std::int16_t value);
 void put_i32(ByteSpan bytes, std::size_t offset, std::int32_t value);
 void put_f64(ByteSpan bytes, std::size_t offset, double value);
 
-// Raw byte fields (text fields, spare areas).
+// Raw byte fields (text fields, spare areas) of one-byte elements.
 template <class Array>
 void get_bytes(ConstByteSpan bytes, std::size_t offset, Array& out) {
-  for (std::size_t i = 0; i < out.size(); ++i) out[i] = static_cast<typename Array::value_type>(bytes[offset + i]);
+  static_assert(sizeof(typename Array::value_type) == 1);
+  std::memcpy(out.data(), bytes.subspan(offset, out.size()).data(), out.size());
 }
 template <class Array>
 void put_bytes(ByteSpan bytes, std::size_t offset, const Array& in) {
-  for (std::size_t i = 0; i < in.size(); ++i) bytes[offset + i] = static_cast<std::uint8_t>(in[i]);
+  static_assert(sizeof(typename Array::value_type) == 1);
+  std::memcpy(bytes.subspan(offset, in.size()).data(), in.data(), in.size());
 }
 
 }  // namespace lp
