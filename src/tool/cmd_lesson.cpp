@@ -9,6 +9,7 @@
 #include "lpdb/page_numbers.h"
 #include "lpdb/page_ops.h"
 #include "lpdb/profile_scales.h"
+#include "page/dispatch.h"
 #include "shell/boxes.h"
 #include "tool/commands.h"
 #include "tool/lpdb_session.h"
@@ -36,19 +37,25 @@ StatusWord check_title(const InitSettings& settings, const std::string& title) {
   return title.size() > title_limit(settings) ? kTitleTooLong : kOk;
 }
 
-// With lessons of one page, the lesson's page is made with it.
-StatusWord make_only_page(LpdbSession& s, UiPort& ui, int slot, const LessonEntry& entry) {
+std::int16_t arg(int value) { return static_cast<std::int16_t>(value); }
+
+// With lessons of one page, the lesson's page is made with it, and opening
+// the new lesson opens that page, which writes its source file.
+StatusWord make_only_page(LpdbSession& s, UiPort& ui, int slot, LessonEntry& entry) {
   if ((s.flags & editor_flag::kOnePageLessons) == 0) return kOk;
-  open_lesson(s.db, s.lesson, s.flags, slot, &entry);
+  dispatch(s.ws, action::kModify, object_kind::kLesson, arg(slot), &entry);
   PageEntry page;
   page.title.assign("  ");
-  StatusWord status = insert_page(s.db, s.lesson, s.flags, ui, 0, page);
+  StatusWord status = dispatch(s.ws, action::kCreate, object_kind::kLessonPage, 0, &page);
   if (status != kOk) {
-    delete_lesson(s.db, s.lesson, s.flags, ui, slot);
+    dispatch(s.ws, action::kDelete, object_kind::kLesson, arg(slot));
     show_error(ui, status, "Can not create lesson");
     return status;
   }
-  return update_lesson(s.db, s.lesson, slot);
+  status = dispatch(s.ws, action::kUpdate, object_kind::kLesson, arg(slot));
+  if (status != kOk) return status;
+  std::string stamp = "   ";
+  return dispatch(s.ws, action::kModify, object_kind::kLessonPage, 0, &stamp);
 }
 
 // The Type group of the create dialog is there only for profile lessons
@@ -85,7 +92,10 @@ StatusWord create(ToolContext& context, LpdbSession& s, LessonArgs& args) {
     read_profile_scale(s.db, 0, s.lesson.scale);  // the grid dialog's scale
   }
   Transaction transaction(s.db);
-  if (StatusWord status = insert_lesson(s.db, s.lesson, slot, entry); status != kOk) return status;
+  if (StatusWord status = dispatch(s.ws, action::kCreate, object_kind::kLesson, arg(slot), &entry);
+      status != kOk) {
+    return status;
+  }
   return make_only_page(s, ui, slot, entry);
 }
 
@@ -118,7 +128,7 @@ StatusWord with_password(LpdbSession& s, const LessonArgs& args, PasswordOperati
 }
 
 void run(ToolContext& context, LessonArgs& args, StatusWord (*operation)(ToolContext&, LpdbSession&, LessonArgs&)) {
-  LpdbSession session;
+  LpdbSession session(context);
   StatusWord status = open_session(context, session);
   if (status == kOk) {
     status = operation(context, session, args);
@@ -138,7 +148,7 @@ void add_password_command(CLI::App* lesson, ToolContext& context, const char* na
   auto* command = add_lesson_number(lesson->add_subcommand(name, help), args);
   command->add_option("--password", args->password, "the lesson password")->required();
   command->callback([&context, args, operation] {
-    LpdbSession session;
+    LpdbSession session(context);
     StatusWord status = open_session(context, session);
     if (status == kOk) {
       status = with_password(session, *args, operation);

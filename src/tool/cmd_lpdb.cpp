@@ -106,7 +106,7 @@ int run_check(ToolContext& context, LpdbSession& session) {
 
 template <class Run>
 void with_session(ToolContext& context, Run run) {
-  LpdbSession session;
+  LpdbSession session(context);
   StatusWord status = open_session(context, session);
   if (status == kOk) {
     status = static_cast<StatusWord>(run(session));

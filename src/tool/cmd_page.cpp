@@ -5,6 +5,7 @@
 #include "lpdb/lesson_ops.h"
 #include "lpdb/page_numbers.h"
 #include "lpdb/page_ops.h"
+#include "page/dispatch.h"
 #include "shell/boxes.h"
 #include "tool/commands.h"
 #include "tool/lpdb_session.h"
@@ -51,10 +52,14 @@ StatusWord create(ToolContext& context, LpdbSession& s, const PageArgs& args) {
   if (args.title.size() > title_limit(s.settings)) return kTitleTooLong;
   PageEntry page;
   page.title.assign(args.title);
-  Transaction transaction(s.db);
-  if (StatusWord status = insert_page(s.db, s.lesson, s.flags, ui, position, page); status != kOk)
+  auto at = static_cast<std::int16_t>(position);
+  if (StatusWord status = dispatch(s.ws, action::kCreate, object_kind::kLessonPage, at, &page);
+      status != kOk) {
     return status;
-  return update_lesson(s.db, s.lesson, s.lesson.CurrentLesson);
+  }
+  // Opened as the Sub-Index opens it, the new page gets its source file.
+  std::string stamp = args.title;
+  return dispatch(s.ws, action::kModify, object_kind::kLessonPage, at, &stamp);
 }
 
 StatusWord remove(ToolContext& context, LpdbSession& s, const PageArgs& args) {
@@ -67,9 +72,9 @@ StatusWord remove(ToolContext& context, LpdbSession& s, const PageArgs& args) {
     return kOk;
   }
   if (!confirm(ui, "Are you sure you want to delete?")) return kOk;
-  Transaction transaction(s.db);
-  if (StatusWord status = delete_page(s.db, s.lesson, ui, position); status != kOk) return status;
-  return update_lesson(s.db, s.lesson, s.lesson.CurrentLesson);
+  // The later pages are saved again and read their steps' nodes.
+  if (StatusWord status = load_frame_database(s); status != kOk) return status;
+  return dispatch(s.ws, action::kDelete, object_kind::kLessonPage, static_cast<std::int16_t>(position));
 }
 
 using Operation = StatusWord (*)(ToolContext&, LpdbSession&, const PageArgs&);
@@ -84,7 +89,7 @@ void add_page_operation(CLI::App& page, ToolContext& context, const char* name, 
   auto* password = command->add_option("--password", args->password, "password of a protected lesson");
   command->callback([&context, args, password, operation] {
     args->password_given = password->count() > 0;
-    LpdbSession session;
+    LpdbSession session(context);
     StatusWord status = open_session(context, session);
     if (status == kOk) {
       status = operation(context, session, *args);

@@ -1,15 +1,53 @@
 #include "tool/lpdb_session.h"
 
 #include <algorithm>
+#include <cstdlib>
 
+#include "frdb/init_cdb_label.h"
 #include "lpdb/lesson_ops.h"
 #include "lpdb/lesson_password.h"
 #include "lpdb/lpdb_layout.h"
 #include "lpdb/lpdb_open.h"
+#include "pagefiles/page_file_hooks.h"
+#include "pagefiles/rebuild_path.h"
 #include "shell/boxes.h"
 #include "shell/init_reader.h"
 
 namespace lp::tool {
+namespace {
+
+// The start-up cell of a 1280 x 1024 screen, or --cell W,H.
+void set_cell(const ToolContext& context, EditorState& state) {
+  int width = 12;
+  int height = 19;
+  const std::string& cell = context.options.cell;
+  std::size_t comma = cell.find(',');
+  if (comma != std::string::npos) {
+    int w = std::atoi(cell.substr(0, comma).c_str());
+    int h = std::atoi(cell.substr(comma + 1).c_str());
+    if (w > 0 && h > 0 && w < 1000 && h < 1000) {
+      width = w;
+      height = h;
+    }
+  }
+  state.cell_width = static_cast<std::int16_t>(width);
+  state.cell_height = static_cast<std::int16_t>(height);
+}
+
+void set_startup_state(ToolContext& context, LpdbSession& session) {
+  const InitSettings& s = session.settings;
+  size_main_view(session.ws, s.ROW, s.COLUMN);
+  if (s.flags.SIM_TOUCH) session.flags |= editor_flag::kSimTouch;
+  if (!s.flags.MULTI_PAGE) session.flags |= editor_flag::kOnePageLessons;
+  if (s.flags.PROFILE_POPUP) session.flags |= editor_flag::kProfilePopup;
+  session.ws.state.UserName = context.user_name();
+  set_cell(context, session.ws.state);
+  install_page_file_hooks(session.ws, session.page_files);
+}
+
+}  // namespace
+
+LpdbSession::LpdbSession(ToolContext& context) : ws(InitSettings{}, context.console(), locker) {}
 
 StatusWord open_session(ToolContext& context, LpdbSession& session) {
   ConsoleUiPort& ui = context.console();
@@ -19,11 +57,14 @@ StatusWord open_session(ToolContext& context, LpdbSession& session) {
     return status;
   }
   adjust_settings_for_startup(session.settings);
-  if (!session.settings.flags.MULTI_PAGE) session.flags |= editor_flag::kOnePageLessons;
-  if (session.settings.flags.PROFILE_POPUP) session.flags |= editor_flag::kProfilePopup;
-  status = open_lpdb(session.db, session.lesson, session.flags, ui, session.settings);
+  set_startup_state(context, session);
+  status = open_workspace_lpdb(session.ws);
   if (status != kOk) show_error(ui, status, lpdb_path(session.settings));
   return status;
+}
+
+StatusWord load_frame_database(LpdbSession& session) {
+  return init_cdb_label(session.ws.catalog, session.settings, session.ws.ui);
 }
 
 int slot_of(const LpdbSession& session, int lesson) {

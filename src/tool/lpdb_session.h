@@ -3,6 +3,8 @@
 
 #include "lpdb/lesson_context.h"
 #include "lpdb/lpdb.h"
+#include "page/workspace.h"
+#include "pagefiles/page_file_state.h"
 #include "platform/posix_database_locker.h"
 #include "shell/editor_flags.h"
 #include "shell/init_settings.h"
@@ -10,20 +12,29 @@
 
 namespace lp::tool {
 
-// lpdb.dat opened as start-up opens it, with the state the index screens
-// keep beside it.
+// The workspace of one command: lpdb.dat opened as start-up opens it, with
+// the state the index screens keep beside it and the page lifecycle behind
+// the dispatcher, as the editor assembles it.
 struct LpdbSession {
-  InitSettings settings;
+  explicit LpdbSession(ToolContext& context);
+
   PosixDatabaseLocker locker;
-  Lpdb db{locker};
-  LessonContext lesson;
-  EditorFlags flags = 0;
+  Workspace ws;
+  PageFileState page_files;
+  InitSettings& settings = ws.settings;
+  Lpdb& db = ws.lpdb;
+  LessonContext& lesson = ws.lesson;
+  EditorFlags& flags = ws.state.flags;
 };
 
 // Reads the initialization file, makes the start-up adjustments and opens
 // (or creates, or rebuilds) the database; failures are shown as start-up
 // shows them.
 StatusWord open_session(ToolContext& context, LpdbSession& session);
+
+// Loads the frame database into the workspace's catalogue, as start-up
+// does; commands that read page files need it to find their nodes.
+StatusWord load_frame_database(LpdbSession& session);
 
 // A 1-based lesson number as a slot index; -1 when it names no slot.
 int slot_of(const LpdbSession& session, int lesson);

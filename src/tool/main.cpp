@@ -13,6 +13,7 @@ constexpr std::array kRegistrars = {
     &lp::tool::add_lpdb_command,
     &lp::tool::add_lesson_command,
     &lp::tool::add_page_command,
+    &lp::tool::add_pagefiles_command,
 };
 
 }  // namespace
