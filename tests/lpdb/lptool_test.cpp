@@ -1,0 +1,163 @@
+// lptool's lpdb, lesson and page commands, run as the program.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+
+#include "lpdb/lesson_ops.h"
+#include "lpdb/lpdb_fixture.h"
+#include "lpdb/lpdb_open.h"
+#include "tool/run_program.h"
+
+namespace lp::test {
+namespace {
+
+const std::filesystem::path kFixtures = std::filesystem::path(LP_FIXTURES_DIR) / "lpdb";
+
+std::string replace_all(std::string text, const std::string& from, const std::string& to) {
+  for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+    text.replace(at, from.size(), to);
+  return text;
+}
+
+// A workspace whose paths fit the settings' 80 characters.
+class LptoolTest : public ::testing::Test {
+ protected:
+  std::filesystem::path dir;
+  std::string init;
+
+  void SetUp() override {
+    const char* base = std::getenv("LP_TEST_TMPDIR");
+    std::filesystem::path root = base != nullptr ? base : std::filesystem::temp_directory_path().string();
+    dir = root / ("lt" + std::to_string(std::random_device{}()));
+    std::filesystem::create_directories(dir / "db");
+    std::filesystem::create_directories(dir / "src");
+    init = (dir / "lpuinit.dat").string();
+    write_file(init, "LPDBPATH \"" + (dir / "db").string() + "/\";\r\nSRCPATH \"" + (dir / "src").string() +
+                         "/\";\r\nVALIDPAGE RANGE = 1 : 999;\r\nPOPUP_PAGE RANGE = 2000 : 2999;\r\n"
+                         "PAGE_ATTRIB MAX_LESSON = 10, MULTI_PAGE;\r\n");
+  }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+
+  ProgramResult lptool(std::vector<std::string> args) {
+    args.insert(args.begin(), {LPTOOL_PATH, "--init", init, "--user", "tester"});
+    return run_program(args, dir);
+  }
+  std::string lpdb_file() const { return (dir / "db" / "lpdb.dat").string(); }
+};
+
+TEST_F(LptoolTest, LessonsAndPagesAreMadeAndListed) {
+  EXPECT_EQ(lptool({"lesson", "create", "2", "--title", "Engine failure"}).exit_code, 0);
+  EXPECT_EQ(lptool({"page", "create", "2", "1", "--title", "Take-off"}).exit_code, 0);
+  EXPECT_EQ(lptool({"page", "create", "2", "1", "--title", "Briefing"}).exit_code, 1);  // an existing page
+  EXPECT_EQ(lptool({"page", "create", "2", "2", "--title", "Climb"}).exit_code, 0);
+
+  auto info = lptool({"lpdb", "info"});
+  EXPECT_EQ(info.out, read_text(kFixtures / "info.json"));
+  EXPECT_EQ(info.err, "");
+  auto lessons = lptool({"lpdb", "lessons"});
+  EXPECT_EQ(lessons.out, replace_all(read_text(kFixtures / "lessons.json"), "@DATE@", today_date_text()));
+  auto pages = lptool({"lpdb", "pages", "2"});
+  EXPECT_EQ(pages.out, read_text(kFixtures / "pages.json"));
+  auto check = lptool({"lpdb", "check"});
+  EXPECT_EQ(check.out, "ok\n");
+  EXPECT_EQ(check.exit_code, 0);
+}
+
+struct Refusal {
+  const char* name;
+  std::vector<std::string> args;
+  std::string err;
+  friend void PrintTo(const Refusal& r, std::ostream* os) { *os << r.name; }
+};
+
+class LptoolRefusalTest : public LptoolTest, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(LptoolRefusalTest, ShowsTheBoxAndFailsWithoutChangingTheDatabase) {
+  ASSERT_EQ(lptool({"lesson", "create", "1", "--title", "One"}).exit_code, 0);
+  ASSERT_EQ(lptool({"lesson", "lock", "1", "--password", "Pw"}).exit_code, 0);
+  Bytes before = read_file(lpdb_file());
+  auto result = lptool(GetParam().args);
+  EXPECT_EQ(result.err, GetParam().err);
+  EXPECT_EQ(result.exit_code, 1);
+  EXPECT_EQ(read_file(lpdb_file()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, LptoolRefusalTest,
+    ::testing::Values(
+        Refusal{"OccupiedSlot", {"lesson", "create", "1", "--title", "Two"},
+                "Error <0> : [Slot not empty, select empty slot to create]\n"},
+        Refusal{"NoSuchSlot", {"lesson", "create", "11", "--title", "Two"}, "Error <5> : Select a slot to create\n"},
+        Refusal{"EmptyTitle", {"lesson", "create", "3", "--title", ""}, "Error <203> : Empty title\n"},
+        Refusal{"TitleTooLong", {"lesson", "create", "3", "--title", std::string(37, 'x')},
+                "Error <205> : Title is too long \n"},
+        Refusal{"WrongPassword", {"lesson", "check", "1", "--password", "pw"},
+                "Error <63> : Access denied, incorrect password\n"},
+        Refusal{"ProtectedPageNeedsThePassword", {"page", "create", "1", "1", "--title", "P"},
+                "Error <63> : Access denied, incorrect password\n"},
+        Refusal{"ProtectedDeleteNeedsThePassword", {"--yes", "lesson", "delete", "1"},
+                "Error <63> : Access denied, incorrect password\n"},
+        Refusal{"PageBeyondTheEnd", {"page", "create", "1", "2", "--title", "Gap", "--password", "Pw"},
+                "Error <12> : Cannot create : There is a blank page in between\n"},
+        Refusal{"DeleteOfAnEmptyPlace", {"--yes", "page", "delete", "1", "1", "--password", "Pw"},
+                "Error <0> : [Can not perform operation on empty slot]\n"},
+        Refusal{"DeleteOfAFreeSlot", {"--yes", "lesson", "delete", "4"},
+                "Error <0> : [Can not perform operation on empty lesson]\n"}),
+    [](const auto& param_info) { return std::string(param_info.param.name); });
+
+TEST_F(LptoolTest, DeleteAsksAndProtectedLessonsNeedTheirPassword) {
+  ASSERT_EQ(lptool({"lesson", "create", "1", "--title", "One"}).exit_code, 0);
+  ASSERT_EQ(lptool({"page", "create", "1", "1", "--title", "Only"}).exit_code, 0);
+  ASSERT_EQ(lptool({"lesson", "lock", "1", "--password", "Pw"}).exit_code, 0);
+  EXPECT_EQ(lptool({"lesson", "delete", "1", "--password", "Pw"}).exit_code, 0);  // answered No
+  EXPECT_NE(lptool({"lpdb", "lessons"}).out, "[]\n");
+  EXPECT_EQ(lptool({"--yes", "lesson", "delete", "1", "--password", "Pw"}).exit_code, 0);
+  EXPECT_EQ(lptool({"lpdb", "lessons"}).out, "[]\n");
+  EXPECT_EQ(lptool({"lpdb", "check"}).exit_code, 0);
+}
+
+TEST_F(LptoolTest, UnlockTakesThePasswordAway) {
+  ASSERT_EQ(lptool({"lesson", "create", "1", "--title", "One"}).exit_code, 0);
+  ASSERT_EQ(lptool({"lesson", "lock", "1", "--password", "Pw"}).exit_code, 0);
+  EXPECT_EQ(lptool({"lesson", "check", "1", "--password", "Pw"}).exit_code, 0);
+  EXPECT_EQ(lptool({"lesson", "unlock", "1", "--password", "Pw"}).exit_code, 0);
+  EXPECT_EQ(lptool({"page", "create", "1", "1", "--title", "Free now"}).exit_code, 0);
+}
+
+TEST_F(LptoolTest, ADatabaseInUseIsRefusedByName) {
+  ASSERT_EQ(lptool({"lpdb", "info"}).exit_code, 0);
+  InitSettings settings;
+  settings.LPDBPATH = (dir / "db").string() + "/";
+  settings.SRCPATH = (dir / "src").string() + "/";
+  set_range(settings.LessonRangeList, 0, 1, 999);
+  set_range(settings.PopupRangeList, 0, 2000, 2999);
+  settings.MAX_LESSON = 10;
+  PosixDatabaseLocker locker;
+  RecordingUiPort ui;
+  LessonContext context;
+  EditorFlags flags = 0;
+  Lpdb held(locker);
+  ASSERT_EQ(open_lpdb(held, context, flags, ui, settings), kOk);
+
+  auto result = lptool({"lesson", "create", "1", "--title", "Blocked"});
+  EXPECT_EQ(result.err, "Error <0> : [lpdb.dat is in use by another program: " + lpdb_file() +
+                            "]\nError <4> : Error opening file\nError <4> : Error opening file[" + lpdb_file() +
+                            "]\n");
+  EXPECT_EQ(result.exit_code, 1);
+}
+
+TEST_F(LptoolTest, CheckListsEveryProblem) {
+  ASSERT_EQ(lptool({"lesson", "create", "1", "--title", "One"}).exit_code, 0);
+  Bytes bytes = read_file(lpdb_file());
+  bytes[532] = 0x06;  // numbers 2 and 3 taken without pages
+  write_file(lpdb_file(), std::string(bytes.begin(), bytes.end()));
+  auto result = lptool({"lpdb", "check"});
+  EXPECT_EQ(result.out,
+            "page number 2 is marked in the bitmap but no page has it\n"
+            "page number 3 is marked in the bitmap but no page has it\n");
+  EXPECT_EQ(result.exit_code, 1);
+}
+
+}  // namespace
+}  // namespace lp::test
