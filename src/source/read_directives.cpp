@@ -28,6 +28,7 @@ POPUP* popup_of_page(const Reader& reader, int number) {
 
 // One directive line; false when its block failed.
 bool read_directive(Reader& reader, std::string_view line) {
+  if (!contains(line, "!VAD:")) return true;
   if (contains(line, "!VAD:AUTO_SEQ")) return read_auto_sequence(reader, line);
   if (contains(line, "!VAD:STEP")) return read_step_block(reader, line);
   if (contains(line, "!VAD:LESINFO")) return read_lesson_info(reader, line);

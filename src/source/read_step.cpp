@@ -32,6 +32,7 @@ void read_help(StepBlock& block) {
 // One line of the block; false after a failure.
 bool read_block_line(StepBlock& block, std::string_view line) {
   Reader& reader = block.reader;
+  if (!contains(line, "!VAD:")) return true;  // statement lines: no directive in them
   if (contains(line, "!VAD:COMPUTATION")) {
     block.computation = true;
   } else if (contains(line, "!VAD:CRIT") && !block.computation) {
