@@ -7,33 +7,25 @@
 
 namespace lp {
 
-namespace {
-
-std::vector<PopupBox> popup_boxes(const PageRecord& page) {
+std::vector<PopupBox> profile_page_popups(Workspace& ws, int page_number) {
+  PageRecord page;
+  PageSourceInfo info;
+  PopupTable popups;
+  auto number = static_cast<std::int16_t>(page_number_field(page_number));
+  read_page_source(ws, source_file_path(ws.settings, number), page, info, popups);
   std::vector<PopupBox> boxes;
   for (const TEXTBOX& box : boxes_of(page)) {
     if (box.kind != object_kind::kPopupLink || !box.popup) continue;
     const POPUP& popup = *box.popup;
     boxes.push_back({page_number_of(popup.page), {popup.x, popup.y, popup.width, popup.height}});
   }
+  if (ws.profile) ws.profile->release_lines(ws);
   return boxes;
 }
 
-}  // namespace
-
-ProfilePopupSource profile_popup_source(Workspace& ws) {
-  return [&ws](int page_number) {
-    PageRecord page;
-    PageSourceInfo info;
-    PopupTable popups;
-    auto number = static_cast<std::int16_t>(page_number);
-    read_page_source(ws, source_file_path(ws.settings, number), page, info, popups);
-    return popup_boxes(page);
-  };
-}
-
 StatusWord check_popup_registry(Workspace& ws) {
-  return check_popup_registry(ws.lpdb, ws.lesson, ws.state.flags, ws.ui, profile_popup_source(ws));
+  return check_popup_registry(ws.lpdb, ws.lesson, ws.state.flags, ws.ui,
+                              [&ws](int page_number) { return profile_page_popups(ws, page_number); });
 }
 
 }  // namespace lp

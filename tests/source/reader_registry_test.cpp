@@ -93,12 +93,12 @@ TEST_F(RegistryCheck, RegistersThePopupsOfAProfileLessonsFirstPage) {
 TEST_F(RegistryCheck, SourceAnswersThePopupBoxesOfThePage) {
   int page_number = profile_lesson({popup_record(1, 1200, 1, 2, 3, 4)});
   ws->state.flags = editor_flag::kProfilePage | editor_flag::kPopupRegistryCheck;
-  auto boxes = profile_popup_source(*ws)(page_number);
+  auto boxes = profile_page_popups(*ws, page_number);
   ASSERT_EQ(boxes.size(), 1U);
   EXPECT_EQ(boxes[0].number, 1200);
   EXPECT_EQ(boxes[0].geometry.column, 1);
   EXPECT_EQ(boxes[0].geometry.height, 4);
-  EXPECT_TRUE(profile_popup_source(*ws)(page_number + 1).empty()) << "no such file";
+  EXPECT_TRUE(profile_page_popups(*ws, page_number + 1).empty()) << "no such file";
   EXPECT_EQ(ui.boxes.size(), 1U) << "the missing file is reported";
 }
 
