@@ -165,9 +165,11 @@ StatusWord save_page(Workspace& ws, PageFileState& state, const std::string& out
       flags |= editor_flag::kStepCountChanged;
       ws.lesson.page.steps = static_cast<std::int16_t>(steps);
     }
-    offset = steps_before_page(ws.lpdb, ws.lesson, ws.lesson.CurrentPageIndex);
     // The numbers shown in the steps' text follow those the file gets.
-    if (steps_across_pages(ws)) renumber_from(ws, ws.main_page.step_list.steps, nullptr);
+    if (steps_across_pages(ws)) {
+      offset = steps_before_page(ws.lpdb, ws.lesson, ws.lesson.CurrentPageIndex);
+      renumber_from(ws, ws.main_page.step_list.steps, nullptr);
+    }
   }
   StatusWord status = save_records(ws);
   StatusWord written = write_source(ws, state, offset, output_name);
