@@ -1,0 +1,65 @@
+// The heads of an exported page: text and profile pages, popup pages.
+#include "shell/boxes.h"
+#include "source/export_parts.h"
+#include "source/source_format.h"
+
+namespace lp {
+namespace {
+
+constexpr std::string_view kBanner =
+    "!*** ZEM LESSON PLAN EDITOR  -  Version 4.1 - 27-May-2005 ***";
+
+void write_stamp_and_banner(WriteContext& context) {
+  context.line("!CTIME " + real_text(context.info.ctime, 3));
+  context.line(kBanner);
+}
+
+std::string display_spec(const InitSettings& s) {
+  std::string text = "!\n!\n/DISPLAYSPEC";
+  if (s.CHARSIZE != -1) text += sfmt("  CHARSIZE=%hd", s.CHARSIZE);
+  if (s.CHARWIDTH != -1) text += sfmt("\n, CHARWIDTH=%hd", s.CHARWIDTH);
+  if (s.CHARHEIGHT != -1) text += sfmt("\n, CHARHEIGHT=%hd", s.CHARHEIGHT);
+  return text + "\n, PAGEORIGIN=(1,1)/\n!\n!";
+}
+
+}  // namespace
+
+void write_export_header(WriteContext& context) {
+  const InitSettings& s = context.settings;
+  write_stamp_and_banner(context);
+  context.line("!*** ZEM Lesson Plan Page for Telvo 2 environment ***");
+  context.line("!/PAGE_FORMAT='LP_PAGE'/");
+  context.line("/PAGEMODE OBJECT/");
+  context.line(sfmt("!\n!\n/DIMENSION ROW=%hd,COLUMN=%hd/", context.geometry.rows,
+                    context.geometry.columns));
+  if (context.profile_page()) context.line("/MODE REAL_VALUES/");
+  context.line(display_spec(s));
+  if (!s.flags.NO_LESSON) {
+    context.line(sfmt("/LPLAN %hd/", context.request.lesson));
+    context.line(sfmt("/LPAGE %hd/", context.request.header_page));
+  }
+  if (s.HEADER != -1) context.line(sfmt("      /HEADER %hd/", s.HEADER));
+}
+
+// Without CHARSIZE the display-spec statement still gets its head, so that
+// the lines after it continue a statement, as on text pages.
+void write_export_popup_header(WriteContext& context) {
+  const InitSettings& s = context.settings;
+  if (context.touch_type == -1) {
+    show_error(context.ui, 0, "Must specify TBLOCK TYPE in lpuinit.dat");
+    context.touch_type = 2000;
+  }
+  write_stamp_and_banner(context);
+  context.line("/PAGEMODE OBJECT/");
+  context.line("!");
+  context.line("!");
+  context.line(sfmt("/DIMENSION ROW=%hd, COLUMN=%hd/", context.geometry.rows,
+                    context.geometry.columns));
+  context.line(s.CHARSIZE != -1 ? sfmt("/DISPLAYSPEC CHARSIZE=%hd", s.CHARSIZE)
+                                : std::string("/DISPLAYSPEC"));
+  if (s.CHARWIDTH != -1) context.line(sfmt(",CHARWIDTH=%hd", s.CHARWIDTH));
+  if (s.CHARHEIGHT != -1) context.line(sfmt(",CHARHEIGHT=%hd", s.CHARHEIGHT));
+  context.line(",PAGEORIGIN =(1,1)/");
+}
+
+}  // namespace lp

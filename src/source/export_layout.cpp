@@ -1,0 +1,73 @@
+// export_page_source's layout: the head, the text boxes in list order and
+// the profile statements.
+#include "profile/profile_model.h"
+#include "source/export_parts.h"
+#include "source/export_writer.h"
+#include "source/writer_parts.h"
+
+namespace lp {
+namespace {
+
+// Profile pages keep their boxes at graph columns; the export counts
+// columns from the page's left edge, as the page source does.
+class ExportShift {
+ public:
+  explicit ExportShift(WriteContext& context)
+      : context_(context),
+        shift_(context.profile_page() ? context.settings.PROF_ATTRIB.AREA.STCOL - 1 : 0) {
+    move(shift_);
+  }
+  ExportShift(const ExportShift&) = delete;
+  ExportShift& operator=(const ExportShift&) = delete;
+  ~ExportShift() { move(-shift_); }
+
+ private:
+  void move(int delta) {
+    if (delta == 0) return;
+    for (TEXTBOX& box : boxes_of(context_.page)) {
+      if (box.kind == object_kind::kTitle || box.kind == object_kind::kSourceNumber) continue;
+      box.col = static_cast<std::int16_t>(box.col + delta);
+    }
+  }
+  WriteContext& context_;
+  int shift_;
+};
+
+int count_step_boxes(const PageRecord& page) {
+  int count = 0;
+  for (const TEXTBOX& box : boxes_of(page)) {
+    if (box.kind == object_kind::kExercise) ++count;
+  }
+  return count;
+}
+
+SourceWriteRequest write_request_of(const ExportRequest& request) {
+  SourceWriteRequest write;
+  write.file_page = request.file_page;
+  write.lesson = request.lesson;
+  write.header_page = request.header_page;
+  return write;
+}
+
+}  // namespace
+
+GenerationResult generate_export_source(Workspace& ws, PageSourceInfo& info,
+                                        const ExportRequest& request, std::ostream& out) {
+  SourceFile file(out, ws.ui);
+  SourceWriteRequest write = write_request_of(request);
+  WriteContext context(ws, info, write, file);
+  if (!context.popup_page()) context.step_count = count_step_boxes(context.page);
+  ExportShift shift(context);
+  context.geometry = source_geometry(context);
+  if (context.popup_page()) {
+    write_export_popup_header(context);
+  } else {
+    write_export_header(context);
+  }
+  for (const TEXTBOX& box : boxes_of(context.page)) write_export_box(context, box);
+  if (context.profile_page()) write_export_profile(context);
+  file.flush();
+  return {context.error, file.failed()};
+}
+
+}  // namespace lp

@@ -1,0 +1,75 @@
+// export_page_source: the export file under TELVO2_SRCPATH, saved as page
+// sources are: written beside the old file and renamed into place.
+#include <fstream>
+#include <system_error>
+
+#include "page/workspace.h"
+#include "shell/boxes.h"
+#include "source/export_writer.h"
+#include "source/source_format.h"
+
+namespace lp {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool replace_file(const fs::path& temporary, const fs::path& path, const fs::path& backup) {
+  std::error_code ignored;
+  fs::remove(backup, ignored);
+  if (fs::exists(path, ignored)) fs::rename(path, backup, ignored);
+  std::error_code failed;
+  fs::rename(temporary, path, failed);
+  return !failed;
+}
+
+StatusWord write_export_file(Workspace& ws, PageSourceInfo& info, const ExportRequest& request,
+                             const fs::path& path) {
+  fs::path temporary = path;
+  temporary += ".new";
+  std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+  if (!out) {
+    show_error(ws.ui, 92, path.string());
+    return 6;
+  }
+  GenerationResult result = generate_export_source(ws, info, request, out);
+  out.close();
+  StatusWord status = kOk;
+  if (result.write_failed) {
+    status = 94;
+  } else if (out.fail()) {
+    show_error(ws.ui, 93);
+    status = 93;
+  }
+  fs::path backup = backup_path_of(path);
+  if (status == kOk && !replace_file(temporary, path, backup)) {
+    show_error(ws.ui, 92, path.string());
+    status = 6;
+  }
+  std::error_code ignored;
+  if (status != kOk) {
+    fs::remove(temporary, ignored);
+  } else if (!result.generation_error) {
+    fs::remove(backup, ignored);
+  }
+  return status;
+}
+
+}  // namespace
+
+fs::path export_file_path(const InitSettings& settings, std::int16_t page) {
+  return fs::path(settings.TELVO2_SRCPATH + sfmt("page%4.4hd.src", page));
+}
+
+StatusWord export_page_source(Workspace& ws, PageSourceInfo& info, const ExportRequest& request) {
+  if (ws.settings.TELVO2_SRCPATH.empty()) {
+    show_error(ws.ui, 0, "Missing TELVO2_SRCPATH, could not generate file");
+    return 6;
+  }
+  fs::path path = export_file_path(ws.settings, request.file_page);
+  show_working(ws.ui, "...writing to " + path.string() + "...");
+  StatusWord status = write_export_file(ws, info, request, path);
+  hide_working(ws.ui);
+  return status;
+}
+
+}  // namespace lp
