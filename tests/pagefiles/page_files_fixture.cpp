@@ -6,9 +6,11 @@
 
 #include "lpdb/lpdb_records.h"
 #include "lpdb/page_files.h"
+#include "page/step_records.h"
 #include "page/text_grid.h"
 #include "pagefiles/page_file_hooks.h"
 #include "pagefiles/rebuild_path.h"
+#include "source/source_writer.h"
 
 namespace lp::test {
 namespace {
@@ -158,6 +160,34 @@ void PageFilesTest::type_at(int column, int row, const std::string& text) {
   for (char c : text) {
     ASSERT_EQ(dispatch(w(), action::kInsert, object_kind::kText, static_cast<unsigned char>(c), &report), kOk);
   }
+}
+
+TEXTBOX& PageFilesTest::add_popup_box(int column, int row, int number, int x, int y) {
+  auto box = new_text_box();
+  box->kind = object_kind::kPopupLink;
+  box->col = static_cast<std::int16_t>(column);
+  box->row = static_cast<std::int16_t>(row);
+  box->left = make_text_area({"POPUP"});
+  box->width = box->left->width;
+  POPUP& popup = attach_popup(*box, new_popup());
+  popup.page = page_number_field(number);
+  popup.x = static_cast<std::int16_t>(x);
+  popup.y = static_cast<std::int16_t>(y);
+  popup.width = 12;
+  popup.height = 6;
+  TEXTBOX* placed = box.get();
+  insert_box(w(), std::move(box), nullptr);
+  return *placed;
+}
+
+void PageFilesTest::write_page_to(const std::filesystem::path& path) {
+  PageSourceInfo info;
+  SourceWriteRequest request;
+  request.file_page = 1;
+  request.lesson = 1;
+  request.header_page = 1;
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  generate_page_source(w(), info, request, out);
 }
 
 StatusWord PageFilesTest::store() { return dispatch(w(), action::kStore, object_kind::kExercise, 0); }

@@ -60,6 +60,10 @@ class PageFilesTest : public ::testing::Test {
   // Editing the open page through the dispatcher.
   void add_steps(int count);
   void type_at(int column, int row, const std::string& text);
+  // A popup box for popup page `number` with its window at (x, y), 12 x 6.
+  TEXTBOX& add_popup_box(int column, int row, int number, int x = 20, int y = 10);
+  // The open page as a source file at `path` (any directory).
+  void write_page_to(const std::filesystem::path& path);
   StatusWord store();
 
   std::string src(int number) const;  // SRCPATH page%4.4d.src
