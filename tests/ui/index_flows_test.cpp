@@ -9,8 +9,10 @@
 #include "lpdb/page_files.h"
 #include "lpdb/page_ops.h"
 #include "page/dispatch.h"
+#include "pagefiles/page_file_hooks.h"
 #include "scripted_dialogs.h"
 #include "test_workspace.h"
+#include "ui/shell/checkpoint_clock.h"
 #include "ui/shell/commands.h"
 #include "ui/shell/display_metrics.h"
 #include "ui/shell/flag_bits.h"
@@ -24,7 +26,8 @@ namespace {
 namespace c = command;
 using Texts = std::vector<std::string>;
 
-const char* kMultiPage = "PAGE_ATTRIB MAX_LESSON = 12, MAX_PAGE = 6, MULTI_PAGE;\r\n";
+const char* kMultiPage =
+    "PAGE_ATTRIB MAX_LESSON = 12, MAX_PAGE = 6, MULTI_PAGE, AUTOSAVE = 300;\r\n";
 const char* kOnePage = "PAGE_ATTRIB MAX_LESSON = 12, MAX_PAGE = 6;\r\n";
 
 // The main window with its screens on a fresh workspace; the user is
@@ -38,11 +41,13 @@ class IndexFlows : public testing::Test {
     ASSERT_NE(ws, nullptr);
     ws->state.UserName = "tester";
     ws->state.flags |= startup_editor_flags(ws->settings.flags);
+    install_page_file_hooks(*ws, pages);
+    clock = std::make_unique<CheckpointClock>(*ws, pages);
     metrics.cell = {8, 16, 16, 8};
     palette = PagePalette::make(ws->settings, QPalette());
     window = std::make_unique<MainWindow>(trim_main_menu(ws->settings), 24);
     window->resize(1024, 768);
-    install_screens(*window, *ws, dialogs, metrics, palette);
+    install_screens(*window, ScreenContext{*ws, pages, *clock, dialogs}, metrics, palette);
     window->showScreen(ScreenId::LessonIndex);
   }
 
@@ -73,6 +78,8 @@ class IndexFlows : public testing::Test {
   RecordingUiPort ui;
   PosixDatabaseLocker locker;
   std::unique_ptr<Workspace> ws;
+  PageFileState pages;
+  std::unique_ptr<CheckpointClock> clock;
   ScriptedDialogs dialogs{ui};
   DisplayMetrics metrics;
   PagePalette palette;
@@ -280,7 +287,6 @@ TEST_F(IndexFlows, SubIndexMenuStateFollowsThePages) {
 }
 
 TEST_F(IndexFlows, DeletingAPageAsksItsOwnQuestion) {
-  ws->hooks.reprocess_pages = [](Workspace&, std::int16_t) { return kOk; };
   createLesson(0, "Two pages");
   dialogs.creates = {{"A", false}, {"B", false}};
   select(0);
@@ -297,16 +303,6 @@ TEST_F(IndexFlows, DeletingAPageAsksItsOwnQuestion) {
 }
 
 TEST_F(IndexFlows, FirstOpeningValidatesThePagesOnce) {
-  std::vector<int> opened;
-  int stored = 0;
-  ws->hooks.modify_lesson_page = [&](Workspace& w, std::int16_t position, const std::string&) {
-    opened.push_back(position);
-    return open_page_entry(w.lpdb, w.lesson, position);
-  };
-  ws->hooks.store_page = [&](Workspace&) {
-    ++stored;
-    return kOk;
-  };
   createLesson(0, "Numbered");
   dialogs.creates = {{"A", false}, {"B", false}};
   select(0);
@@ -318,22 +314,28 @@ TEST_F(IndexFlows, FirstOpeningValidatesThePagesOnce) {
   ASSERT_EQ(update_lesson(ws->lpdb, ws->lesson, 0, &entry), kOk);
   backToIndex();
   ui.working_events.clear();
-  opened.clear();
 
   select(0);
   run(c::kOpen);
-  EXPECT_EQ(opened, (std::vector<int>{0, 1}));
-  EXPECT_EQ(stored, 2);
-  EXPECT_NE(std::find(ui.working_events.begin(), ui.working_events.end(),
-                      "caption:validating page subindex 2"),
-            ui.working_events.end());
+  EXPECT_TRUE(ui.boxes.empty()) << ui.texts().front();
+  for (const char* caption :
+       {"caption:validating page subindex 1", "caption:validating page subindex 2"}) {
+    EXPECT_NE(std::find(ui.working_events.begin(), ui.working_events.end(), caption),
+              ui.working_events.end())
+        << caption;
+  }
   EXPECT_TRUE(lesson(0).flags & lesson_flag::kValidated);
+  for (int position : {0, 1}) {
+    PageEntry page;
+    ASSERT_EQ(read_page(ws->lpdb, ws->lesson, position, page), kOk);
+    EXPECT_TRUE(std::filesystem::exists(page_source_name(ws->settings, page.number))) << position;
+  }
 
   backToIndex();
-  opened.clear();
+  ui.working_events.clear();
   select(0);
   run(c::kOpen);
-  EXPECT_TRUE(opened.empty());
+  EXPECT_TRUE(ui.working_events.empty());
 }
 
 TEST_F(IndexFlows, LessonPasswordIsSetChangedAndRemoved) {
@@ -387,20 +389,35 @@ class OnePageFlows : public IndexFlows {
 };
 
 TEST_F(OnePageFlows, CreatingALessonMakesItsPageAndOpensIt) {
-  std::vector<std::string> stamps;
-  ws->hooks.modify_lesson_page = [&](Workspace& w, std::int16_t position, const std::string& s) {
-    stamps.push_back(s);
-    return open_page_entry(w.lpdb, w.lesson, position);
-  };
   createLesson(0, "Single");
   EXPECT_TRUE(ui.boxes.empty()) << ui.texts().front();
   EXPECT_EQ(lesson(0).page_count, 1);
-  EXPECT_EQ(stamps, Texts{"   "});
   EXPECT_EQ(screen(), ScreenId::PageEdit);
   EXPECT_EQ(window->status()->text(StatusFields::Title), "Single");
+  // A new page gets its file at once, holding the lesson title.
+  EXPECT_TRUE(
+      std::filesystem::exists(page_source_name(ws->settings, ws->lesson.CurrentPageNumber())));
+  EXPECT_NE(ws->main_page.context.boxes, nullptr);
 
   run(c::kClose);
   EXPECT_EQ(screen(), ScreenId::LessonIndex);
+}
+
+TEST_F(IndexFlows, OpeningAPageShowsItAndStartsTheCheckpointTimer) {
+  createLesson(0, "Timed");
+  dialogs.creates.push_back({"Page one", false});
+  select(0);
+  run(c::kCreateLp);
+  select(0);
+  run(c::kOpen);
+  EXPECT_TRUE(ui.boxes.empty()) << ui.texts().front();
+  EXPECT_EQ(screen(), ScreenId::PageEdit);
+  EXPECT_EQ(window->status()->text(StatusFields::Narrow),
+            QString::number(ws->lesson.CurrentPageNumber()));
+  EXPECT_TRUE(clock->running());
+  run(c::kClose);
+  EXPECT_EQ(screen(), ScreenId::SubIndex);
+  EXPECT_FALSE(clock->running());
 }
 
 }  // namespace

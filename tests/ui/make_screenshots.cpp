@@ -10,9 +10,11 @@
 #include "lpdb/page_ops.h"
 #include "page/dispatch.h"
 #include "page/text_grid.h"
+#include "pagefiles/page_file_hooks.h"
 #include "shell/boxes.h"
 #include "test_workspace.h"
 #include "ui/shell/about_box.h"
+#include "ui/shell/checkpoint_clock.h"
 #include "ui/shell/display_metrics.h"
 #include "ui/shell/flag_bits.h"
 #include "ui/shell/main_window.h"
@@ -68,11 +70,9 @@ void add_box(Workspace& ws, int col, int row, std::vector<std::string> lines, Ob
   insert_box(ws, std::move(box), nullptr);
 }
 
-// What an opened page of the demo holds: titles, text, an ATIS item, a
-// selected step and a popup link.
+// What the demo's opened page shows below its titles: text, an ATIS item,
+// a selected step and a popup link.
 void fill_page(Workspace& ws) {
-  add_box(ws, 18, 0, {"APPROACH BRIEFING"}, object_kind::kTitle, area_kind::kFixed);
-  add_box(ws, 20, 2, {"Holding entry"}, object_kind::kPlanTitle, area_kind::kFixed);
   add_box(ws, 2, 5, {"Enter the hold at 4000 ft,", "outbound legs of one minute."},
           object_kind::kText, area_kind::kTyped);
   add_box(ws, 2, 9, {"ATIS INFORMATION BRAVO"}, object_kind::kAtcClear, area_kind::kAtis);
@@ -91,6 +91,8 @@ int make_screenshots(const QDir& dir) {
   if (!ws) return 1;
   ws->state.UserName = "tester";
   ws->state.flags |= startup_editor_flags(ws->settings.flags);
+  PageFileState pages;
+  install_page_file_hooks(*ws, pages);
   add_lesson(*ws, 0, "Approach briefing", "tester", "Dec 18 2026");
   add_lesson(*ws, 1, "Holding pattern", "jmartin", "Dec 19 2026");
   add_lesson(*ws, 3, "Engine failure on take-off", "akoch", "Dec 20 2026");
@@ -101,12 +103,13 @@ int make_screenshots(const QDir& dir) {
 
   QtUiPort ui;
   QtScreenDialogs dialogs(ui);
+  CheckpointClock clock(*ws, pages);
   DisplayMetrics metrics = measure_screen({1024, 768});
   MainWindow window(trim_main_menu(ws->settings), metrics.titleUnit);
   window.setFixedSize(metrics.screen.width, metrics.screen.height);
   measure_cell(metrics, ws->settings, metrics.screen.height - 24);
   PagePalette palette = PagePalette::make(ws->settings, QApplication::palette());
-  install_screens(window, *ws, dialogs, metrics, palette);
+  install_screens(window, ScreenContext{*ws, pages, clock, dialogs}, metrics, palette);
 
   bool ok = true;
   AboutBox about;
@@ -126,7 +129,8 @@ int make_screenshots(const QDir& dir) {
   window.list()->selectRow(1);
   ok &= save(window, dir, "sub_index.png");
 
-  open_page_entry(ws->lpdb, ws->lesson, 1);
+  std::string stamp = "Holding entry";
+  if (dispatch(*ws, action::kModify, object_kind::kLessonPage, 1, &stamp) != kOk) return 1;
   fill_page(*ws);
   set_editor_flag(ws->state.flags, editor_flag::kRowColumnDisplay, true);
   window.showScreen(ScreenId::PageEdit);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Drives lpedit in a real X server with real key events: enter the user
-# name, create a lesson, open it, create a page, quit; then lptool must see
-# the lesson and its page in lpdb.dat.
+# Drives lpedit in a real X server with real key and mouse events: enter the
+# user name, create a lesson, open it, create a page, open and close it,
+# quit; then lptool must see the lesson and its page in lpdb.dat, and the
+# page its source file.
 # Usage: real_window_test.sh LPEDIT LPTOOL SOURCE_DIR
 # (The script runs itself again inside the X server with --session.)
 # With LP_SHOT=FILE a screenshot is written when a window does not appear.
@@ -73,7 +74,16 @@ session() {
   type_into "$main" key Home
   type_into "$(create_dialog)" type --delay 20 "Holding pattern"
   xdotool key Return
-  sleep 0.5
+  # Enter opens the new page; Close goes back to the Sub-Index.
+  main=$(wait_for 'Lesson Plan Sub-Index')
+  sleep 0.3
+  type_into "$main" key Return
+  main=$(wait_for 'Page Edit')
+  type_into "$main" key alt+f
+  sleep 0.3
+  xdotool key l
+  main=$(wait_for 'Lesson Plan Sub-Index')
+  sleep 0.3
   type_into "$main" key alt+f
   sleep 0.3
   xdotool key x
@@ -124,4 +134,6 @@ echo "$pages"
 grep -q '"title": "Approach briefing"' <<<"$lessons"
 grep -q '"user": "tester"' <<<"$lessons"
 grep -q '"title": "Holding pattern"' <<<"$pages"
+# Opening the page wrote its source file.
+ls "$work"/src/page*.src
 echo "real window: lesson and page created through lpedit"

@@ -8,10 +8,13 @@
 #include "frdb/init_cdb_label.h"
 #include "lpdb/lpdb_open.h"
 #include "page/workspace.h"
+#include "pagefiles/page_file_hooks.h"
+#include "pagefiles/rebuild_path.h"
 #include "platform/posix_database_locker.h"
 #include "shell/boxes.h"
 #include "shell/init_reader.h"
 #include "ui/shell/about_box.h"
+#include "ui/shell/checkpoint_clock.h"
 #include "ui/shell/commands.h"
 #include "ui/shell/flag_bits.h"
 #include "ui/shell/help_window.h"
@@ -83,7 +86,9 @@ StatusWord EditorApplication::loadDatabases(const std::string& initName) {
   }
   adjust_settings_for_startup(settings);
   ws_ = std::make_unique<Workspace>(std::move(settings), ui_, *locker_);
-  StatusWord status = open_lpdb(ws_->lpdb, ws_->lesson, ws_->state.flags, ui_, ws_->settings);
+  install_page_file_hooks(*ws_, pages_);
+  clock_ = std::make_unique<CheckpointClock>(*ws_, pages_);
+  StatusWord status = open_workspace_lpdb(*ws_);
   if (status != kOk) {
     hide_working(ui_);
     show_error(ui_, status, lpdb_path(ws_->settings));
@@ -119,7 +124,7 @@ void EditorApplication::createScreens() {
   palette_ = PagePalette::make(ws_->settings, QApplication::palette());
   ws_->cdb_scratch.create(std::filesystem::current_path());
   MainWindow& w = *window_;
-  install_screens(w, *ws_, *dialogs_, metrics_, palette_);
+  install_screens(w, ScreenContext{*ws_, pages_, *clock_, *dialogs_}, metrics_, palette_);
   w.onAbout = [this] { showAboutBox(window_.get()); };
   w.onHelp = [this](int command) { showHelp(command); };
   w.showScreen(ScreenId::LessonIndex);
@@ -141,6 +146,7 @@ void EditorApplication::showHelp(int command) {
 void EditorApplication::cleanupApplication() {
   help_.reset();
   window_.reset();
+  clock_.reset();
   if (ws_) {
     ws_->cdb_scratch.remove();
     release_page(*ws_);

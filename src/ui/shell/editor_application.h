@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "lpdb/database_lock.h"
+#include "pagefiles/page_file_state.h"
 #include "shell/status_word.h"
 #include "ui/shell/display_metrics.h"
 #include "ui/shell/main_menu.h"
@@ -18,6 +19,7 @@ struct Workspace;
 
 namespace lp::ui {
 
+class CheckpointClock;
 class HelpWindow;
 class MainWindow;
 
@@ -62,6 +64,8 @@ class EditorApplication {
   ScreenDialogs* dialogs_;
   std::unique_ptr<DatabaseLocker> locker_;
   std::unique_ptr<Workspace> ws_;
+  PageFileState pages_;
+  std::unique_ptr<CheckpointClock> clock_;
   std::unique_ptr<MainWindow> window_;
   std::unique_ptr<HelpWindow> help_;
   DisplayMetrics metrics_;

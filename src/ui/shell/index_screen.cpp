@@ -17,8 +17,8 @@ QString row_number(int index) {
   return QString::number(index + 1);
 }
 
-IndexScreen::IndexScreen(MainWindow& window, Workspace& ws, ScreenDialogs& dialogs)
-    : window_(window), ws_(ws), dialogs_(dialogs) {}
+IndexScreen::IndexScreen(MainWindow& window, const ScreenContext& context)
+    : window_(window), context_(context), ws_(context.ws), dialogs_(context.dialogs) {}
 
 int IndexScreen::selectedRow() const {
   return window_.list()->selectedRow();

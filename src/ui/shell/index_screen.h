@@ -4,6 +4,7 @@
 
 #include "shell/status_word.h"
 #include "ui/shell/screen.h"
+#include "ui/shell/screen_context.h"
 
 namespace lp {
 struct Workspace;
@@ -12,18 +13,18 @@ struct Workspace;
 namespace lp::ui {
 
 class MainWindow;
-class ScreenDialogs;
 
 // What the two index screens share: the frame's list and status fields,
 // the boxes, the password question and the create dialog's limits.
 class IndexScreen : public Screen {
  public:
-  IndexScreen(MainWindow& window, Workspace& ws, ScreenDialogs& dialogs);
+  IndexScreen(MainWindow& window, const ScreenContext& context);
 
   void updateMenuState() override;
 
  protected:
   MainWindow& window_;
+  ScreenContext context_;
   Workspace& ws_;
   ScreenDialogs& dialogs_;
 

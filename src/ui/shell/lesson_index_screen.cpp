@@ -4,7 +4,10 @@
 #include "lpdb/page_numbers.h"
 #include "page/dispatch.h"
 #include "page/workspace.h"
+#include "pagefiles/page_lifecycle.h"
+#include "pagefiles/update_all.h"
 #include "shell/boxes.h"
+#include "ui/shell/checkpoint_clock.h"
 #include "ui/shell/close_flow.h"
 #include "ui/shell/commands.h"
 #include "ui/shell/flag_bits.h"
@@ -28,8 +31,8 @@ std::int16_t arg(int value) {
 
 }  // namespace
 
-LessonIndexScreen::LessonIndexScreen(MainWindow& window, Workspace& ws, ScreenDialogs& dialogs)
-    : IndexScreen(window, ws, dialogs) {}
+LessonIndexScreen::LessonIndexScreen(MainWindow& window, const ScreenContext& context)
+    : IndexScreen(window, context) {}
 
 void LessonIndexScreen::enter() {
   window_.setWindowTitle(QStringLiteral("ZEM LESSON PLAN EDITOR - Lesson Plan Index"));
@@ -81,7 +84,10 @@ void LessonIndexScreen::command(int number) {
       copyLesson();
       break;
     case command::kOpen:
-      openLesson();
+      openLesson(PageOpening::OpenCommand);
+      break;
+    case command::kUpdateAll:
+      updateAll();
       break;
     case command::kLessonPassword:
       changePassword();
@@ -91,7 +97,7 @@ void LessonIndexScreen::command(int number) {
       break;
     case command::kExit:
     case command::kClose:
-      leave_screen(ws_, dialogs_, number == command::kExit,
+      leave_screen(context_, number == command::kExit,
                    [this](bool, bool) { window_.endProgram(); });
       break;
     default:
@@ -110,6 +116,7 @@ void LessonIndexScreen::updateMenuState() {
   bool used = slot >= 0 && slotInUse(slot, &entry);
   bool free = slot >= 0 && !used;
   enable(command::kDeleteProfile, used && entry.profile_page != 0);
+  enable(command::kUpdateAll, true);
   enable(command::kPaste, free && ws_.lesson.clipboard.kind == clip_kind::kLesson);
   enable(command::kCreateLp, free);
   for (int number : {command::kCut, command::kCopy, command::kDelete, command::kOpen,
@@ -155,7 +162,7 @@ void LessonIndexScreen::createLesson(bool paste) {
   refresh();
   if (!made) return;
   selectRow(slot);
-  openLesson();
+  openLesson(PageOpening::OpenCommand);
 }
 
 bool LessonIndexScreen::makeFirstPage(int slot, LessonEntry& entry) {
@@ -200,7 +207,7 @@ void LessonIndexScreen::copyLesson() {
   showClipboardInPaste();
 }
 
-void LessonIndexScreen::openLesson() {
+void LessonIndexScreen::openLesson(PageOpening how) {
   int slot = selectedRow();
   if (slot < 0) return showError(kSelectToModify);
   LessonEntry entry;
@@ -218,6 +225,7 @@ void LessonIndexScreen::openLesson() {
   if ((flags & editor_flag::kOnePageLessons) == 0) {
     status = validateSubIndex(ws_.lesson.lesson);
     if (status != kOk) showError(status);
+    context_.clock.pageOpened(how);
     window_.showScreen(ScreenId::SubIndex);
     return;
   }
@@ -225,6 +233,7 @@ void LessonIndexScreen::openLesson() {
   status = dispatch(ws_, action::kModify, object_kind::kLessonPage, 0, &stamp_text);
   hide_working(ws_.ui);
   if (status != kOk) return showError(status);
+  context_.clock.pageOpened(how);
   window_.showScreen(ScreenId::PageEdit);
 }
 
@@ -232,19 +241,20 @@ void LessonIndexScreen::openLesson() {
 // every page once, so that each page's numbers follow those before it.
 StatusWord LessonIndexScreen::validateSubIndex(LessonEntry& lesson) {
   if (lesson.flags & lesson_flag::kValidated) return kOk;
-  StatusWord status = kOk;
-  for (int position = 0; position < lesson.page_count && status == kOk; ++position) {
-    show_working(ws_.ui, "validating page subindex " + std::to_string(position + 1));
-    std::string blank = " ";
-    status = dispatch(ws_, action::kModify, object_kind::kLessonPage, arg(position), &blank);
-    if (status == kOk) status = dispatch(ws_, action::kStore, object_kind::kExercise, 0);
-  }
+  StatusWord status = renumber_pages_from(ws_, context_.pages, 0, 0, [](int position) {
+    return "validating page subindex " + std::to_string(position + 1);
+  });
   if (status == kOk) {
     lesson.flags |= lesson_flag::kValidated;
     status = dispatch(ws_, action::kUpdate, object_kind::kLesson, arg(ws_.lesson.CurrentLesson));
   }
   hide_working(ws_.ui);
   return status;
+}
+
+void LessonIndexScreen::updateAll() {
+  update_all(ws_, context_.pages);
+  refresh();
 }
 
 void LessonIndexScreen::changePassword() {

@@ -1,6 +1,8 @@
 #pragma once
 #include "ui/shell/index_screen.h"
 
+#include "pagefiles/checkpoint_timer.h"
+
 namespace lp {
 struct LessonEntry;
 }
@@ -11,7 +13,7 @@ namespace lp::ui {
 // create, open, delete, cut, copy and paste lessons and set their passwords.
 class LessonIndexScreen : public IndexScreen {
  public:
-  LessonIndexScreen(MainWindow& window, Workspace& ws, ScreenDialogs& dialogs);
+  LessonIndexScreen(MainWindow& window, const ScreenContext& context);
 
   ScreenId id() const override { return ScreenId::LessonIndex; }
   void enter() override;
@@ -21,8 +23,8 @@ class LessonIndexScreen : public IndexScreen {
 
   // Rereads every slot's row.
   void refresh();
-  // The open flow of the list's double click and of command 274.
-  void openLesson();
+  // The open flow of command 274 and of the list's double click.
+  void openLesson(PageOpening how);
 
  private:
   // Slot state of the selection: -1 none, else whether the slot is in use.
@@ -34,6 +36,7 @@ class LessonIndexScreen : public IndexScreen {
   void copyLesson();
   void changePassword();
   StatusWord validateSubIndex(LessonEntry& lesson);
+  void updateAll();
   bool makeFirstPage(int slot, LessonEntry& entry);
 };
 

@@ -4,6 +4,7 @@
 
 #include "page/dispatch.h"
 #include "page/workspace.h"
+#include "pagefiles/checkpoint.h"
 #include "shell/boxes.h"
 #include "ui/shell/close_flow.h"
 #include "ui/shell/commands.h"
@@ -75,9 +76,12 @@ void PageWindow::relayout() {
   rows_->update();
 }
 
-PageScreen::PageScreen(MainWindow& window, Workspace& ws, ScreenDialogs& dialogs,
+PageScreen::PageScreen(MainWindow& window, const ScreenContext& context,
                        const DisplayMetrics& metrics, const PagePalette& palette)
-    : window_(window), ws_(ws), dialogs_(dialogs), view_(new PageWindow(ws, metrics, palette)) {
+    : window_(window),
+      context_(context),
+      ws_(context.ws),
+      view_(new PageWindow(context.ws, metrics, palette)) {
   view_->hide();
 }
 
@@ -123,7 +127,7 @@ void PageScreen::command(int number) {
   switch (number) {
     case command::kExit:
     case command::kClose:
-      leave_screen(ws_, dialogs_, number == command::kExit,
+      leave_screen(context_, number == command::kExit,
                    [this](bool save, bool exitProgram) { closeView(save, exitProgram); });
       break;
     case command::kRowColumnDisplay:
@@ -158,7 +162,10 @@ void PageScreen::updateMenuState() {
 
 void PageScreen::closeView(bool save, bool exitProgram) {
   StatusWord status = kOk;
-  if (save) status = dispatch(ws_, action::kStore, object_kind::kExercise, 0);
+  if (save) {
+    status = dispatch(ws_, action::kStore, object_kind::kExercise, 0);
+    if (status == kOk) delete_page_checkpoint(ws_);
+  }
   hide_working(ws_.ui);
   if (status != kOk) show_error(ws_.ui, status);
   release_page(ws_);

@@ -5,6 +5,7 @@
 #include "ui/shell/display_metrics.h"
 #include "ui/shell/page_palette.h"
 #include "ui/shell/screen.h"
+#include "ui/shell/screen_context.h"
 
 namespace lp {
 struct Workspace;
@@ -16,7 +17,6 @@ class ColumnRuler;
 class MainWindow;
 class PageGrid;
 class RowStrip;
-class ScreenDialogs;
 
 // The page screen's window: ruler, row strip and grid with its scroll bar.
 class PageWindow : public QWidget {
@@ -53,8 +53,8 @@ class PageWindow : public QWidget {
 // the index screens.
 class PageScreen : public Screen {
  public:
-  PageScreen(MainWindow& window, Workspace& ws, ScreenDialogs& dialogs,
-             const DisplayMetrics& metrics, const PagePalette& palette);
+  PageScreen(MainWindow& window, const ScreenContext& context, const DisplayMetrics& metrics,
+             const PagePalette& palette);
   ~PageScreen() override;
 
   ScreenId id() const override { return ScreenId::PageEdit; }
@@ -67,8 +67,8 @@ class PageScreen : public Screen {
 
  private:
   MainWindow& window_;
+  ScreenContext context_;
   Workspace& ws_;
-  ScreenDialogs& dialogs_;
   PageWindow* view_;
 
   void showStatus();

@@ -8,16 +8,20 @@
 
 namespace lp::ui {
 
-void install_screens(MainWindow& window, Workspace& ws, ScreenDialogs& dialogs,
+void install_screens(MainWindow& window, const ScreenContext& context,
                      const DisplayMetrics& metrics, const PagePalette& palette) {
-  window.addScreen(std::make_unique<LessonIndexScreen>(window, ws, dialogs));
-  window.addScreen(std::make_unique<SubIndexScreen>(window, ws, dialogs));
-  window.addScreen(std::make_unique<PageScreen>(window, ws, dialogs, metrics, palette));
+  window.addScreen(std::make_unique<LessonIndexScreen>(window, context));
+  window.addScreen(std::make_unique<SubIndexScreen>(window, context));
+  window.addScreen(std::make_unique<PageScreen>(window, context, metrics, palette));
   MainWindow* w = &window;
   QObject::connect(window.list(), &IndexList::rowActivated, w, [w](int) {
     Screen* current = w->currentScreen();
-    if (auto* index = dynamic_cast<LessonIndexScreen*>(current)) index->openLesson();
-    if (auto* sub = dynamic_cast<SubIndexScreen*>(current)) sub->openPage();
+    if (auto* index = dynamic_cast<LessonIndexScreen*>(current)) {
+      index->openLesson(PageOpening::LessonIndexDoubleClick);
+    }
+    if (auto* sub = dynamic_cast<SubIndexScreen*>(current)) {
+      sub->openPage(PageOpening::SubIndexDoubleClick);
+    }
   });
   QObject::connect(window.list(), &IndexList::selectionMoved, w, [w](int) {
     for (int number : {command::kDelete, command::kCut, command::kCopy}) {

@@ -4,6 +4,7 @@
 #include "page/dispatch.h"
 #include "page/workspace.h"
 #include "shell/boxes.h"
+#include "ui/shell/checkpoint_clock.h"
 #include "ui/shell/close_flow.h"
 #include "ui/shell/commands.h"
 #include "ui/shell/flag_bits.h"
@@ -31,8 +32,8 @@ std::string title_of_row(const QString& row) {
 
 }  // namespace
 
-SubIndexScreen::SubIndexScreen(MainWindow& window, Workspace& ws, ScreenDialogs& dialogs)
-    : IndexScreen(window, ws, dialogs) {}
+SubIndexScreen::SubIndexScreen(MainWindow& window, const ScreenContext& context)
+    : IndexScreen(window, context) {}
 
 int SubIndexScreen::pageCount() const {
   return ws_.lesson.lesson.page_count;
@@ -83,14 +84,14 @@ void SubIndexScreen::command(int number) {
       copyPage();
       break;
     case command::kOpen:
-      openPage();
+      openPage(PageOpening::OpenCommand);
       break;
     case command::kDeleteProfile:
       deleteProfile(-1);
       break;
     case command::kExit:
     case command::kClose:
-      leave_screen(ws_, dialogs_, number == command::kExit,
+      leave_screen(context_, number == command::kExit,
                    [this](bool save, bool exitProgram) { closeView(save, exitProgram); });
       break;
     default:
@@ -180,7 +181,7 @@ void SubIndexScreen::copyPage() {
   showClipboardInPaste();
 }
 
-void SubIndexScreen::openPage() {
+void SubIndexScreen::openPage(PageOpening how) {
   int position = selectedRow();
   if (position < 0) return showError(kSelectToModify);
   std::string stamp = title_of_row(window_.list()->rowText(position));
@@ -188,6 +189,7 @@ void SubIndexScreen::openPage() {
       dispatch(ws_, action::kModify, object_kind::kLessonPage, arg(position), &stamp);
   hide_working(ws_.ui);
   if (status != kOk) return showError(status);
+  context_.clock.pageOpened(how);
   window_.showScreen(ScreenId::PageEdit);
 }
 

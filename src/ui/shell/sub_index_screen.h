@@ -1,4 +1,5 @@
 #pragma once
+#include "pagefiles/checkpoint_timer.h"
 #include "ui/shell/index_screen.h"
 
 namespace lp::ui {
@@ -7,7 +8,7 @@ namespace lp::ui {
 // positions up to the most pages a lesson may have.
 class SubIndexScreen : public IndexScreen {
  public:
-  SubIndexScreen(MainWindow& window, Workspace& ws, ScreenDialogs& dialogs);
+  SubIndexScreen(MainWindow& window, const ScreenContext& context);
 
   ScreenId id() const override { return ScreenId::SubIndex; }
   void enter() override;
@@ -16,8 +17,8 @@ class SubIndexScreen : public IndexScreen {
   void closeRequested() override;
 
   void refresh();
-  // The open flow of the list's double click and of command 274.
-  void openPage();
+  // The open flow of command 274 and of the list's double click.
+  void openPage(PageOpening how);
 
  private:
   int pageCount() const;
