@@ -207,6 +207,53 @@ TEST_F(IndexFlows, PasteNamesWhatTheClipboardHolds) {
   EXPECT_EQ(window->actions(c::kPaste).front()->text(), "&Paste Lesson page");
 }
 
+TEST_F(IndexFlows, PastedLessonGetsCopiesOfThePages) {
+  createLesson(0, "Original");
+  dialogs.creates = {{"Alpha", false}, {"Beta", false}};
+  select(0);
+  run(c::kCreateLp);
+  select(1);
+  run(c::kCreateLp);
+  for (int position : {0, 1}) {
+    select(position);
+    run(c::kOpen);  // opening writes the page's file
+    run(c::kClose);
+  }
+  backToIndex();
+  select(0);
+  run(c::kCopy);
+  select(5);
+  dialogs.creates.push_back({"Copy", false});
+  run(c::kPaste);
+  for (const RecordingUiPort::Box& box : ui.boxes) EXPECT_NE(box.kind, BoxKind::Error) << box.text;
+  EXPECT_EQ(dialogs.createOptions.back().showType, false);
+  EXPECT_EQ(lesson(5).title.str(), "Copy");
+  EXPECT_EQ(lesson(5).page_count, 2);
+  EXPECT_FALSE(ws->state.flags & editor_flag::kLessonPaste);
+  EXPECT_EQ(screen(), ScreenId::SubIndex);  // the pasted lesson is opened
+  EXPECT_EQ(row(0), "1\tAlpha");
+}
+
+TEST_F(IndexFlows, CutPageIsPastedAtAFreePosition) {
+  createLesson(0, "Moves");
+  dialogs.creates = {{"Stay", false}, {"Move", false}};
+  select(0);
+  run(c::kCreateLp);
+  select(1);
+  run(c::kCreateLp);
+  select(1);
+  run(c::kOpen);
+  run(c::kClose);
+  select(1);
+  run(c::kCut);
+  EXPECT_EQ(window->actions(c::kPaste).front()->text(), "&Paste Lesson page");
+  EXPECT_EQ(lesson(0).page_count, 1);
+  select(1);
+  run(c::kPaste);
+  EXPECT_TRUE(ui.boxes.empty()) << ui.texts().front();
+  EXPECT_EQ(lesson(0).page_count, 2);
+}
+
 TEST_F(IndexFlows, MenuStateFollowsTheSelection) {
   createLesson(0, "Used");
   backToIndex();
