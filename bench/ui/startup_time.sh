@@ -19,7 +19,10 @@ if [[ ${1:-} == --session ]]; then
     start=$(now)
     TMPDIR="$work/tmp" "$lpedit" lpuinit.dat >/dev/null 2>&1 &
     pid=$!
-    xdotool search --sync --onlyvisible --name 'Lesson Plan Index' >/dev/null
+    # A tight poll: xdotool's own --sync waits half a second between looks.
+    until xdotool search --onlyvisible --name 'Lesson Plan Index' >/dev/null 2>&1; do
+      sleep 0.005
+    done
     end=$(now)
     kill "$pid"
     wait "$pid" 2>/dev/null || true
