@@ -67,11 +67,11 @@ bool read_header_comments(Reader& reader) {
 bool read_page_header(Reader& reader) {
   while (auto line = reader.next_line(kLongLine)) {
     std::string_view text = line->text;
-    if (contains(text, "/DIMENSION")) {
-      auto columns = after(text, "COL=");
-      if (columns && reader.kind == PageKind::Popup) {
-        reader.page.view.page_columns = field_short(*columns);
-      }
+    // A popup page's size is its own: the file gives it to a popup page
+    // read on its own (its window gives it when it is opened from a page).
+    if (contains(text, "/DIMENSION") && reader.kind == PageKind::Popup) {
+      if (auto columns = after(text, "COL=")) reader.page.view.page_columns = field_short(*columns);
+      if (auto rows = after(text, "ROW=")) reader.page.view.page_rows = field_short(*rows);
     }
     if (contains(text, "/PAGELEVEL") && reader.settings().flags.PAGE_LEVEL) {
       reader.info.page_level = static_cast<std::int16_t>(number_at(text, "/PAGELEVEL", 11));

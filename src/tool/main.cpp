@@ -14,6 +14,8 @@ constexpr std::array kRegistrars = {
     &lp::tool::add_lesson_command,
     &lp::tool::add_page_command,
     &lp::tool::add_pagefiles_command,
+    &lp::tool::add_page_source_command,
+    &lp::tool::add_edit_command,
 };
 
 }  // namespace

@@ -166,6 +166,18 @@ TEST_F(TextPage, HeaderCommentsGiveHistoryAndStamp) {
   EXPECT_EQ(info.ctime, 12.5);
 }
 
+TEST_F(TextPage, APopupPageTakesItsSizeFromTheFile) {
+  std::vector<std::string> lines = {"!CTIME 1.0", "      /DIMENSION, ROW=8, COL=30/", "!FOR PARSER:  /NOMARKER/ ",
+                                    "!VAD:TEXT_START", "!VAD:TEXT_END"};
+  ASSERT_EQ(read(lines), 0);
+  EXPECT_EQ(page().view.page_columns, 55) << "a text page keeps the view of its settings";
+  w().popup_current = true;
+  w().state.flags |= editor_flag::kPopupPage;
+  ASSERT_EQ(read(lines), 0);
+  EXPECT_EQ(page().view.page_rows, 8);
+  EXPECT_EQ(page().view.page_columns, 30);
+}
+
 TEST_F(TextPage, PageLevelIsReadWithThePageLevelSetting) {
   auto lines = text_page({}, {}, {});
   lines.insert(lines.begin() + 3, "      /PAGELEVEL 4/");

@@ -1,0 +1,120 @@
+// lptool edit N POS SCRIPT: a page opened as the Sub-Index opens it, edited
+// by a script of dispatcher requests and saved as the editor's Save does.
+#include <CLI/CLI.hpp>
+#include <fstream>
+#include <iostream>
+#include <memory>
+
+#include "lpdb/lesson_ops.h"
+#include "page/dispatch.h"
+#include "pagefiles/checkpoint.h"
+#include "pagefiles/revision_entry.h"
+#include "shell/boxes.h"
+#include "source/source_writer.h"
+#include "tool/commands.h"
+#include "tool/edit_script.h"
+#include "tool/lpdb_session.h"
+
+namespace lp::tool {
+namespace {
+
+constexpr StatusWord kSelectToModify = 41;
+
+struct EditArgs {
+  int lesson = 0;
+  int position = 0;
+  std::string script;
+  std::string history;
+  std::string out;
+  std::string password;
+  bool history_given = false;
+  bool password_given = false;
+};
+
+// Opens the page as the Sub-Index does: its title is the stamp.
+StatusWord open_page(ToolContext& context, LpdbSession& s, const EditArgs& args) {
+  int slot = slot_of(s, args.lesson);
+  if (slot < 0) return kSelectToModify;
+  const std::string* password = args.password_given ? &args.password : nullptr;
+  if (StatusWord status = open_lesson_as_screen(context, s, slot, password); status != kOk) return status;
+  int position = args.position - 1;
+  if (position < 0 || position >= s.lesson.lesson.page_count) return kSelectToModify;
+  auto at = static_cast<std::int16_t>(position);
+  PageEntry entry;
+  if (StatusWord status = dispatch(s.ws, action::kGet, object_kind::kLessonPage, at, &entry); status != kOk)
+    return status;
+  std::string stamp = entry.title.str();
+  return dispatch(s.ws, action::kModify, object_kind::kLessonPage, at, &stamp);
+}
+
+// --out: the page goes to that file only; the database is not touched.
+StatusWord write_to_file(LpdbSession& s, const std::string& file) {
+  SourceWriteRequest request;
+  request.file_page = static_cast<std::int16_t>(s.lesson.CurrentPageNumber());
+  request.lesson = static_cast<std::int16_t>(s.lesson.CurrentLesson + 1);
+  request.header_page = static_cast<std::int16_t>(s.lesson.CurrentPageIndex + 1);
+  request.file_name = file;
+  s.settings.SRCPATH.clear();
+  return write_page_source(s.ws, s.page_files.main_info, request);
+}
+
+StatusWord save(LpdbSession& s, const EditArgs& args) {
+  if (!args.out.empty()) return write_to_file(s, args.out);
+  if (args.history_given) {
+    if (StatusWord status = enter_revision_history(s.ws, s.page_files.main_info, args.history); status != kOk)
+      return status;
+  }
+  StatusWord status = dispatch(s.ws, action::kStore, object_kind::kExercise, 0);
+  if (status == kOk) delete_page_checkpoint(s.ws);
+  return status;
+}
+
+// The exit status of one edit.
+int edit(ToolContext& context, const EditArgs& args) {
+  std::ifstream file;
+  if (args.script != "-") {
+    file.open(args.script);
+    if (!file) {
+      show_error(context.console(), 50, args.script);
+      return 1;
+    }
+  }
+  std::istream& script = args.script == "-" ? std::cin : file;
+  LpdbSession session(context);
+  StatusWord status = open_session(context, session);
+  if (status == kOk) status = load_frame_database(session);
+  if (status == kOk) status = open_page(context, session, args);
+  if (status != kOk) {
+    show_error(context.console(), status);
+    return 1;
+  }
+  ScriptResult result = run_edit_script(session.ws, script);
+  if (result.outcome == ScriptResult::Outcome::BadLine) {
+    std::cerr << "lptool edit: " << args.script << ":" << result.line << ": " << result.problem << "\n";
+    return 2;
+  }
+  if (result.outcome == ScriptResult::Outcome::Failed) return 1;
+  status = save(session, args);
+  if (status != kOk) show_error(context.console(), status);
+  return context.exit_for(status);
+}
+
+}  // namespace
+
+void add_edit_command(CLI::App& app, ToolContext& context) {
+  auto args = std::make_shared<EditArgs>();
+  auto* command = app.add_subcommand("edit", "edit page POS of lesson N by a script and save it");
+  command->add_option("N", args->lesson, "lesson number (1-based)")->required();
+  command->add_option("POS", args->position, "page position (1-based)")->required();
+  command->add_option("SCRIPT", args->script, "script file, or - for stdin")->required();
+  auto* history = command->add_option("--history", args->history, "history text of the save");
+  command->add_option("--out", args->out, "write the page to this file instead of saving it");
+  auto* password = command->add_option("--password", args->password, "password of a protected lesson");
+  command->callback([&context, args, history, password] {
+    args->history_given = history->count() > 0;
+    args->password_given = password->count() > 0;
+    context.exit_code = edit(context, *args);
+  });
+}
+
+}  // namespace lp::tool
