@@ -1,5 +1,7 @@
 #include "source/directive_fields.h"
 
+#include <algorithm>
+
 #include "source/source_fields.h"
 
 namespace lp {
@@ -166,7 +168,6 @@ NodeRecordFields parse_node_record(std::string_view line, bool with_delay) {
   f.node_name = limited(next_quoted(line, pos));
   std::size_t type_comma = line.find(',', pos);
   if (type_comma == npos) return f;
-  f.data_type = field_short(line.substr(type_comma + 1));
   std::size_t value_comma = line.find(',', type_comma + 1);
   if (value_comma == npos) return f;
   std::size_t value_start = value_comma + 2;
@@ -222,16 +223,9 @@ NodeMRecordFields parse_node_m_record(std::string_view line) {
   return f;
 }
 
-OlderNodeRecordFields parse_older_node_record(std::string_view line) {
-  OlderNodeRecordFields f;
-  std::size_t start = line.find("!VAD:NODE_");
-  std::string_view body = start == npos ? line : from_offset(line, start + 11);
-  FieldCursor c(body);
-  f.node_number = field_short(body);
-  f.type_code = c.next_short(',');
-  std::string_view value = c.next(',');
-  f.value = value.substr(0, value.find(','));
-  return f;
+std::int16_t older_node_type_code(std::string_view line) {
+  FieldCursor c(line.substr(std::min(line.size(), line.find("!VAD:NODE_"))));
+  return c.next_short(',');
 }
 
 bool shows_on_page(std::string_view line) {

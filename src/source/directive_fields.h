@@ -56,7 +56,6 @@ CritRecordFields parse_crit_record(std::string_view line);
 // NODE_V, NODE_P (with delay) and NODE_C (without).
 struct NodeRecordFields {
   std::optional<std::string_view> node_name;
-  std::int16_t data_type = 0;
   std::string_view value_field;  // from the start of the value to the line end
   std::string_view value_text;   // the length's characters
   std::int16_t delay = -1;
@@ -79,13 +78,10 @@ struct NodeMRecordFields {
 };
 NodeMRecordFields parse_node_m_record(std::string_view line);
 
-// Older layout: "!VAD:NODE_V %6hd,%2hd,%16s,%2hd,%2hd".
-struct OlderNodeRecordFields {
-  std::int16_t node_number = 0;
-  std::int16_t type_code = 0;
-  std::string_view value;
-};
-OlderNodeRecordFields parse_older_node_record(std::string_view line);
+// Older layout: "!VAD:NODE_V %6hd,%2hd,%16s,%2hd,%2hd" (node number, older
+// type code, value, length, unused): its type code. The node number names
+// no node of today's catalogue.
+std::int16_t older_node_type_code(std::string_view line);
 
 // The show-on-page mark: the record's last non-blank character is "*".
 bool shows_on_page(std::string_view line);

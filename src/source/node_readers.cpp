@@ -121,8 +121,8 @@ std::unique_ptr<SELECTION> value_item(std::string_view line, ValueRecord record)
 // they are rebuilt from their statements.
 bool read_older_value_selection(Reader& reader, std::string_view line, ValueRecord record,
                                 TRIGGER& slot) {
-  OlderNodeRecordFields f = parse_older_node_record(line);
-  if (f.type_code < 1 || f.type_code > 10) return bad_node_type(reader);
+  std::int16_t type_code = older_node_type_code(line);
+  if (type_code < 1 || type_code > 10) return bad_node_type(reader);
   std::string kept;
   if (!pass_statement(reader, "Expected End of SELECTION node", &kept)) return false;
   add_rebuilt(reader, slot, value_item(line, record), kept, true);

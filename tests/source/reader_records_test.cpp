@@ -99,7 +99,6 @@ TEST(CritRecord, OlderFormHasNoLength) {
 TEST(NodeRecord, ValueAndComputationForms) {
   NodeRecordFields v = parse_node_record("!VAD:NODE_V 'VAL_TEXT', 1, A,B C, 5, 3 *", true);
   EXPECT_EQ(v.node_name, "VAL_TEXT");
-  EXPECT_EQ(v.data_type, 1);
   EXPECT_EQ(v.value_text, "A,B C");
   EXPECT_EQ(v.delay, 3);
   NodeRecordFields p = parse_node_record("!VAD:NODE_P 'SET_B', 0, 1.00, 0, -1  ", true);
@@ -141,6 +140,12 @@ TEST(NodeMRecord, LabelNameAndTheFourValues) {
   EXPECT_EQ(f.label, "MALF_X(2)");
   EXPECT_EQ(f.node_name, "");
   EXPECT_EQ(f.values, (std::array<std::int16_t, 4>{-50, 3, 20, 1}));
+}
+
+TEST(OlderNodeRecord, GivesItsTypeCode) {
+  EXPECT_EQ(older_node_type_code("!VAD:NODE_V      3, 2,              42, 2, 0"), 2);
+  EXPECT_EQ(older_node_type_code("!VAD:NODE_P     12,10,            ON, 2, 0"), 10);
+  EXPECT_EQ(older_node_type_code("!VAD:NODE_V"), 0);
 }
 
 TEST(ShowOnPage, IsTheMarkThatEndsTheRecord) {
