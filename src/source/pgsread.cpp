@@ -1,6 +1,7 @@
 #include "source/pgsread.h"
 
 #include <algorithm>
+#include <new>
 #include <utility>
 
 #include "page/record_chain.h"
@@ -178,9 +179,9 @@ void start_read(Workspace& ws, PageRecord& page, PageSourceInfo& info, PopupTabl
   popups = PopupTable{};
 }
 
-int read_held_bytes(Workspace& ws, std::string bytes, const std::filesystem::path& name,
-                    PageRecord& page, PageSourceInfo& info, PopupTable& popups,
-                    const SourceReadOptions& options) {
+int read_layout(Workspace& ws, std::string bytes, const std::filesystem::path& name,
+                PageRecord& page, PageSourceInfo& info, PopupTable& popups,
+                const SourceReadOptions& options) {
   pgsread::Reader reader(ws, page, info, popups, options, std::move(bytes), name.string());
   reader.current_layout = pgsread::current_layout_of(reader.lines);
   bool read = reader.current_layout ? pgsread::read_current_layout(reader)
@@ -189,6 +190,19 @@ int read_held_bytes(Workspace& ws, std::string bytes, const std::filesystem::pat
   if (!read) return kSourceReadFailed;
   pgsread::report_unmatched(reader);
   return 0;
+}
+
+// The page is built of owned records: when memory runs out, what was read
+// so far stays consistent and is released with the page.
+int read_held_bytes(Workspace& ws, std::string bytes, const std::filesystem::path& name,
+                    PageRecord& page, PageSourceInfo& info, PopupTable& popups,
+                    const SourceReadOptions& options) {
+  try {
+    return read_layout(ws, std::move(bytes), name, page, info, popups, options);
+  } catch (const std::bad_alloc&) {
+    show_error(ws.ui, 37, "read_page_source");
+    return kSourceReadFailed;
+  }
 }
 
 }  // namespace
