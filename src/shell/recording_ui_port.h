@@ -23,6 +23,8 @@ class RecordingUiPort : public UiPort {
   std::deque<CheckpointAnswer> checkpoint_answers;  // Cancel when empty
   std::vector<std::string> working_events;  // "begin", "show", "hide", "caption:X", "end"
   int beeps = 0;
+  std::vector<std::vector<std::string>> viewer_starts;  // every start_viewer call
+  bool viewer_installed = true;                          // what start_viewer answers
 
   void show_box(BoxKind kind, const std::string& text) override { boxes.push_back({kind, text}); }
   bool ask_yes_no(const std::string& text) override {
@@ -40,6 +42,10 @@ class RecordingUiPort : public UiPort {
     return answer;
   }
   void beep() override { ++beeps; }
+  bool start_viewer(const std::vector<std::string>& args) override {
+    viewer_starts.push_back(args);
+    return viewer_installed;
+  }
 
   std::vector<std::string> texts() const {
     std::vector<std::string> out;

@@ -4,6 +4,8 @@ namespace lp {
 
 CheckpointAnswer UiPort::ask_checkpoint(const std::string&) { return CheckpointAnswer::Cancel; }
 
+bool UiPort::start_viewer(const std::vector<std::string>&) { return false; }
+
 void UiPort::show_working(std::optional<std::string_view> text) {
   if (!working_shown_) {
     working_begin();

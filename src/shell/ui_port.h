@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace lp {
 
@@ -34,6 +35,11 @@ class UiPort {
   // The modal CHECKPOINT box with its text. A port that cannot ask answers
   // Cancel, which leaves every file as it is.
   virtual CheckpointAnswer ask_checkpoint(const std::string& text);
+  // Starts the external viewer with an argument list, never through a
+  // shell: args[0] names the program ("lpview"), the rest are its
+  // arguments. It runs on by itself; false when it cannot be started. A
+  // port without programs to start answers false.
+  virtual bool start_viewer(const std::vector<std::string>& args);
   virtual void beep() = 0;
 
   void show_working(std::optional<std::string_view> text = std::nullopt);

@@ -1,5 +1,6 @@
 #include "tool/console_ui_port.h"
 
+#include <spawn.h>
 #include <unistd.h>
 
 namespace lp {
@@ -36,6 +37,15 @@ CheckpointAnswer ConsoleUiPort::ask_checkpoint(const std::string& text) {
                  kNames[static_cast<int>(options_.checkpoint)]);
   }
   return options_.checkpoint;
+}
+
+bool ConsoleUiPort::start_viewer(const std::vector<std::string>& args) {
+  if (args.empty()) return false;
+  std::vector<char*> argv;
+  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+  argv.push_back(nullptr);
+  pid_t child = 0;
+  return posix_spawnp(&child, argv[0], nullptr, nullptr, argv.data(), environ) == 0;
 }
 
 void ConsoleUiPort::working_set_visible(bool visible) {

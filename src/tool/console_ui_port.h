@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "shell/ui_port.h"
 
@@ -22,6 +23,9 @@ class ConsoleUiPort : public UiPort {
   void show_box(BoxKind kind, const std::string& text) override;
   bool ask_yes_no(const std::string& text) override;
   CheckpointAnswer ask_checkpoint(const std::string& text) override;
+  // Starts the program named by args[0] from PATH with posix_spawnp and
+  // leaves it running.
+  bool start_viewer(const std::vector<std::string>& args) override;
   void beep() override {}
 
   int errors_shown() const { return errors_shown_; }
