@@ -1,6 +1,10 @@
 #include "ui/shell/qt_ui_port.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QPushButton>
 
 #include "ui/shell/latin1.h"
@@ -32,6 +36,13 @@ void restore_focus(QWidget* widget) {
   if (!widget) return;
   widget->window()->activateWindow();
   widget->setFocus(Qt::OtherFocusReason);
+}
+
+// The viewer installed beside the editor wins over one on PATH.
+QString viewerProgram(const QString& name) {
+  QFileInfo beside(QDir(QCoreApplication::applicationDirPath()).filePath(name));
+  if (beside.isFile() && beside.isExecutable()) return beside.absoluteFilePath();
+  return QStandardPaths::findExecutable(name);
 }
 
 }  // namespace
@@ -88,6 +99,15 @@ CheckpointAnswer QtUiPort::ask_checkpoint(const std::string& text) {
   if (box.clickedButton() == use) return CheckpointAnswer::Use;
   if (box.clickedButton() == discard) return CheckpointAnswer::Discard;
   return CheckpointAnswer::Cancel;
+}
+
+bool QtUiPort::start_viewer(const std::vector<std::string>& args) {
+  if (args.empty()) return false;
+  QString program = viewerProgram(to_qstring(args.front()));
+  if (program.isEmpty()) return false;
+  QStringList arguments;
+  for (std::size_t i = 1; i < args.size(); ++i) arguments << to_qstring(args[i]);
+  return QProcess::startDetached(program, arguments);
 }
 
 void QtUiPort::beep() {
