@@ -2,6 +2,7 @@
 
 #include "page/text_grid.h"
 #include "page/workspace.h"
+#include "profile/profile_model.h"
 #include "source/source_writer.h"
 
 namespace lp {
@@ -15,6 +16,11 @@ void add_fixed_box(Workspace& ws, const std::string& text, ObjectKind kind) {
 
 StatusWord make_new_page(Workspace& ws, PageFileState& state, int number, const std::string* stamp) {
   LessonContext& lesson = ws.lesson;
+  // A new profile page draws its graph on the lesson's profile scale.
+  if (page_kind(ws) == PageKind::Profile) {
+    profile_of(ws).scale = lesson.scale;
+    layout_profile(ws);
+  }
   add_fixed_box(ws, lesson.lesson.title.str(), object_kind::kTitle);
   if (ws.settings.flags.SRC_NUMBER) {
     add_fixed_box(ws, "P" + std::to_string(number), object_kind::kSourceNumber);
