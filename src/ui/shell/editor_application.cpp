@@ -71,6 +71,7 @@ StatusWord EditorApplication::initApplication(const QString& commandLine) {
     return kOk;
   }
   window_->repaint();
+  window_->activateWindow();
   window_->list()->setFocus();
   return kOk;
 }
