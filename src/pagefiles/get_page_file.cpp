@@ -140,7 +140,8 @@ StatusWord get_page_file(Workspace& ws, PageFileState& state, const std::string&
   if (read != 0) return page_read_status(read);
   if (ws.state.flags & editor_flag::kPopupLoading) renew_popups(ws, path);
   put_back(ws, std::move(kept.source_number), object_kind::kSourceNumber);
-  if (ws.state.flags & editor_flag::kLessonPaste) put_back(ws, std::move(kept.title), object_kind::kTitle);
+  if (ws.state.flags & editor_flag::kLessonPaste)
+    put_back(ws, std::move(kept.title), object_kind::kTitle);
   renumber_from(ws, ws.main_page.step_list.steps, nullptr);
   return kOk;
 }

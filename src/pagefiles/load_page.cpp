@@ -31,7 +31,8 @@ bool has_content(const std::string& path) {
   return !error && size > 0;
 }
 
-bool checkpoint_offered(const Workspace& ws, const PageFileState& state, const std::string& checkpoint) {
+bool checkpoint_offered(const Workspace& ws, const PageFileState& state,
+                        const std::string& checkpoint) {
   std::error_code ignored;
   return !state.RenumberPending && !ws.lesson.writing_checkpoint && ws.settings.AUTOSAVE > 0 &&
          fs::exists(checkpoint, ignored);

@@ -14,7 +14,8 @@ void add_fixed_box(Workspace& ws, const std::string& text, ObjectKind kind) {
 
 }  // namespace
 
-StatusWord make_new_page(Workspace& ws, PageFileState& state, int number, const std::string* stamp) {
+StatusWord make_new_page(Workspace& ws, PageFileState& state, int number,
+                         const std::string* stamp) {
   LessonContext& lesson = ws.lesson;
   // A new profile page draws its graph on the lesson's profile scale.
   if (page_kind(ws) == PageKind::Profile) {

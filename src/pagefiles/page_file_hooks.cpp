@@ -24,13 +24,15 @@ void install_page_file_hooks(Workspace& ws, PageFileState& state) {
   hooks.get_page_file = [&state](Workspace& w, const std::string& path) {
     return import_page_file(w, state, path);
   };
-  hooks.modify_lesson_page = [&state](Workspace& w, std::int16_t position, const std::string& stamp) {
+  hooks.modify_lesson_page = [&state](Workspace& w, std::int16_t position,
+                                      const std::string& stamp) {
     return modify_lesson_page(w, state, position, &stamp);
   };
   hooks.reprocess_pages = [&state](Workspace& w, std::int16_t position) {
     return reprocess_pages(w, state, position);
   };
-  hooks.fill_pasted_page = [&state](Workspace& w, int position, int old_number, const std::string& stamp) {
+  hooks.fill_pasted_page = [&state](Workspace& w, int position, int old_number,
+                                    const std::string& stamp) {
     return fill_pasted_page(w, state, position, old_number, stamp);
   };
 }

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "pagefiles/page_file_state.h"
-#include "source/pgsread.h"
 #include "shell/status_word.h"
+#include "source/pgsread.h"
 
 namespace lp {
 

@@ -38,7 +38,8 @@ OpenHooks page_file_open_hooks(Workspace& ws) {
 }
 
 StatusWord open_workspace_lpdb(Workspace& ws) {
-  return open_lpdb(ws.lpdb, ws.lesson, ws.state.flags, ws.ui, ws.settings, page_file_open_hooks(ws));
+  return open_lpdb(ws.lpdb, ws.lesson, ws.state.flags, ws.ui, ws.settings,
+                   page_file_open_hooks(ws));
 }
 
 StatusWord replace_lpdb(Workspace& ws) {

@@ -1,8 +1,8 @@
 #pragma once
 #include <string_view>
 
-#include "source/page_source_info.h"
 #include "shell/status_word.h"
+#include "source/page_source_info.h"
 
 namespace lp {
 

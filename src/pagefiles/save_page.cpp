@@ -95,7 +95,8 @@ void delete_dropped_popups(Workspace& ws) {
   const PageEntry& entry = ws.lesson.page;
   auto shown_end = entry.popups.begin() + std::clamp<int>(entry.popup_count, 0, kPopupsPerPage);
   for (int number : numbers_of(deleted)) {
-    if (std::find(entry.popups.begin(), shown_end, page_number_field(number)) != shown_end) continue;
+    if (std::find(entry.popups.begin(), shown_end, page_number_field(number)) != shown_end)
+      continue;
     int index = get_popup_by_pgnum(ws.lpdb, ws.ui, number);
     if (index >= 0) delete_popup_record(ws.lpdb, index);
   }

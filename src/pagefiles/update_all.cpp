@@ -17,7 +17,9 @@ namespace {
 
 constexpr const char* kDone = "...Done!\n\n";
 
-std::int16_t to16(int value) { return static_cast<std::int16_t>(value); }
+std::int16_t to16(int value) {
+  return static_cast<std::int16_t>(value);
+}
 
 void announce(Workspace& ws, const std::string& file, std::ostream* log) {
   show_working(ws.ui, "...updating " + file);
@@ -70,7 +72,9 @@ StatusWord regenerate_popups(Workspace& ws, PageFileState& state, const PageEntr
   return result;
 }
 
-bool lesson_in_slot(const Lpdb& db, int slot) { return (db.directory_entry(slot) & kSlotInUse) != 0; }
+bool lesson_in_slot(const Lpdb& db, int slot) {
+  return (db.directory_entry(slot) & kSlotInUse) != 0;
+}
 
 StatusWord update_lesson_pages(Workspace& ws, PageFileState& state, int slot, std::ostream& log) {
   if (StatusWord status = open_lesson(ws.lpdb, ws.lesson, ws.state.flags, slot); status != kOk)
@@ -87,11 +91,14 @@ StatusWord update_lesson_pages(Workspace& ws, PageFileState& state, int slot, st
 
 }  // namespace
 
-std::string update_log_path(const InitSettings& settings) { return settings.LPDBPATH + "lpupdate.lst"; }
+std::string update_log_path(const InitSettings& settings) {
+  return settings.LPDBPATH + "lpupdate.lst";
+}
 
 StatusWord regenerate_page(Workspace& ws, PageFileState& state, int slot, int position,
                            std::ostream* log) {
-  if (StatusWord status = open_page_entry(ws.lpdb, ws.lesson, position); status != kOk) return status;
+  if (StatusWord status = open_page_entry(ws.lpdb, ws.lesson, position); status != kOk)
+    return status;
   const PageEntry& entry = ws.lesson.page;
   SourceWriteRequest request;
   request.file_page = entry.number;

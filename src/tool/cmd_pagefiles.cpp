@@ -77,24 +77,30 @@ StatusWord regen_command(LpdbSession& s, const PageArgs& args, std::string& path
 // As the page editor's Import: the page is opened from the Sub-Index (its
 // title the stamp), the file must hold the same kind of page, Exercise/Get
 // reads it and the editor's Save stores the page.
-StatusWord import_command(ToolContext& context, LpdbSession& s, const PageArgs& args, std::string& path) {
+StatusWord import_command(ToolContext& context, LpdbSession& s, const PageArgs& args,
+                          std::string& path) {
   int slot = slot_of(s, args.lesson);
   if (slot < 0) return kSelectToModify;
   const std::string* password = args.password_given ? &args.password : nullptr;
-  if (StatusWord status = open_lesson_as_screen(context, s, slot, password); status != kOk) return status;
+  if (StatusWord status = open_lesson_as_screen(context, s, slot, password); status != kOk)
+    return status;
   int position = args.position - 1;
   if (!page_exists(s, position)) return kSelectToModify;
   PageEntry entry;
   auto at = static_cast<std::int16_t>(position);
-  if (StatusWord status = dispatch(s.ws, action::kGet, object_kind::kLessonPage, at, &entry); status != kOk)
+  if (StatusWord status = dispatch(s.ws, action::kGet, object_kind::kLessonPage, at, &entry);
+      status != kOk)
     return status;
   std::string stamp = entry.title.str();
-  if (StatusWord status = dispatch(s.ws, action::kModify, object_kind::kLessonPage, at, &stamp); status != kOk)
+  if (StatusWord status = dispatch(s.ws, action::kModify, object_kind::kLessonPage, at, &stamp);
+      status != kOk)
     return status;
-  int expected = (s.flags & editor_flag::kProfilePage) ? object_kind::kProfilePopup : object_kind::kLessonPage;
+  int expected =
+      (s.flags & editor_flag::kProfilePage) ? object_kind::kProfilePopup : object_kind::kLessonPage;
   if (page_kind_of_file(args.file) != expected) return kPageTypeMismatch;
   std::string file = args.file;
-  if (StatusWord status = dispatch(s.ws, action::kGet, object_kind::kExercise, 0, &file); status != kOk)
+  if (StatusWord status = dispatch(s.ws, action::kGet, object_kind::kExercise, 0, &file);
+      status != kOk)
     return status;
   StatusWord status = dispatch(s.ws, action::kStore, object_kind::kExercise, 0);
   if (status != kOk) return status;
@@ -121,20 +127,23 @@ void add_pagefiles_command(CLI::App& app, ToolContext& context) {
   auto* regen = page.add_subcommand("regen", "read and rewrite one page as Update all does");
   add_page_position(regen, regen_args);
   regen->callback([&context, regen_args] {
-    run_with_pages(context, [&](LpdbSession& s, std::string& path) { return regen_command(s, *regen_args, path); });
+    run_with_pages(context, [&](LpdbSession& s, std::string& path) {
+      return regen_command(s, *regen_args, path);
+    });
   });
 
   auto import_args = std::make_shared<PageArgs>();
   auto* import = page.add_subcommand("import", "read any page file into a page and save it");
   add_page_position(import, import_args);
   import->add_option("FILE", import_args->file, "the page source file to read")->required();
-  auto* password = import->add_option("--password", import_args->password, "password of a protected lesson");
+  auto* password =
+      import->add_option("--password", import_args->password, "password of a protected lesson");
   import->callback([&context, import_args, password] {
     import_args->password_given = password->count() > 0;
-    run_with_pages(context, [&](LpdbSession& s, std::string& path) {
-      return import_command(context, s, *import_args, path);
-    });
+  run_with_pages(context, [&](LpdbSession& s, std::string& path) {
+    return import_command(context, s, *import_args, path);
   });
-}
+});
+}  // namespace lp::tool
 
 }  // namespace lp::tool

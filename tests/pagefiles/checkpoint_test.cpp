@@ -1,7 +1,7 @@
 // The checkpoint file: written by the timer, offered when the page is
 // opened again, and removed when the page is saved or its changes ignored.
-#include "page/text_records.h"
 #include "pagefiles/checkpoint.h"
+#include "page/text_records.h"
 #include "pagefiles/checkpoint_timer.h"
 #include "pagefiles/page_files_fixture.h"
 

@@ -176,7 +176,8 @@ TEST_F(PasteTest, PastedLessonKeepsItsOwnTitleOnEveryPage) {
   EXPECT_EQ(step_numbers_of(1), (std::vector<int>{3}));
   for (int position : {0, 1}) {
     ASSERT_EQ(open_page(position), kOk);
-    EXPECT_EQ(texts_of_kind(w().main_page, object_kind::kTitle), std::vector<std::string>{"Copied lesson"});
+    EXPECT_EQ(texts_of_kind(w().main_page, object_kind::kTitle),
+              std::vector<std::string>{"Copied lesson"});
   }
   EXPECT_EQ(w().state.flags & editor_flag::kLessonPaste, 0);
 }

@@ -58,7 +58,8 @@ TEST_F(OpenSaveTest, StaleFileOfAReusedNumberIsKeptAsOld) {
   ASSERT_EQ(page_number(0), 1);
   EXPECT_EQ(file_text(companion(1, "old")), "left over\r\n");
   EXPECT_FALSE(exists(src(1)));
-  EXPECT_EQ(ui.texts(), std::vector<std::string>{"Warning <202> : Page file exist, rename to .old[" + src(1) + "]"});
+  EXPECT_EQ(ui.texts(), std::vector<std::string>{
+                            "Warning <202> : Page file exist, rename to .old[" + src(1) + "]"});
 
   ASSERT_EQ(open_page(0, "Approach"), kOk);
   EXPECT_NE(file_text(src(1)).find("!VAD:TEXT_START"), std::string::npos);
@@ -70,7 +71,8 @@ TEST_F(OpenSaveTest, SaveTakesTheTitlesIntoTheRecordsAndRewritesTheFile) {
   make_page(0, "Approach");
   ASSERT_EQ(open_page(0, "Approach"), kOk);
   set_line_text(*box_of_kind(w().main_page, object_kind::kTitle)->left->lines, "Night navigation");
-  set_line_text(*box_of_kind(w().main_page, object_kind::kPlanTitle)->left->lines, "Final approach");
+  set_line_text(*box_of_kind(w().main_page, object_kind::kPlanTitle)->left->lines,
+                "Final approach");
   add_steps(2);
   ASSERT_EQ(w().state.PageChanged, 1);
 

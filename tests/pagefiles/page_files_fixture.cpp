@@ -75,7 +75,8 @@ std::vector<int> file_step_numbers(const std::string& source) {
 std::vector<int> shown_step_numbers(const std::string& source) {
   std::vector<std::string> lines = lines_of(source);
   std::size_t first_row = 0;
-  while (first_row < lines.size() && lines[first_row].find("/NOMARKER/") == std::string::npos) ++first_row;
+  while (first_row < lines.size() && lines[first_row].find("/NOMARKER/") == std::string::npos)
+    ++first_row;
   std::vector<int> numbers;
   for (const std::string& line : lines) {
     if (line.rfind("!VAD:TEXT ", 0) != 0) continue;
@@ -107,26 +108,32 @@ void PageFilesTest::make_lesson(int slot, const std::string& title) {
   LessonEntry entry;
   entry.title.assign(title);
   entry.user.assign("tester");
-  ASSERT_EQ(dispatch(w(), action::kCreate, object_kind::kLesson, static_cast<std::int16_t>(slot), &entry), kOk);
+  ASSERT_EQ(
+      dispatch(w(), action::kCreate, object_kind::kLesson, static_cast<std::int16_t>(slot), &entry),
+      kOk);
   open_lesson(slot);
 }
 
 void PageFilesTest::open_lesson(int slot) {
   LessonEntry stamp;
   stamp.user.assign("tester");
-  ASSERT_EQ(dispatch(w(), action::kModify, object_kind::kLesson, static_cast<std::int16_t>(slot), &stamp), kOk);
+  ASSERT_EQ(
+      dispatch(w(), action::kModify, object_kind::kLesson, static_cast<std::int16_t>(slot), &stamp),
+      kOk);
 }
 
 void PageFilesTest::make_page(int position, const std::string& title) {
   PageEntry entry;
   entry.title.assign(title);
-  ASSERT_EQ(dispatch(w(), action::kCreate, object_kind::kLessonPage, static_cast<std::int16_t>(position), &entry),
+  ASSERT_EQ(dispatch(w(), action::kCreate, object_kind::kLessonPage,
+                     static_cast<std::int16_t>(position), &entry),
             kOk);
 }
 
 StatusWord PageFilesTest::open_page(int position, const std::string& stamp) {
   std::string text = stamp;
-  return dispatch(w(), action::kModify, object_kind::kLessonPage, static_cast<std::int16_t>(position), &text);
+  return dispatch(w(), action::kModify, object_kind::kLessonPage,
+                  static_cast<std::int16_t>(position), &text);
 }
 
 void PageFilesTest::make_lesson_with_steps(int slot, const std::vector<int>& steps) {
@@ -158,7 +165,9 @@ void PageFilesTest::type_at(int column, int row, const std::string& text) {
   report.y = static_cast<std::int16_t>(row - view.top_row);
   ASSERT_EQ(dispatch(w(), action::kMove, object_kind::kText, 0, &report), kOk);
   for (char c : text) {
-    ASSERT_EQ(dispatch(w(), action::kInsert, object_kind::kText, static_cast<unsigned char>(c), &report), kOk);
+    ASSERT_EQ(
+        dispatch(w(), action::kInsert, object_kind::kText, static_cast<unsigned char>(c), &report),
+        kOk);
   }
 }
 
@@ -190,9 +199,13 @@ void PageFilesTest::write_page_to(const std::filesystem::path& path) {
   generate_page_source(w(), info, request, out);
 }
 
-StatusWord PageFilesTest::store() { return dispatch(w(), action::kStore, object_kind::kExercise, 0); }
+StatusWord PageFilesTest::store() {
+  return dispatch(w(), action::kStore, object_kind::kExercise, 0);
+}
 
-std::string PageFilesTest::src(int number) const { return page_source_name(settings, number); }
+std::string PageFilesTest::src(int number) const {
+  return page_source_name(settings, number);
+}
 
 std::string PageFilesTest::companion(int number, const std::string& extension) const {
   std::string name = src(number);
@@ -201,7 +214,9 @@ std::string PageFilesTest::companion(int number, const std::string& extension) c
 
 int PageFilesTest::page_number(int position) {
   PageEntry entry;
-  EXPECT_EQ(dispatch(w(), action::kGet, object_kind::kLessonPage, static_cast<std::int16_t>(position), &entry), kOk);
+  EXPECT_EQ(dispatch(w(), action::kGet, object_kind::kLessonPage,
+                     static_cast<std::int16_t>(position), &entry),
+            kOk);
   return page_number_of(entry.number);
 }
 

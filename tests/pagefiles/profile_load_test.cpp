@@ -60,7 +60,8 @@ class ProfileLoadTest : public PageFilesTest {
     const PageView& view = page.view;
     int cw = w().state.cell_width;
     int ch = w().state.cell_height;
-    PixelPoint start{(step.box->col + 1 - view.left_column) * cw + 2, (step.box->row - view.top_row) * ch + 2};
+    PixelPoint start{(step.box->col + 1 - view.left_column) * cw + 2,
+                     (step.box->row - view.top_row) * ch + 2};
     const ProfileLayout& layout = profile_of(w()).layout;
     PixelPoint end{time_to_x(layout, 20 * 60), altitude_to_y(layout, 4000)};
     ASSERT_EQ(add_arrow(w(), {start, end}, nullptr, true), kOk);

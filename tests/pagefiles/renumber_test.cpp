@@ -28,7 +28,9 @@ class RenumberTest : public PageFilesTest {
     std::vector<int> steps;
     for (int p = 0; p < w().lesson.lesson.page_count; ++p) {
       PageEntry entry;
-      EXPECT_EQ(dispatch(w(), action::kGet, object_kind::kLessonPage, static_cast<std::int16_t>(p), &entry), kOk);
+      EXPECT_EQ(dispatch(w(), action::kGet, object_kind::kLessonPage, static_cast<std::int16_t>(p),
+                         &entry),
+                kOk);
       steps.push_back(entry.steps);
     }
     return steps;
@@ -85,8 +87,9 @@ TEST_F(RenumberTest, DeletingAPageRenumbersThePagesAfterIt) {
   EXPECT_FALSE(exists(src(deleted)));
   EXPECT_EQ(numbers_of_pages(), (std::vector<std::vector<int>>{{1, 2}, {3}}));
   EXPECT_EQ(shown_numbers_of_pages(), (std::vector<std::vector<int>>{{1, 2}, {3}}));
-  EXPECT_EQ(captions(), (std::vector<std::string>{"caption:Reprocessing page " + std::to_string(second),
-                                                  "caption:Reprocessing page " + std::to_string(third)}));
+  EXPECT_EQ(captions(),
+            (std::vector<std::string>{"caption:Reprocessing page " + std::to_string(second),
+                                      "caption:Reprocessing page " + std::to_string(third)}));
   EXPECT_EQ(w().lesson.CurrentPageIndex, -1);
 }
 
@@ -141,8 +144,9 @@ TEST_F(OnePageRenumberTest, PagesOfTheirOwnAreNotReprocessed) {
   ASSERT_EQ(step_numbers_of(1), std::vector<int>{1});
   ui.working_events.clear();
   ASSERT_EQ(dispatch(w(), action::kDelete, object_kind::kLessonPage, 0), kOk);
-  EXPECT_TRUE(std::none_of(ui.working_events.begin(), ui.working_events.end(),
-                           [](const std::string& e) { return e.find("Reprocessing") != std::string::npos; }));
+  EXPECT_TRUE(std::none_of(
+      ui.working_events.begin(), ui.working_events.end(),
+      [](const std::string& e) { return e.find("Reprocessing") != std::string::npos; }));
   EXPECT_EQ(step_numbers_of(0), std::vector<int>{1});
 }
 

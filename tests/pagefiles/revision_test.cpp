@@ -54,7 +54,8 @@ TEST_F(RevisionTest, TextGoesIntoTheHistoryAndTheNextSaveOfThePage) {
   add_steps(1);
   ASSERT_EQ(write_checkpoint(w(), state), kOk);
   // A checkpoint copy does not take the entry.
-  EXPECT_EQ(history_lines(file_text(companion(1, "ckp"))), std::vector<std::string>{"!'Revision_history"});
+  EXPECT_EQ(history_lines(file_text(companion(1, "ckp"))),
+            std::vector<std::string>{"!'Revision_history"});
 
   ASSERT_EQ(store(), kOk);
   std::vector<std::string> lines = history_lines(file_text(src(1)));

@@ -87,8 +87,9 @@ TEST_F(ToolCommandsTest, UpdateAllWritesItsLogAndPrintsItsPath) {
   EXPECT_EQ(result.exit_code, 0);
   EXPECT_EQ(result.out, path("db/lpupdate.lst") + "\n");
   EXPECT_EQ(result.err, "Log File " + path("db/lpupdate.lst") + " generated.\n");
-  EXPECT_EQ(text("db/lpupdate.lst"), "...updating " + path("src/page0001.src") + "\r\n...Done!\r\n\r\n" +
-                                         "...updating " + path("src/page0002.src") + "\r\n...Done!\r\n\r\n");
+  EXPECT_EQ(text("db/lpupdate.lst"), "...updating " + path("src/page0001.src") +
+                                         "\r\n...Done!\r\n\r\n" + "...updating " +
+                                         path("src/page0002.src") + "\r\n...Done!\r\n\r\n");
 }
 
 TEST_F(ToolCommandsTest, RegenAndRebuildPrintWhatTheyWrote) {

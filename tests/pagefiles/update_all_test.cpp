@@ -1,11 +1,11 @@
 // Update all: every page of every lesson and the popup pages they show are
 // read and written again, and lpupdate.lst says so line by line.
+#include "pagefiles/update_all.h"
 #include "lpdb/page_files.h"
 #include "lpdb/popup_registry.h"
 #include "page/text_grid.h"
 #include "pagefiles/page_files_fixture.h"
 #include "pagefiles/page_lifecycle.h"
-#include "pagefiles/update_all.h"
 #include "source/golden_pages.h"
 #include "source/source_writer.h"
 
@@ -15,7 +15,8 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string replaced(std::string text, const std::string& from, const std::string& to) {
-  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+  for (std::size_t at = text.find(from); at != std::string::npos;
+       at = text.find(from, at + to.size())) {
     text.replace(at, from.size(), to);
   }
   return text;
@@ -27,7 +28,8 @@ class UpdateAllTest : public PageFilesTest {
 
   std::string log() const { return file_text(update_log_path(settings)); }
   std::string expected_log(const std::string& name) const {
-    return replaced(file_text(fs::path(LP_FIXTURES_DIR) / "pagefiles" / name), "@SRCPATH@", settings.SRCPATH);
+    return replaced(file_text(fs::path(LP_FIXTURES_DIR) / "pagefiles" / name), "@SRCPATH@",
+                    settings.SRCPATH);
   }
 
   // A registered popup page with its source file.
@@ -67,7 +69,8 @@ class UpdateAllTest : public PageFilesTest {
     golden::add_valinp(w().catalog, {"N_INT", "XZALT", DataType::INTEGER});
     ASSERT_EQ(open_page(1), kOk);
     EXERCISE& step = *w().main_page.step_list.steps;
-    set_value_int(golden::add_selection(golden::slot_of(step, 0), golden::node(w(), "N_INT"), 4), 1500);
+    set_value_int(golden::add_selection(golden::slot_of(step, 0), golden::node(w(), "N_INT"), 4),
+                  1500);
     ASSERT_EQ(store(), kOk);
     make_lesson_with_steps(2, {2});
     restart();
@@ -82,9 +85,9 @@ TEST_F(UpdateAllTest, EveryPageAndPopupPageIsLoggedAsItIsDone) {
   ASSERT_EQ(update_all(w(), state), kOk);
 
   EXPECT_EQ(log(), expected_log("lpupdate.lst"));
-  EXPECT_EQ(ui.texts(), (std::vector<std::string>{
-                            "Error <6> : Can not create new file[" + src(3) + "]",
-                            "Log File " + update_log_path(settings) + " generated."}));
+  EXPECT_EQ(ui.texts(),
+            (std::vector<std::string>{"Error <6> : Can not create new file[" + src(3) + "]",
+                                      "Log File " + update_log_path(settings) + " generated."}));
   EXPECT_EQ(file_text(src(2000)), popup);
   EXPECT_NE(file_text(src(2)).find("!VAD:NODE_L"), std::string::npos);
   EXPECT_FALSE(exists(src(3)));
@@ -95,7 +98,8 @@ TEST_F(UpdateAllTest, EveryPageAndPopupPageIsLoggedAsItIsDone) {
 TEST_F(UpdateAllTest, DatabaseWithoutLessonsGivesAnEmptyLog) {
   ASSERT_EQ(update_all(w(), state), kOk);
   EXPECT_EQ(log(), "");
-  EXPECT_EQ(ui.texts(), std::vector<std::string>{"Log File " + update_log_path(settings) + " generated."});
+  EXPECT_EQ(ui.texts(),
+            std::vector<std::string>{"Log File " + update_log_path(settings) + " generated."});
 }
 
 TEST_F(UpdateAllTest, LogThatCannotBeCreatedStopsTheRunBeforeAnyPage) {
@@ -106,7 +110,8 @@ TEST_F(UpdateAllTest, LogThatCannotBeCreatedStopsTheRunBeforeAnyPage) {
   ui.working_events.clear();
 
   EXPECT_EQ(update_all(w(), state), 6);
-  EXPECT_EQ(ui.texts(), std::vector<std::string>{"Error <0> : [Unable to create Log File ... Update Aborted !]"});
+  EXPECT_EQ(ui.texts(), std::vector<std::string>{
+                            "Error <0> : [Unable to create Log File ... Update Aborted !]"});
   EXPECT_TRUE(ui.working_events.empty());
   EXPECT_EQ(file_text(src(1)), page);
 }
@@ -130,9 +135,10 @@ TEST_F(UpdateAllTest, PageThatCannotBeReadIsNotWrittenAgain) {
 TEST_F(UpdateAllTest, OnePageIsRegeneratedAsUpdateAllDoesIt) {
   make_workspace();
   ASSERT_EQ(dispatch(w(), action::kModify, object_kind::kLesson, 0), kOk);
-  std::string expected = replaced("...updating @SRCPATH@page0001.src\n...Done!\n\n"
-                                  "...updating @SRCPATH@page2000.src\n...Done!\n\n",
-                                  "@SRCPATH@", settings.SRCPATH);
+  std::string expected = replaced(
+      "...updating @SRCPATH@page0001.src\n...Done!\n\n"
+      "...updating @SRCPATH@page2000.src\n...Done!\n\n",
+      "@SRCPATH@", settings.SRCPATH);
   std::ostringstream lines;
   ASSERT_EQ(regenerate_page(w(), state, 0, 0, &lines), kOk);
   EXPECT_EQ(lines.str(), expected);
