@@ -15,6 +15,7 @@ void add_page_command(CLI::App& app, ToolContext& context);
 void add_pagefiles_command(CLI::App& app, ToolContext& context);
 void add_page_source_command(CLI::App& app, ToolContext& context);
 void add_edit_command(CLI::App& app, ToolContext& context);
+void add_listings_command(CLI::App& app, ToolContext& context);
 
 // A command group several registrars add to ("page"): made by the first.
 inline CLI::App& command_group(CLI::App& app, const std::string& name, const std::string& help) {

@@ -16,6 +16,7 @@ constexpr std::array kRegistrars = {
     &lp::tool::add_pagefiles_command,
     &lp::tool::add_page_source_command,
     &lp::tool::add_edit_command,
+    &lp::tool::add_listings_command,
 };
 
 }  // namespace
