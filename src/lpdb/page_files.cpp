@@ -14,19 +14,18 @@ namespace {
 constexpr StatusWord kErrorOpening = 4;
 constexpr std::size_t kCopyBlock = 252;
 
-// "page%4.4hd" of the unsigned 16-bit number: at least four digits.
-std::string page_base(int number) {
-  std::string digits = std::to_string(static_cast<std::uint16_t>(number));
-  if (digits.size() < 4) digits.insert(0, 4 - digits.size(), '0');
-  return "page" + digits;
-}
-
 struct FileCloser {
   void operator()(std::FILE* file) const { std::fclose(file); }
 };
 using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
 }  // namespace
+
+std::string page_base(int number) {
+  std::string digits = std::to_string(static_cast<std::uint16_t>(number));
+  if (digits.size() < 4) digits.insert(0, 4 - digits.size(), '0');
+  return "page" + digits;
+}
 
 std::string page_source_name(const InitSettings& s, int number) {
   return s.SRCPATH + s.PREFIX + page_base(number) + ".src";

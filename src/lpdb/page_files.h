@@ -8,6 +8,9 @@ namespace lp {
 
 // Names of a page's files. The number is printed with at least four digits
 // ("0007", "12345"); page numbers are unsigned 16-bit values.
+// "page%4.4hd" of the page number read as unsigned 16 bits, so numbers of
+// ranges above 32767 name their files as they are shown.
+std::string page_base(int number);
 std::string page_source_name(const InitSettings& settings, int number);      // SRCPATH PREFIX pageNNNN.src
 std::string page_old_name(const InitSettings& settings, int number);         // SRCPATH PREFIX pageNNNN.old
 std::string popup_old_name(const InitSettings& settings, int number);        // SRCPATH pageNNNN.old

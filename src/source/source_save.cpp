@@ -6,6 +6,7 @@
 
 #include "page/workspace.h"
 #include "shell/boxes.h"
+#include "lpdb/page_files.h"
 #include "source/source_format.h"
 #include "source/source_writer.h"
 
@@ -40,7 +41,7 @@ void discard(const fs::path& temporary) {
 fs::path source_file_path(const InitSettings& settings, std::int16_t page,
                           std::string_view file_name) {
   if (!file_name.empty()) return fs::path(settings.SRCPATH + std::string(file_name));
-  return fs::path(settings.SRCPATH + settings.PREFIX + sfmt("page%4.4hd.src", page));
+  return fs::path(page_source_name(settings, page));
 }
 
 fs::path backup_path_of(const fs::path& path) {
