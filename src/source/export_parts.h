@@ -9,6 +9,14 @@ namespace lp {
 // The pieces of the export layout (export_page_source), in the order it
 // writes them. They run on the normal writer's context: its geometry,
 // settings, step count and generation error flag.
+//
+// Lines: in the head, the step statements and the profile statements every
+// piece ("/LINETYPE ", " WIDTH=1", ",COLOR=.../ ", each item) is a line of
+// its own, the statement heads ("!\n!\n/SETVALUE ") run on into their first
+// item, and a "\n" inside a piece breaks its line there. The statements of
+// text boxes (BOOLEAN, STATIC_TEXT, POPUP) are one line each, broken only
+// where they hold "\n" (before TEXT or AREA), so that no empty line falls
+// inside a statement.
 
 // A text of the page as the export writes it: a backslash before every
 // single quote, trailing blanks removed, an empty text as one blank.
