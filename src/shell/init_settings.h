@@ -9,7 +9,6 @@ class UiPort;
 
 // Capacities of the settings' text fields, in characters. Values that are
 // longer are cut to these lengths when they are stored.
-inline constexpr std::size_t kPathCapacity = 80;
 inline constexpr std::size_t kNameCapacity16 = 16;
 inline constexpr std::size_t kNameCapacity17 = 17;
 inline constexpr std::size_t kNameCapacity49 = 49;

@@ -21,9 +21,10 @@ std::string& path_field(InitSettings& settings, Keyword keyword) {
   }
 }
 
-// The text between the quotes, ending with a directory separator and cut so
-// that the separator still fits. An empty path stays empty: it means the
-// current directory, not the root.
+// The text between the quotes, ending with a directory separator. A path is
+// kept whole even when it is longer than its field: cut, it would name
+// another directory and the user's files would go there. An empty path
+// stays empty: it means the current directory, not the root.
 std::string stored_path(const std::string& quoted) {
   std::size_t close = quoted.find(quoted.front(), 1);
   std::string path = quoted.substr(1, close == std::string::npos ? std::string::npos : close - 1);
@@ -33,7 +34,6 @@ std::string stored_path(const std::string& quoted) {
     separator = path.back();
     path.pop_back();
   }
-  if (path.size() >= kPathCapacity) path.resize(kPathCapacity - 1);
   path += separator;
   return path;
 }

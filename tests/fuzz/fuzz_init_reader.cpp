@@ -36,7 +36,7 @@ void check_range_list(const lp::PageRangeList& list) {
 
 void check_capacities(const lp::InitSettings& s) {
   for (const std::string* path : {&s.TELVO2_SRCPATH, &s.SRCPATH, &s.LPDBPATH, &s.FRDBPATH}) {
-    require(path->size() <= lp::kPathCapacity);
+    require(path->empty() || path->back() == '/' || path->back() == '\\');
   }
   for (const std::string* name :
        {&s.NEWSTEP_LABEL, &s.STATIC_COLOR, &s.TITLE_COLOR, &s.STEP_ATTRIB.ACTIVE,

@@ -69,9 +69,9 @@ INSTANTIATE_TEST_SUITE_P(
                                     [](InitSettings& s) { s.SRCPATH = "s/"; },
                                     {}},
                       StatementCase{
-                          "CutToFitTheSeparator",
+                          "LongPathKeptWhole",
                           "LPDBPATH \"" + std::string(100, 'p') + "\";",
-                          [](InitSettings& s) { s.LPDBPATH = std::string(79, 'p') + "/"; },
+                          [](InitSettings& s) { s.LPDBPATH = std::string(100, 'p') + "/"; },
                           {}}),
     case_name);
 
