@@ -3,10 +3,10 @@
 #include <fstream>
 #include <system_error>
 
+#include "lpdb/page_files.h"
 #include "page/workspace.h"
 #include "shell/boxes.h"
 #include "source/export_writer.h"
-#include "source/source_format.h"
 
 namespace lp {
 namespace {
@@ -57,7 +57,7 @@ StatusWord write_export_file(Workspace& ws, PageSourceInfo& info, const ExportRe
 }  // namespace
 
 fs::path export_file_path(const InitSettings& settings, std::int16_t page) {
-  return fs::path(settings.TELVO2_SRCPATH + sfmt("page%4.4hd.src", page));
+  return fs::path(settings.TELVO2_SRCPATH + page_base(page) + ".src");
 }
 
 StatusWord export_page_source(Workspace& ws, PageSourceInfo& info, const ExportRequest& request) {

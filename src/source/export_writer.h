@@ -20,7 +20,8 @@ struct ExportRequest {
   std::int16_t header_page = 0;  // "/LPAGE"
 };
 
-// TELVO2_SRCPATH followed by "page%4.4hd.src" (never with PREFIX).
+// TELVO2_SRCPATH followed by "page%4.4hd.src" (never with PREFIX), the
+// number read as unsigned 16 bits as the database names its pages.
 std::filesystem::path export_file_path(const InitSettings& settings, std::int16_t page);
 
 // Writes the current page of the workspace in the layout of the Telvo 2

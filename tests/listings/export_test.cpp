@@ -2,6 +2,7 @@
 #include <string_view>
 #include <vector>
 
+#include "lpdb/lpdb_records.h"
 #include "source/export_writer.h"
 #include "source/writer_fixture.h"
 
@@ -166,6 +167,13 @@ TEST_F(ExportFileTest, OldFileIsReplacedAndItsBackupRemoved) {
   EXPECT_NE(std::find(space.ui.working_events.begin(), space.ui.working_events.end(), caption),
             space.ui.working_events.end());
   EXPECT_FALSE(space.ui.working_shown());
+}
+
+TEST_F(ExportFileTest, PageNumbersAbove32767NameTheirFileAsTheDatabaseShowsThem) {
+  InitSettings settings;
+  settings.TELVO2_SRCPATH = "/x/";
+  EXPECT_EQ(export_file_path(settings, page_number_field(40000)), std::filesystem::path("/x/page40000.src"));
+  EXPECT_EQ(export_file_path(settings, 7), std::filesystem::path("/x/page0007.src"));
 }
 
 TEST_F(ExportFileTest, UncreatableFileShows92) {
