@@ -7,7 +7,7 @@ set -euo pipefail
 build=${1:?build directory}
 root=$(cd "$(dirname "$0")/.." && pwd)
 lptool="$root/$build/src/tool/lptool"
-lpedit="$root/$build/src/app/lpedit"
+lpedit="$root/$build/bin/lpedit"
 cd "$root/data/demo"
 
 demo_tool() { "$lptool" --init lpuinit.dat --user demo "$@"; }

@@ -39,7 +39,7 @@ fi
 
 build=$(cd "${1:?build directory}" && pwd)
 runs=${2:-9}
-lpedit="$build/src/app/lpedit"
+lpedit="$build/bin/lpedit"
 lptool="$build/src/tool/lptool"
 generate="$build/bench/frdb/frdb_generate"
 for program in "$lpedit" "$lptool" "$generate"; do

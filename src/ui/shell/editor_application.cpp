@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "frdb/init_cdb_label.h"
+#include "listings/write_listing.h"
 #include "lpdb/lpdb_open.h"
 #include "page/workspace.h"
 #include "pagefiles/page_file_hooks.h"
@@ -88,6 +89,7 @@ StatusWord EditorApplication::loadDatabases(const std::string& initName) {
   adjust_settings_for_startup(settings);
   ws_ = std::make_unique<Workspace>(std::move(settings), ui_, *locker_);
   install_page_file_hooks(*ws_, pages_);
+  install_listing_hooks(*ws_);
   clock_ = std::make_unique<CheckpointClock>(*ws_, pages_);
   StatusWord status = open_workspace_lpdb(*ws_);
   if (status != kOk) {
