@@ -119,7 +119,8 @@ void BM_TestOnlyInNearlyFullRange(benchmark::State& state) {
   PageBitmap& bitmap = ws.db->lesson_bitmap();
   std::fill(bitmap.words.begin(), bitmap.words.end(), 0xFFFFFFFFu);
   bitmap.set(60000, false);
-  for (auto _ : state) benchmark::DoNotOptimize(allocate_page_number(*ws.db, ws.ui, ws.flags, true));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(allocate_page_number(*ws.db, ws.ui, ws.flags, true));
 }
 BENCHMARK(BM_TestOnlyInNearlyFullRange)->Unit(benchmark::kMicrosecond);
 

@@ -31,17 +31,20 @@ SELECTION& append(std::unique_ptr<SELECTION>& head, EntryRef entry, std::uint8_t
 
 void fill_set(TRIGGER& trigger, const CatalogEntry& real, int step, int set) {
   std::string tag = std::to_string(step) + "_" + std::to_string(set);
-  set_value_text(append(trigger.selections, make_direct_label(EntryKind::DIRECT_LABEL, "XA" + tag), 1),
-                 "ABCDEFGHIJ");
-  set_value_int(append(trigger.selections, make_direct_label(EntryKind::DIRECT_LABEL, "XI" + tag), 4),
-                step * 100 + set);
+  set_value_text(
+      append(trigger.selections, make_direct_label(EntryKind::DIRECT_LABEL, "XA" + tag), 1),
+      "ABCDEFGHIJ");
+  set_value_int(
+      append(trigger.selections, make_direct_label(EntryKind::DIRECT_LABEL, "XI" + tag), 4),
+      step * 100 + set);
   set_value_real(append(trigger.selections, catalog_ref(&real), 7), 12.5F);
   set_value_real(append(trigger.selections, catalog_ref(&real), 7), 99.0F);
   SELECTION& first = append(trigger.criteria, catalog_ref(&real), 7);
   first.relation = '>';
   first.connective = 1;
   set_value_real(first, 5.0F);
-  SELECTION& second = append(trigger.criteria, make_direct_label(EntryKind::DIRECT_LABEL, "XC" + tag), 1);
+  SELECTION& second =
+      append(trigger.criteria, make_direct_label(EntryKind::DIRECT_LABEL, "XC" + tag), 1);
   second.relation = '=';
   set_value_text(second, "ON");
   trigger.next_set = static_cast<std::int16_t>(set + 2);
@@ -117,7 +120,8 @@ void build_profile_page(Workspace& ws, int phases) {
   for (int i = 0; i < phases; ++i) {
     double from = (i % 4) * 5000.0;
     double to = ((i + 1) % 4) * 5000.0;
-    define_phase(ws, i % 2 == 0 ? phase_class::kClimb : phase_class::kDescent, i * 10, 10, from, to);
+    define_phase(ws, i % 2 == 0 ? phase_class::kClimb : phase_class::kDescent, i * 10, 10, from,
+                 to);
   }
   for (int i = 0; i < phases / 2; ++i) {
     TEXTBOX& box = add_step(ws.page(), 2 + (i % 20) * 2, i + 1, real, 2);

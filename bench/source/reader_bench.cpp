@@ -68,10 +68,18 @@ void read_from_file(::benchmark::State& state, bool profile) {
   std::filesystem::remove(path);
 }
 
-void BM_ReadTextPage(::benchmark::State& state) { read_from_memory(state, false); }
-void BM_ReadProfilePage(::benchmark::State& state) { read_from_memory(state, true); }
-void BM_ReadTextPageFile(::benchmark::State& state) { read_from_file(state, false); }
-void BM_ReadProfilePageFile(::benchmark::State& state) { read_from_file(state, true); }
+void BM_ReadTextPage(::benchmark::State& state) {
+  read_from_memory(state, false);
+}
+void BM_ReadProfilePage(::benchmark::State& state) {
+  read_from_memory(state, true);
+}
+void BM_ReadTextPageFile(::benchmark::State& state) {
+  read_from_file(state, false);
+}
+void BM_ReadProfilePageFile(::benchmark::State& state) {
+  read_from_file(state, true);
+}
 
 BENCHMARK(BM_ReadTextPage)->Unit(::benchmark::kMicrosecond);
 BENCHMARK(BM_ReadProfilePage)->Unit(::benchmark::kMicrosecond);

@@ -60,10 +60,18 @@ void write_file(::benchmark::State& state, bool profile) {
   }
 }
 
-void BM_GenerateTextPage(::benchmark::State& state) { generate_into_memory(state, false); }
-void BM_GenerateProfilePage(::benchmark::State& state) { generate_into_memory(state, true); }
-void BM_WriteTextPageFile(::benchmark::State& state) { write_file(state, false); }
-void BM_WriteProfilePageFile(::benchmark::State& state) { write_file(state, true); }
+void BM_GenerateTextPage(::benchmark::State& state) {
+  generate_into_memory(state, false);
+}
+void BM_GenerateProfilePage(::benchmark::State& state) {
+  generate_into_memory(state, true);
+}
+void BM_WriteTextPageFile(::benchmark::State& state) {
+  write_file(state, false);
+}
+void BM_WriteProfilePageFile(::benchmark::State& state) {
+  write_file(state, true);
+}
 
 BENCHMARK(BM_GenerateTextPage)->Unit(::benchmark::kMicrosecond);
 BENCHMARK(BM_GenerateProfilePage)->Unit(::benchmark::kMicrosecond);

@@ -18,8 +18,8 @@ std::string slot_history(Workspace& ws, int slot, StatusWord& status) {
   std::string out;
   if (status != kOk) return out;
   HistoryRecord record;
-  status = dispatch(ws, action::kFirst, object_kind::kHistory, static_cast<std::int16_t>(slot),
-                    &record);
+  status =
+      dispatch(ws, action::kFirst, object_kind::kHistory, static_cast<std::int16_t>(slot), &record);
   while (status == kOk && !record.user.empty()) {
     out += "User : " + padded(record.user.str(), 15) + "  Date : " + padded(record.date.str(), 15) +
            "\n";
@@ -32,16 +32,18 @@ std::string slot_history(Workspace& ws, int slot, StatusWord& status) {
 std::string lesson_history(Workspace& ws, int number, StatusWord& status) {
   LessonEntry lesson;
   int slot = number - 1;
-  bool occupied = slot >= 0 && slot < ws.lpdb.slot_count() && read_lesson(ws.lpdb, slot, lesson) == kOk;
-  std::string out = sfmt("\n\n\nLESSON #%-2d  : <", number) + (occupied ? lesson.title.str() : "") +
-                    ">\n\n";
+  bool occupied =
+      slot >= 0 && slot < ws.lpdb.slot_count() && read_lesson(ws.lpdb, slot, lesson) == kOk;
+  std::string out =
+      sfmt("\n\n\nLESSON #%-2d  : <", number) + (occupied ? lesson.title.str() : "") + ">\n\n";
   if (occupied) out += slot_history(ws, slot, status);
   return out;
 }
 
 }  // namespace
 
-StatusWord write_history_listing(Workspace& ws, const std::string& path, std::optional<int> lesson) {
+StatusWord write_history_listing(Workspace& ws, const std::string& path,
+                                 std::optional<int> lesson) {
   ListingFile file(path);
   if (!file.is_open()) return 4;
   std::vector<int> numbers;

@@ -47,7 +47,9 @@ std::string step_title(const EXERCISE& step) {
   return start == std::string_view::npos ? std::string(" ") : std::string(text.substr(start));
 }
 
-std::string heading(const char* name) { return std::string(kIndent) + " " + padded(name, 15) + " : "; }
+std::string heading(const char* name) {
+  return std::string(kIndent) + " " + padded(name, 15) + " : ";
+}
 
 std::string slot_listing(const Workspace& ws, const TRIGGER& trigger, bool first_slot) {
   std::string out;
@@ -68,7 +70,8 @@ std::string listing_items(const Workspace& ws, const SELECTION* first) {
   std::string out = item_text(ws, *first) + "\n";
   int connective = list_connective(first);
   for (const SELECTION* item = first->next.get(); item; item = item->next.get()) {
-    if (item->connective != 0) out += padded(kIndent, 24) + std::string(connective_text(connective));
+    if (item->connective != 0)
+      out += padded(kIndent, 24) + std::string(connective_text(connective));
     out += std::string(23, ' ') + " " + item_text(ws, *item) + "\n";
   }
   return out;

@@ -11,7 +11,9 @@ namespace {
 
 constexpr int kListNameAttempts = 100;
 
-std::string copies_option(int copies) { return "-p" + std::to_string(copies); }
+std::string copies_option(int copies) {
+  return "-p" + std::to_string(copies);
+}
 
 // A new file of our own: "x" refuses a name that exists, a link included.
 std::FILE* create_list_file(std::string& path) {
@@ -46,7 +48,9 @@ bool start_viewer(UiPort& ui, const std::vector<std::string>& args) {
   return false;
 }
 
-void view_file(UiPort& ui, const std::string& path) { start_viewer(ui, view_command(path)); }
+void view_file(UiPort& ui, const std::string& path) {
+  start_viewer(ui, view_command(path));
+}
 
 void print_file(UiPort& ui, const std::string& path, int copies) {
   start_viewer(ui, print_command(path, copies));

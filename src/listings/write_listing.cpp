@@ -32,8 +32,8 @@ StatusWord write_page_listing(Workspace& ws, int position, int flags, std::strin
 
 StatusWord write_lesson_listing(Workspace& ws, int lesson, int flags, std::string& path,
                                 const std::tm& moment) {
-  StatusWord status = dispatch(ws, action::kModify, object_kind::kLesson,
-                               static_cast<std::int16_t>(lesson - 1));
+  StatusWord status =
+      dispatch(ws, action::kModify, object_kind::kLesson, static_cast<std::int16_t>(lesson - 1));
   if (status != kOk) return status;
   path = lesson_listing_path(ws.settings, lesson);
   ListingFile file(path);

@@ -31,9 +31,13 @@ class JournalScope {
   Journal* journal_;
 };
 
-bool has_history(int slot) { return slot >= 0 && slot < kHistorySlots; }
+bool has_history(int slot) {
+  return slot >= 0 && slot < kHistorySlots;
+}
 
-std::int64_t head_offset(int slot) { return 4 + 4 * static_cast<std::int64_t>(slot); }
+std::int64_t head_offset(int slot) {
+  return 4 + 4 * static_cast<std::int64_t>(slot);
+}
 
 // Texts typed by users: printable ASCII and Latin-1 characters.
 template <std::size_t N>
@@ -47,7 +51,8 @@ bool printable(const FixedText<N>& text) {
 
 }  // namespace
 
-HistoryRecord make_history_record(std::string_view user, std::string_view date, std::string_view text) {
+HistoryRecord make_history_record(std::string_view user, std::string_view date,
+                                  std::string_view text) {
   HistoryRecord record;
   record.user.assign(user);
   record.date.assign(date);
@@ -66,7 +71,8 @@ StatusWord HistoryFile::create_fresh() {
   if (!file_.create(path_)) return kCannotCreate;
   std::array<std::uint8_t, kHistoryTableEnd> bytes{};
   put_i16(bytes, 0, kHistorySlots);
-  for (int slot = 0; slot < kHistorySlots; ++slot) put_i32(bytes, static_cast<std::size_t>(head_offset(slot)), -1);
+  for (int slot = 0; slot < kHistorySlots; ++slot)
+    put_i32(bytes, static_cast<std::size_t>(head_offset(slot)), -1);
   if (!file_.write_at(0, bytes)) {
     file_.close();
     return kCannotCreate;
@@ -113,7 +119,8 @@ StatusWord HistoryFile::write_history(int slot, const HistoryRecord& record) {
     put_bytes(bytes, 22, record.description.bytes);
     put_i32(bytes, 122, head);
     std::int64_t offset = 0;
-    if (file_.size() > std::numeric_limits<std::int32_t>::max() - static_cast<std::int64_t>(kHistoryRecordSize) ||
+    if (file_.size() > std::numeric_limits<std::int32_t>::max() -
+                           static_cast<std::int64_t>(kHistoryRecordSize) ||
         !file_.append(bytes, offset))
       status = kSeekError;
     else
@@ -125,7 +132,8 @@ StatusWord HistoryFile::write_history(int slot, const HistoryRecord& record) {
 
 StatusWord HistoryFile::read_chain_record(std::int32_t offset, HistoryRecord& out) {
   out = HistoryRecord{};
-  if (offset < kHistoryTableEnd || offset + static_cast<std::int64_t>(kHistoryRecordSize) > read_size_)
+  if (offset < kHistoryTableEnd ||
+      offset + static_cast<std::int64_t>(kHistoryRecordSize) > read_size_)
     return kOk;
   std::array<std::uint8_t, kHistoryRecordSize> bytes{};
   if (!file_.read_at(offset, bytes)) return kOk;

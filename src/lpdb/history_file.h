@@ -26,7 +26,8 @@ struct HistoryRecord {
 inline constexpr std::size_t kHistoryTextLength = 97;
 
 // A record of the revision dialog: user, date and at most 97 characters.
-HistoryRecord make_history_record(std::string_view user, std::string_view date, std::string_view text);
+HistoryRecord make_history_record(std::string_view user, std::string_view date,
+                                  std::string_view text);
 
 // history.dat beside lpdb.dat: per lesson slot 0 .. 299 the newest record
 // of a chain of revision texts. It is opened on demand and closed after

@@ -54,7 +54,8 @@ std::vector<Entry> read_entries(const std::vector<std::uint8_t>& data) {
     auto length = static_cast<std::uint32_t>(get_i32(all, at + 10));
     if (length > kMaxSaved || data.size() - at - kEntryHead - kChecksumSize < length) break;
     std::size_t body = kEntryHead + length;
-    if (checksum(all.subspan(at, body)) != static_cast<std::uint32_t>(get_i32(all, at + body))) break;
+    if (checksum(all.subspan(at, body)) != static_cast<std::uint32_t>(get_i32(all, at + body)))
+      break;
     Entry entry{all[at], all[at + 1], get_i64(all, at + 2), {}};
     entry.bytes.assign(data.begin() + static_cast<std::ptrdiff_t>(at + kEntryHead),
                        data.begin() + static_cast<std::ptrdiff_t>(at + body));
@@ -167,10 +168,12 @@ void Journal::delete_after_commit(std::string path) {
   std::filesystem::remove(path, ignored);
 }
 
-bool Journal::roll_back(const std::string& journal_path, const std::array<std::string, 2>& file_paths) {
+bool Journal::roll_back(const std::string& journal_path,
+                        const std::array<std::string, 2>& file_paths) {
   std::ifstream in(journal_path, std::ios::binary);
   if (!in) return true;
-  std::vector<std::uint8_t> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<std::uint8_t> data((std::istreambuf_iterator<char>(in)),
+                                 std::istreambuf_iterator<char>());
   in.close();
   auto entries = read_entries(data);
   std::array<RecordFile, 2> files;
@@ -194,8 +197,12 @@ bool Journal::roll_back(const std::string& journal_path, const std::array<std::s
   return true;
 }
 
-Transaction::Transaction(Lpdb& db) : journal_(db.journal()) { journal_.begin(); }
+Transaction::Transaction(Lpdb& db) : journal_(db.journal()) {
+  journal_.begin();
+}
 
-Transaction::~Transaction() { journal_.end(); }
+Transaction::~Transaction() {
+  journal_.end();
+}
 
 }  // namespace lp

@@ -49,7 +49,7 @@ class Journal {
   const WriteObserver* observer_ = nullptr;
   RecordFile file_;
   int depth_ = 0;
-  std::map<int, std::int64_t> original_size_;                   // id -> size at the start
+  std::map<int, std::int64_t> original_size_;                  // id -> size at the start
   std::map<int, std::map<std::int64_t, std::int64_t>> saved_;  // id -> start -> end
   std::vector<std::string> deletes_;
 

@@ -14,11 +14,17 @@
 namespace lp {
 namespace {
 
-bool in_use(const Lpdb& db, int slot) { return (db.directory_entry(slot) & kSlotInUse) != 0; }
+bool in_use(const Lpdb& db, int slot) {
+  return (db.directory_entry(slot) & kSlotInUse) != 0;
+}
 
-std::int32_t record_offset(std::int32_t entry) { return entry & ~kSlotInUse; }
+std::int32_t record_offset(std::int32_t entry) {
+  return entry & ~kSlotInUse;
+}
 
-int pages_of(const LessonEntry& lesson) { return std::clamp<int>(lesson.page_count, 0, kPagesPerLesson); }
+int pages_of(const LessonEntry& lesson) {
+  return std::clamp<int>(lesson.page_count, 0, kPagesPerLesson);
+}
 
 // The current profile scale of a profile lesson: its own record, or scale
 // 0 when it names none that can be read.
@@ -52,7 +58,8 @@ StatusWord shift_lessons_up(Lpdb& db, int slot) {
   int last = db.slot_count() - 1;
   std::vector<std::int32_t> values(static_cast<std::size_t>(last - slot + 1));
   values[0] = db.directory_entry(last);
-  for (int i = slot; i < last; ++i) values[static_cast<std::size_t>(i - slot + 1)] = db.directory_entry(i);
+  for (int i = slot; i < last; ++i)
+    values[static_cast<std::size_t>(i - slot + 1)] = db.directory_entry(i);
   StatusWord status = db.set_directory_entries(slot, values);
   if (status == kOk) db.history().shift_history(slot);
   return status;
@@ -112,7 +119,8 @@ StatusWord update_lesson(Lpdb& db, LessonContext& context, int slot, const Lesso
   return db.write_record(record_offset(value), entry != nullptr ? *entry : context.lesson);
 }
 
-StatusWord delete_lesson(Lpdb& db, LessonContext& context, EditorFlags& flags, UiPort& ui, int slot) {
+StatusWord delete_lesson(Lpdb& db, LessonContext& context, EditorFlags& flags, UiPort& ui,
+                         int slot) {
   Transaction transaction(db);
   if (StatusWord status = open_lesson(db, context, flags, slot); status != kOk) return status;
   for (int position = 0; position < pages_of(context.lesson); ++position) {
@@ -140,7 +148,8 @@ StatusWord copy_lesson(Lpdb& db, LessonContext& context, EditorFlags& flags, UiP
     clip.page_numbers[static_cast<std::size_t>(clip.page_count++)] = page.number;
   }
   for (int i = 0; i < clip.page_count; ++i)
-    copy_to_clipboard_copy(ui, db.settings(), page_number_of(clip.page_numbers[static_cast<std::size_t>(i)]));
+    copy_to_clipboard_copy(ui, db.settings(),
+                           page_number_of(clip.page_numbers[static_cast<std::size_t>(i)]));
   return kOk;
 }
 

@@ -28,8 +28,10 @@ StatusWord open_lesson(Lpdb& db, LessonContext& context, EditorFlags& flags, int
                        const LessonEntry* stamp = nullptr);
 StatusWord insert_lesson(Lpdb& db, LessonContext& context, int slot, LessonEntry entry);
 // Writes `entry`, or the current lesson's copy when null.
-StatusWord update_lesson(Lpdb& db, LessonContext& context, int slot, const LessonEntry* entry = nullptr);
-StatusWord delete_lesson(Lpdb& db, LessonContext& context, EditorFlags& flags, UiPort& ui, int slot);
+StatusWord update_lesson(Lpdb& db, LessonContext& context, int slot,
+                         const LessonEntry* entry = nullptr);
+StatusWord delete_lesson(Lpdb& db, LessonContext& context, EditorFlags& flags, UiPort& ui,
+                         int slot);
 StatusWord copy_lesson(Lpdb& db, LessonContext& context, EditorFlags& flags, UiPort& ui, int slot);
 StatusWord cut_lesson(Lpdb& db, LessonContext& context, EditorFlags& flags, UiPort& ui, int slot);
 StatusWord paste_lesson(Lpdb& db, LessonContext& context, EditorFlags& flags, UiPort& ui, int slot,

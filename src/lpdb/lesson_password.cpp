@@ -16,7 +16,9 @@ constexpr std::array<unsigned char, crypto_pwhash_SALTBYTES> kSalt = {
     'l', 'p', 'e', 'd', 'i', 't', ' ', 'l', 'e', 's', 's', 'o', 'n', ' ', 'p', 'w'};
 constexpr std::size_t kHashBytes = crypto_pwhash_BYTES_MIN;  // 16, cut to the field
 
-std::string_view field_text(std::string_view password) { return password.substr(0, kPasswordLength); }
+std::string_view field_text(std::string_view password) {
+  return password.substr(0, kPasswordLength);
+}
 
 std::string stored_text(const LessonEntry& lesson) {
   auto end = std::find(lesson.password.begin(), lesson.password.end(), 0);
@@ -32,7 +34,8 @@ StatusWord store_protected(Lpdb& db, int slot, LessonEntry& lesson, std::string_
   ProtectedPassword form{};
   if (!protect_password(password, form)) return kOutOfMemory;
   lesson.password = form;
-  lesson.flags = static_cast<std::int16_t>(lesson.flags | lesson_flag::kProtected | lesson_flag::kProtectedForm);
+  lesson.flags = static_cast<std::int16_t>(lesson.flags | lesson_flag::kProtected |
+                                           lesson_flag::kProtectedForm);
   return write_lesson(db, slot, lesson);
 }
 
@@ -42,7 +45,8 @@ StatusWord verify(Lpdb& db, int slot, LessonEntry& lesson, std::string_view pass
   if ((lesson.flags & lesson_flag::kProtectedForm) != 0) {
     ProtectedPassword form{};
     if (!protect_password(password, form)) return kOutOfMemory;
-    return sodium_memcmp(form.data(), lesson.password.data(), form.size()) == 0 ? kOk : kAccessDenied;
+    return sodium_memcmp(form.data(), lesson.password.data(), form.size()) == 0 ? kOk
+                                                                                : kAccessDenied;
   }
   if (stored_text(lesson) != password) return kAccessDenied;
   return store_protected(db, slot, lesson, password);
@@ -82,8 +86,10 @@ StatusWord unlock_lesson(Lpdb& db, int slot, std::string_view password) {
   if (StatusWord status = read_lesson(db, slot, lesson); status != kOk) return status;
   if ((lesson.flags & lesson_flag::kProtected) == 0) return kOk;
   Transaction transaction(db);
-  if (StatusWord status = verify(db, slot, lesson, field_text(password)); status != kOk) return status;
-  lesson.flags = static_cast<std::int16_t>(lesson.flags & ~(lesson_flag::kProtected | lesson_flag::kProtectedForm));
+  if (StatusWord status = verify(db, slot, lesson, field_text(password)); status != kOk)
+    return status;
+  lesson.flags = static_cast<std::int16_t>(
+      lesson.flags & ~(lesson_flag::kProtected | lesson_flag::kProtectedForm));
   return write_lesson(db, slot, lesson);
 }
 

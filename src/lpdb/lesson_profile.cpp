@@ -41,7 +41,8 @@ StatusWord open_lesson_profile(Lpdb& db, LessonContext& context, EditorFlags& fl
 StatusWord delete_lesson_profile(Lpdb& db, LessonContext& context, EditorFlags& flags, int slot) {
   Transaction transaction(db);
   if (StatusWord status = open_if_given(db, context, flags, slot); status != kOk) return status;
-  if (context.lesson.profile_page != 0) release_popup_number(db, page_number_of(context.lesson.profile_page));
+  if (context.lesson.profile_page != 0)
+    release_popup_number(db, page_number_of(context.lesson.profile_page));
   context.lesson.profile_page = 0;
   return update_lesson(db, context, context.CurrentLesson);
 }

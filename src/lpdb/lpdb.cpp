@@ -7,7 +7,9 @@ namespace lp {
 
 Lpdb::Lpdb(DatabaseLocker& locker) : locker_(locker) {}
 
-Lpdb::~Lpdb() { close(); }
+Lpdb::~Lpdb() {
+  close();
+}
 
 void Lpdb::close() {
   file_.close();
@@ -16,7 +18,8 @@ void Lpdb::close() {
 }
 
 std::int64_t Lpdb::records_start() const {
-  return static_cast<std::int64_t>(header_.directory_offset) + 4 * static_cast<std::int64_t>(directory_.size());
+  return static_cast<std::int64_t>(header_.directory_offset) +
+         4 * static_cast<std::int64_t>(directory_.size());
 }
 
 StatusWord Lpdb::write_header() {
@@ -89,7 +92,9 @@ StatusWord Lpdb::write_bitmap(PageBitmap& bitmap) {
   return file_.write_at(bitmap.file_offset, bytes) ? kOk : kSeekError;
 }
 
-int Lpdb::popups_in_use() const { return std::clamp<int>(header_.popup_count, 0, popup_capacity()); }
+int Lpdb::popups_in_use() const {
+  return std::clamp<int>(header_.popup_count, 0, popup_capacity());
+}
 
 StatusWord Lpdb::set_popup_slot(int index, const PopupSlot& slot) {
   if (!file_.is_open()) return kNotOpen;
@@ -103,7 +108,8 @@ StatusWord Lpdb::set_popup_slot(int index, const PopupSlot& slot) {
 StatusWord Lpdb::make_popup_table() {
   if (header_.popup_table_offset != 0) return kOk;
   int capacity = static_cast<int>(header_.popup_high) - static_cast<int>(header_.popup_low) + 1;
-  capacity = std::min(std::max(capacity, 1), static_cast<int>(std::numeric_limits<std::int16_t>::max()));
+  capacity =
+      std::min(std::max(capacity, 1), static_cast<int>(std::numeric_limits<std::int16_t>::max()));
   std::int32_t offset = 0;
   if (StatusWord status = append_zeros(kSlotSize * static_cast<std::size_t>(capacity), offset);
       status != kOk)

@@ -91,7 +91,9 @@ class Lpdb {
   // Popup slot table: the first header().popup_count slots are in use.
   int popup_capacity() const { return static_cast<int>(popup_slots_.size()); }
   int popups_in_use() const;
-  const PopupSlot& popup_slot(int index) const { return popup_slots_[static_cast<std::size_t>(index)]; }
+  const PopupSlot& popup_slot(int index) const {
+    return popup_slots_[static_cast<std::size_t>(index)];
+  }
   StatusWord set_popup_slot(int index, const PopupSlot& slot);
   // Appends the table with its capacity of empty slots when it is missing.
   StatusWord make_popup_table();

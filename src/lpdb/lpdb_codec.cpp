@@ -91,7 +91,8 @@ void decode(ConstByteSpan b, LessonEntry& e) {
   e.flags = get_i16(b, 74);
   get_bytes(b, 76, e.password);
   e.page_count = get_i16(b, 86);
-  for (std::size_t i = 0; i < e.page_offsets.size(); ++i) e.page_offsets[i] = get_i32(b, 88 + 4 * i);
+  for (std::size_t i = 0; i < e.page_offsets.size(); ++i)
+    e.page_offsets[i] = get_i32(b, 88 + 4 * i);
   e.scale_offset = get_i32(b, 248);
   e.profile_page = get_i16(b, 252);
   get_bytes(b, 254, e.spare);

@@ -27,12 +27,33 @@ void decode(ConstByteSpan bytes, PopupSlot& slot);
 
 template <class Record>
 struct RecordSize;
-template <> struct RecordSize<LpdbHeader> { static constexpr std::size_t value = kHeaderSize; };
-template <> struct RecordSize<LessonEntry> { static constexpr std::size_t value = kLessonEntrySize; };
-template <> struct RecordSize<PageEntry> { static constexpr std::size_t value = kPageEntrySize; };
-template <> struct RecordSize<ProfileScaleRecord> { static constexpr std::size_t value = kProfileScaleSize; };
-template <> struct RecordSize<PopupRecord> { static constexpr std::size_t value = kPopupRecordSize; };
-template <> struct RecordSize<ScaleSlot> { static constexpr std::size_t value = kSlotSize; };
-template <> struct RecordSize<PopupSlot> { static constexpr std::size_t value = kSlotSize; };
+template <>
+struct RecordSize<LpdbHeader> {
+  static constexpr std::size_t value = kHeaderSize;
+};
+template <>
+struct RecordSize<LessonEntry> {
+  static constexpr std::size_t value = kLessonEntrySize;
+};
+template <>
+struct RecordSize<PageEntry> {
+  static constexpr std::size_t value = kPageEntrySize;
+};
+template <>
+struct RecordSize<ProfileScaleRecord> {
+  static constexpr std::size_t value = kProfileScaleSize;
+};
+template <>
+struct RecordSize<PopupRecord> {
+  static constexpr std::size_t value = kPopupRecordSize;
+};
+template <>
+struct RecordSize<ScaleSlot> {
+  static constexpr std::size_t value = kSlotSize;
+};
+template <>
+struct RecordSize<PopupSlot> {
+  static constexpr std::size_t value = kSlotSize;
+};
 
 }  // namespace lp

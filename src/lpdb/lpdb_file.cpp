@@ -9,7 +9,8 @@ namespace {
 
 std::vector<std::uint32_t> decode_words(ConstByteSpan bytes) {
   std::vector<std::uint32_t> words(bytes.size() / 4);
-  for (std::size_t i = 0; i < words.size(); ++i) words[i] = static_cast<std::uint32_t>(get_i32(bytes, 4 * i));
+  for (std::size_t i = 0; i < words.size(); ++i)
+    words[i] = static_cast<std::uint32_t>(get_i32(bytes, 4 * i));
   return words;
 }
 
@@ -22,7 +23,8 @@ StatusWord Lpdb::attach(const std::string& path, const InitSettings& settings, b
     journal_.set_path(lpdb_journal_path(settings), &observer_);
     history_.set_path(history_path(settings), &journal_, &observer_);
   }
-  file_.attach(journaled ? file_id::kLpdb : file_id::kWorkFile, journaled ? &journal_ : nullptr, &observer_);
+  file_.attach(journaled ? file_id::kLpdb : file_id::kWorkFile, journaled ? &journal_ : nullptr,
+               &observer_);
   if (!file_.open(path)) return kErrorOpening;
   return load();
 }
@@ -40,13 +42,15 @@ StatusWord Lpdb::load_tables() {
     bitmap.low = low;
     bitmap.high = high;
     bitmap.file_offset = offset;
-    std::vector<std::uint8_t> bytes(4 * static_cast<std::size_t>(PageBitmap::word_count(low, high)));
+    std::vector<std::uint8_t> bytes(4 *
+                                    static_cast<std::size_t>(PageBitmap::word_count(low, high)));
     if (!file_.read_at(offset, bytes)) return false;
     bitmap.words = decode_words(bytes);
     return true;
   };
   if (!read_words(lesson_bitmap_, header_.lowest, header_.highest, kLessonBitmapOffset) ||
-      !read_words(popup_bitmap_, header_.popup_low, header_.popup_high, header_.popup_bitmap_offset))
+      !read_words(popup_bitmap_, header_.popup_low, header_.popup_high,
+                  header_.popup_bitmap_offset))
     return kDataUnrecognizable;
 
   std::vector<std::uint8_t> bytes(4 * static_cast<std::size_t>(header_.slot_count));
@@ -56,7 +60,8 @@ StatusWord Lpdb::load_tables() {
 
   popup_slots_.clear();
   if (header_.popup_table_offset == 0) return kOk;
-  bytes.assign(kSlotSize * static_cast<std::size_t>(std::max<std::int16_t>(header_.popup_capacity, 0)), 0);
+  bytes.assign(
+      kSlotSize * static_cast<std::size_t>(std::max<std::int16_t>(header_.popup_capacity, 0)), 0);
   if (!file_.read_at(header_.popup_table_offset, bytes)) return kDataUnrecognizable;
   popup_slots_.resize(bytes.size() / kSlotSize);
   for (std::size_t i = 0; i < popup_slots_.size(); ++i)
@@ -64,7 +69,8 @@ StatusWord Lpdb::load_tables() {
   return kOk;
 }
 
-StatusWord Lpdb::create_empty(const std::string& path, const InitSettings& settings, bool journaled) {
+StatusWord Lpdb::create_empty(const std::string& path, const InitSettings& settings,
+                              bool journaled) {
   LpdbHeader header = header_from_settings(settings);
   std::size_t fixed = static_cast<std::size_t>(header.directory_offset) +
                       4 * static_cast<std::size_t>(header.slot_count);

@@ -6,11 +6,21 @@
 
 namespace lp {
 
-std::string lpdb_path(const InitSettings& settings) { return settings.LPDBPATH + "lpdb.dat"; }
-std::string lpdb_new_path(const InitSettings& settings) { return settings.LPDBPATH + "lpdb.new"; }
-std::string lpdb_journal_path(const InitSettings& settings) { return settings.LPDBPATH + "lpdb.jnl"; }
-std::string lpdb_lock_path(const InitSettings& settings) { return settings.LPDBPATH + "lpdb.lck"; }
-std::string history_path(const InitSettings& settings) { return settings.LPDBPATH + "history.dat"; }
+std::string lpdb_path(const InitSettings& settings) {
+  return settings.LPDBPATH + "lpdb.dat";
+}
+std::string lpdb_new_path(const InitSettings& settings) {
+  return settings.LPDBPATH + "lpdb.new";
+}
+std::string lpdb_journal_path(const InitSettings& settings) {
+  return settings.LPDBPATH + "lpdb.jnl";
+}
+std::string lpdb_lock_path(const InitSettings& settings) {
+  return settings.LPDBPATH + "lpdb.lck";
+}
+std::string history_path(const InitSettings& settings) {
+  return settings.LPDBPATH + "history.dat";
+}
 
 int lesson_bitmap_words(const LpdbHeader& header) {
   return PageBitmap::word_count(header.lowest, header.highest);
@@ -58,8 +68,10 @@ bool header_fits_settings(const LpdbHeader& header, const InitSettings& settings
 
 bool layout_is_sound(const LpdbHeader& h, std::int64_t file_size) {
   if (h.lowest > h.highest || h.popup_low > h.popup_high || h.slot_count < 0) return false;
-  std::int64_t popup_bitmap = kLessonBitmapOffset + 4 * static_cast<std::int64_t>(lesson_bitmap_words(h));
-  std::int64_t directory = h.popup_bitmap_offset + 4 * static_cast<std::int64_t>(popup_bitmap_words(h));
+  std::int64_t popup_bitmap =
+      kLessonBitmapOffset + 4 * static_cast<std::int64_t>(lesson_bitmap_words(h));
+  std::int64_t directory =
+      h.popup_bitmap_offset + 4 * static_cast<std::int64_t>(popup_bitmap_words(h));
   std::int64_t records = h.directory_offset + 4 * static_cast<std::int64_t>(h.slot_count);
   if (h.popup_bitmap_offset < popup_bitmap || h.directory_offset < directory || file_size < records)
     return false;

@@ -34,7 +34,8 @@ StatusWord create_database(Lpdb& db, const InitSettings& settings) {
     Lpdb work(db.locker());
     work.set_write_observer(db.write_observer());
     ProfileScaleRecord scale = default_profile_scale();
-    if (work.create_empty(new_path, settings, false) != kOk || add_profile_scale(work, scale) != kOk)
+    if (work.create_empty(new_path, settings, false) != kOk ||
+        add_profile_scale(work, scale) != kOk)
       return kCannotCreate;
   }
   std::error_code error;
@@ -48,7 +49,8 @@ StatusWord open_steps(Lpdb& db, LessonContext& context, EditorFlags& flags, UiPo
   if (hooks.prepare_page_model && !hooks.prepare_page_model()) return kOutOfMemory;
   if (StatusWord status = take_lock(db, ui, settings); status != kOk) return status;
   std::string path = lpdb_path(settings);
-  if (!Journal::roll_back(lpdb_journal_path(settings), {path, history_path(settings)})) return kErrorOpening;
+  if (!Journal::roll_back(lpdb_journal_path(settings), {path, history_path(settings)}))
+    return kErrorOpening;
   std::error_code error;
   if (!std::filesystem::exists(path, error)) return create_database(db, settings);
   StatusWord status = db.attach(path, settings, true);

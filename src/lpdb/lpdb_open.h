@@ -3,8 +3,8 @@
 #include <string>
 
 #include "lpdb/lesson_context.h"
-#include "lpdb/lpdb_layout.h"
 #include "lpdb/lpdb.h"
+#include "lpdb/lpdb_layout.h"
 #include "lpdb/popup_registry.h"
 #include "shell/editor_flags.h"
 #include "shell/init_settings.h"

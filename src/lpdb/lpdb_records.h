@@ -39,7 +39,9 @@ inline constexpr std::int16_t kValidated = 0x0004;  // page sub-index validated
 inline constexpr std::int16_t kProtectedForm = 0x0008;
 }  // namespace lesson_flag
 
-inline constexpr int page_number_of(std::int16_t field) { return static_cast<std::uint16_t>(field); }
+inline constexpr int page_number_of(std::int16_t field) {
+  return static_cast<std::uint16_t>(field);
+}
 inline constexpr std::int16_t page_number_field(int number) {
   return static_cast<std::int16_t>(static_cast<std::uint16_t>(number));
 }

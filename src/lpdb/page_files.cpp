@@ -35,9 +35,13 @@ std::string page_old_name(const InitSettings& s, int number) {
   return s.SRCPATH + s.PREFIX + page_base(number) + ".old";
 }
 
-std::string popup_old_name(const InitSettings& s, int number) { return s.SRCPATH + page_base(number) + ".old"; }
+std::string popup_old_name(const InitSettings& s, int number) {
+  return s.SRCPATH + page_base(number) + ".old";
+}
 
-std::string page_copy_name(const InitSettings& s, int number) { return s.LPDBPATH + page_base(number) + ".cpy"; }
+std::string page_copy_name(const InitSettings& s, int number) {
+  return s.LPDBPATH + page_base(number) + ".cpy";
+}
 
 std::string page_checkpoint_name(const InitSettings& s, int number) {
   return s.SRCPATH + s.PREFIX + page_base(number) + ".ckp";
@@ -55,8 +59,9 @@ bool copy_file(UiPort& ui, const std::string& from, const std::string& to) {
     return false;
   }
   std::error_code ignored;
-  std::filesystem::permissions(to, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
-                               std::filesystem::perm_options::replace, ignored);
+  std::filesystem::permissions(
+      to, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+      std::filesystem::perm_options::replace, ignored);
   std::array<char, kCopyBlock> block{};
   std::size_t got = 0;
   while ((got = std::fread(block.data(), 1, block.size(), in.get())) > 0) {
@@ -77,7 +82,8 @@ bool copy_to_clipboard_copy(UiPort& ui, const InitSettings& settings, int number
 }
 
 bool copy_page_file(UiPort& ui, const InitSettings& settings, int from_number, int to_number) {
-  return copy_file(ui, page_source_name(settings, from_number), page_source_name(settings, to_number));
+  return copy_file(ui, page_source_name(settings, from_number),
+                   page_source_name(settings, to_number));
 }
 
 }  // namespace lp

@@ -11,11 +11,13 @@ namespace lp {
 // "page%4.4hd" of the page number read as unsigned 16 bits, so numbers of
 // ranges above 32767 name their files as they are shown.
 std::string page_base(int number);
-std::string page_source_name(const InitSettings& settings, int number);      // SRCPATH PREFIX pageNNNN.src
-std::string page_old_name(const InitSettings& settings, int number);         // SRCPATH PREFIX pageNNNN.old
-std::string popup_old_name(const InitSettings& settings, int number);        // SRCPATH pageNNNN.old
-std::string page_copy_name(const InitSettings& settings, int number);        // LPDBPATH pageNNNN.cpy
-std::string page_checkpoint_name(const InitSettings& settings, int number);  // SRCPATH PREFIX pageNNNN.ckp
+std::string page_source_name(const InitSettings& settings,
+                             int number);                             // SRCPATH PREFIX pageNNNN.src
+std::string page_old_name(const InitSettings& settings, int number);  // SRCPATH PREFIX pageNNNN.old
+std::string popup_old_name(const InitSettings& settings, int number);  // SRCPATH pageNNNN.old
+std::string page_copy_name(const InitSettings& settings, int number);  // LPDBPATH pageNNNN.cpy
+std::string page_checkpoint_name(const InitSettings& settings,
+                                 int number);  // SRCPATH PREFIX pageNNNN.ckp
 
 // Copies a file in blocks; on failure shows error 4 with the path that
 // failed and returns false.

@@ -94,7 +94,8 @@ int allocate_page_number(Lpdb& db, UiPort& ui, EditorFlags flags, bool test_only
     search.limit = std::min<int>(range.high, bitmap.high);
   }
   return search_bitmap(bitmap, ui, search, test_only, [&](int number) {
-    return take_number(db, bitmap, ui, number, page_source_name(s, number), page_old_name(s, number));
+    return take_number(db, bitmap, ui, number, page_source_name(s, number),
+                       page_old_name(s, number));
   });
 }
 
@@ -113,9 +114,11 @@ StatusWord release_page_number(Lpdb& db, int number) {
 int allocate_popup_number(Lpdb& db, UiPort& ui, bool test_only) {
   const InitSettings& s = db.settings();
   PageBitmap& bitmap = db.popup_bitmap();
-  Search search{bitmap.low, bitmap.high, &s.PopupRangeList, std::min(s.PopupRangeList.count, 1), nullptr};
+  Search search{bitmap.low, bitmap.high, &s.PopupRangeList, std::min(s.PopupRangeList.count, 1),
+                nullptr};
   return search_bitmap(bitmap, ui, search, test_only, [&](int number) {
-    return take_number(db, bitmap, ui, number, page_source_name(s, number), popup_old_name(s, number));
+    return take_number(db, bitmap, ui, number, page_source_name(s, number),
+                       popup_old_name(s, number));
   });
 }
 

@@ -12,7 +12,9 @@
 namespace lp {
 namespace {
 
-int pages_of(const LessonEntry& lesson) { return std::clamp<int>(lesson.page_count, 0, kPagesPerLesson); }
+int pages_of(const LessonEntry& lesson) {
+  return std::clamp<int>(lesson.page_count, 0, kPagesPerLesson);
+}
 
 std::int32_t& page_offset(LessonContext& context, int position) {
   return context.lesson.page_offsets[static_cast<std::size_t>(position)];
@@ -20,13 +22,15 @@ std::int32_t& page_offset(LessonContext& context, int position) {
 
 // The number a new page gets: the first free one, or, without USE_FREEPAGE,
 // the lesson's own. `allocated` tells whether a bit was taken for it.
-int number_for_new_page(Lpdb& db, LessonContext& context, EditorFlags flags, UiPort& ui, bool& allocated) {
+int number_for_new_page(Lpdb& db, LessonContext& context, EditorFlags flags, UiPort& ui,
+                        bool& allocated) {
   allocated = db.settings().USE_FREEPAGE;
   if (allocated) return allocate_page_number(db, ui, flags, false);
   return db.header().lowest + context.CurrentLesson;
 }
 
-StatusWord write_page_record(Lpdb& db, std::int32_t reuse, const PageEntry& entry, std::int32_t& offset) {
+StatusWord write_page_record(Lpdb& db, std::int32_t reuse, const PageEntry& entry,
+                             std::int32_t& offset) {
   if (reuse != 0 && db.write_record(reuse, entry) == kOk) {
     offset = reuse;
     return kOk;
@@ -43,8 +47,8 @@ double creation_stamp() {
   return std::strtod(text.c_str(), nullptr);
 }
 
-StatusWord insert_page(Lpdb& db, LessonContext& context, EditorFlags flags, UiPort& ui, int position,
-                       PageEntry entry) {
+StatusWord insert_page(Lpdb& db, LessonContext& context, EditorFlags flags, UiPort& ui,
+                       int position, PageEntry entry) {
   if (!db.is_open()) return kNotOpen;
   if (context.CurrentLesson < 0) return kLessonMissing;
   int count = pages_of(context.lesson);
@@ -66,12 +70,14 @@ StatusWord insert_page(Lpdb& db, LessonContext& context, EditorFlags flags, UiPo
   entry.ctime = creation_stamp();
 
   std::int32_t offset = 0;
-  if (StatusWord status = write_page_record(db, page_offset(context, count), entry, offset); status != kOk) {
+  if (StatusWord status = write_page_record(db, page_offset(context, count), entry, offset);
+      status != kOk) {
     if (allocated) release_page_number(db, page_number_of(entry.number));
     return status;
   }
   auto& offsets = context.lesson.page_offsets;
-  std::copy_backward(offsets.begin() + position, offsets.begin() + count, offsets.begin() + count + 1);
+  std::copy_backward(offsets.begin() + position, offsets.begin() + count,
+                     offsets.begin() + count + 1);
   offsets[static_cast<std::size_t>(position)] = offset;
   context.lesson.page_count = static_cast<std::int16_t>(count + 1);
   context.CurrentPageIndex = -1;
@@ -108,7 +114,8 @@ StatusWord save_page_entry(Lpdb& db, LessonContext& context, EditorFlags& flags)
   if (!context.writing_checkpoint) flags |= editor_flag::kDatabaseWritten;
   Transaction transaction(db);
   if (context.CurrentPageIndex >= 0 && context.CurrentPageIndex < pages_of(context.lesson)) {
-    StatusWord status = db.write_record(page_offset(context, context.CurrentPageIndex), context.page);
+    StatusWord status =
+        db.write_record(page_offset(context, context.CurrentPageIndex), context.page);
     if (status != kOk) return status;
   }
   return update_lesson(db, context, context.CurrentLesson);
@@ -161,7 +168,8 @@ StatusWord paste_page(Lpdb& db, LessonContext& context, EditorFlags flags, UiPor
   page.title.assign(kTitle);
   page.number = kAllocateNumber;
   Transaction transaction(db);
-  if (StatusWord status = insert_page(db, context, flags, ui, position, page); status != kOk) return status;
+  if (StatusWord status = insert_page(db, context, flags, ui, position, page); status != kOk)
+    return status;
   if (fill_page) fill_page(position, page_number_of(context.clipboard.page_numbers[0]), kTitle);
   return kOk;
 }

@@ -13,8 +13,8 @@ inline constexpr StatusWord kNoFreePages = 13;
 // Pages of the CurrentLesson by position (0-based). insert, delete and
 // paste change the lesson's copy only; the caller writes the lesson record
 // afterwards (update_lesson), in the same transaction.
-StatusWord insert_page(Lpdb& db, LessonContext& context, EditorFlags flags, UiPort& ui, int position,
-                       PageEntry entry);
+StatusWord insert_page(Lpdb& db, LessonContext& context, EditorFlags flags, UiPort& ui,
+                       int position, PageEntry entry);
 StatusWord read_page(Lpdb& db, LessonContext& context, int position, PageEntry& out);
 // The record side of modify_lesson_page: makes the page at `position` the
 // current page (11 when there is none).

@@ -17,7 +17,9 @@ int references_of(const PopupRecord& record) {
   return std::clamp<int>(record.reference_count, 0, kPopupReferences);
 }
 
-bool same_number(std::int16_t field, int number) { return page_number_of(field) == static_cast<std::uint16_t>(number); }
+bool same_number(std::int16_t field, int number) {
+  return page_number_of(field) == static_cast<std::uint16_t>(number);
+}
 
 // Removes the first reference from page `page_number`; the last one takes
 // its place. False when the page is not referenced.
@@ -66,7 +68,9 @@ int get_popup_by_pgnum(Lpdb& db, UiPort& ui, int number, PopupRecord* out) {
   return -1;
 }
 
-int popup_count(const Lpdb& db) { return db.popups_in_use(); }
+int popup_count(const Lpdb& db) {
+  return db.popups_in_use();
+}
 
 StatusWord read_popup(Lpdb& db, int index, PopupRecord& out) {
   if (index < 0 || index >= db.popups_in_use()) return kUnexpected;
@@ -138,9 +142,9 @@ StatusWord add_popup_reference(Lpdb& db, LessonContext& context, UiPort& ui, int
   for (int i = 0; i < count; ++i)
     if (same_number(record.references[static_cast<std::size_t>(i)].page_number, page)) return kOk;
   if (count >= kPopupReferences) return kUnexpected;
-  record.references[static_cast<std::size_t>(count)] = {static_cast<std::int16_t>(context.CurrentLesson),
-                                                        static_cast<std::int16_t>(context.CurrentPageIndex),
-                                                        page_number_field(page)};
+  record.references[static_cast<std::size_t>(count)] = {
+      static_cast<std::int16_t>(context.CurrentLesson),
+      static_cast<std::int16_t>(context.CurrentPageIndex), page_number_field(page)};
   record.reference_count = static_cast<std::int16_t>(count + 1);
   return db.write_record(record.own_offset, record);
 }
@@ -167,9 +171,11 @@ StatusWord remove_page_from_popups(Lpdb& db, UiPort& ui, const PageEntry& page) 
   int count = std::clamp<int>(page.popup_count, 0, kPopupsPerPage);
   for (int i = 0; i < count; ++i) {
     PopupRecord record;
-    if (get_popup_by_pgnum(db, ui, page_number_of(page.popups[static_cast<std::size_t>(i)]), &record) < 0)
+    if (get_popup_by_pgnum(db, ui, page_number_of(page.popups[static_cast<std::size_t>(i)]),
+                           &record) < 0)
       continue;
-    if (remove_reference(record, page_number_of(page.number))) status = db.write_record(record.own_offset, record);
+    if (remove_reference(record, page_number_of(page.number)))
+      status = db.write_record(record.own_offset, record);
   }
   return status;
 }

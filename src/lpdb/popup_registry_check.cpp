@@ -57,14 +57,16 @@ void mark_profile_pages(Lpdb& db) {
   }
 }
 
-StatusWord register_box(Lpdb& db, UiPort& ui, int slot, const PageEntry& page, const PopupBox& box) {
+StatusWord register_box(Lpdb& db, UiPort& ui, int slot, const PageEntry& page,
+                        const PopupBox& box) {
   PopupRecord record;
   int index = get_popup_by_pgnum(db, ui, box.number);
   if (index >= 0) {
     if (StatusWord status = read_popup(db, index, record); status != kOk) return status;
     int count = std::clamp<int>(record.reference_count, 0, kPopupReferences);
     if (count >= kPopupReferences) return kOk;
-    record.references[static_cast<std::size_t>(count)] = {static_cast<std::int16_t>(slot), 0, page.number};
+    record.references[static_cast<std::size_t>(count)] = {static_cast<std::int16_t>(slot), 0,
+                                                          page.number};
     record.reference_count = static_cast<std::int16_t>(count + 1);
     return db.write_record(record.own_offset, record);
   }
@@ -86,20 +88,23 @@ StatusWord register_box(Lpdb& db, UiPort& ui, int slot, const PageEntry& page, c
   std::int32_t offset = 0;
   if (StatusWord status = db.append_record(record, offset); status != kOk) return status;
   mark(db, box.number);
-  if (StatusWord status = db.set_popup_slot(count, {offset, 0, record.number}); status != kOk) return status;
+  if (StatusWord status = db.set_popup_slot(count, {offset, 0, record.number}); status != kOk)
+    return status;
   db.header().popup_count = static_cast<std::int16_t>(count + 1);
   return kOk;
 }
 
 // Step 2: the popups on the first page of each profile lesson whose page
 // lists none yet.
-StatusWord register_profile_popups(Lpdb& db, EditorFlags& flags, UiPort& ui, const ProfilePopupSource& source) {
+StatusWord register_profile_popups(Lpdb& db, EditorFlags& flags, UiPort& ui,
+                                   const ProfilePopupSource& source) {
   EditorFlags saved = flags & editor_flag::kProfilePage;
   for (int slot = 0; slot < db.slot_count(); ++slot) {
     LessonEntry lesson;
     PageEntry page;
     if (read_lesson(db, slot, lesson) != kOk || (lesson.flags & lesson_flag::kHasProfile) == 0 ||
-        lesson.page_count <= 0 || db.read_record(lesson.page_offsets[0], page) != kOk || page.popup_count != 0)
+        lesson.page_count <= 0 || db.read_record(lesson.page_offsets[0], page) != kOk ||
+        page.popup_count != 0)
       continue;
     flags |= editor_flag::kProfilePage;
     for (const PopupBox& box : source(page_number_of(page.number))) {
@@ -112,7 +117,8 @@ StatusWord register_profile_popups(Lpdb& db, EditorFlags& flags, UiPort& ui, con
       if (StatusWord status = register_box(db, ui, slot, page, box); status != kOk) return status;
     }
     flags = static_cast<EditorFlags>((flags & ~editor_flag::kProfilePage) | saved);
-    if (StatusWord status = db.write_record(lesson.page_offsets[0], page); status != kOk) return status;
+    if (StatusWord status = db.write_record(lesson.page_offsets[0], page); status != kOk)
+      return status;
   }
   return kOk;
 }
@@ -127,7 +133,8 @@ StatusWord check_popup_registry(Lpdb& db, LessonContext& context, EditorFlags& f
   StatusWord status = keep_sound_slots(db);
   mark_profile_pages(db);
   flags |= editor_flag::kPopupRegistryCheck;
-  if (status == kOk && profile_popups) status = register_profile_popups(db, flags, ui, profile_popups);
+  if (status == kOk && profile_popups)
+    status = register_profile_popups(db, flags, ui, profile_popups);
   StatusWord written = db.write_bitmap(db.popup_bitmap());
   if (written == kOk) written = db.write_header();
   flags &= static_cast<EditorFlags>(~editor_flag::kPopupRegistryCheck);

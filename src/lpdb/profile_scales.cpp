@@ -10,16 +10,18 @@ namespace {
 constexpr StatusWord kLessonFull = 10;
 
 std::int16_t to_i16(std::int64_t value) {
-  return static_cast<std::int16_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int16_t>::min(),
-                                                            std::numeric_limits<std::int16_t>::max()));
+  return static_cast<std::int16_t>(std::clamp<std::int64_t>(
+      value, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()));
 }
 
 std::int32_t to_i32(std::int64_t value) {
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
-                                                            std::numeric_limits<std::int32_t>::max()));
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+      value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
-int scale_count(const Lpdb& db) { return std::clamp<int>(db.header().scale_count, 0, kScaleSlots); }
+int scale_count(const Lpdb& db) {
+  return std::clamp<int>(db.header().scale_count, 0, kScaleSlots);
+}
 
 std::int64_t slot_offset(const Lpdb& db, int index) {
   return db.header().scale_table_offset + static_cast<std::int64_t>(kSlotSize) * index;
@@ -28,7 +30,8 @@ std::int64_t slot_offset(const Lpdb& db, int index) {
 StatusWord make_scale_table(Lpdb& db) {
   if (db.header().scale_table_offset != 0) return kOk;
   std::int32_t offset = 0;
-  if (StatusWord status = db.append_zeros(kSlotSize * kScaleSlots, offset); status != kOk) return status;
+  if (StatusWord status = db.append_zeros(kSlotSize * kScaleSlots, offset); status != kOk)
+    return status;
   db.header().scale_table_offset = offset;
   db.header().scale_capacity = kScaleSlots;
   db.header().scale_count = 0;

@@ -29,12 +29,13 @@ void mark(PageBitmap& bitmap, int number) {
 // The lesson's pages that both the old file and the settings allow, each
 // with an empty popup list.
 bool copy_pages(Lpdb& db, Lpdb& work, LessonContext& context, LessonEntry& copy) {
-  int pages = std::min({static_cast<int>(context.lesson.page_count), static_cast<int>(db.settings().MAX_PAGE),
-                        kPagesPerLesson});
+  int pages = std::min({static_cast<int>(context.lesson.page_count),
+                        static_cast<int>(db.settings().MAX_PAGE), kPagesPerLesson});
   int copied = 0;
   for (int position = 0; position < pages; ++position) {
     PageEntry page;
-    if (read_page(db, context, position, page) != kOk || context.lesson.page_offsets[static_cast<std::size_t>(position)] == 0)
+    if (read_page(db, context, position, page) != kOk ||
+        context.lesson.page_offsets[static_cast<std::size_t>(position)] == 0)
       continue;
     page.popups.fill(0);
     page.popup_count = 0;
@@ -48,8 +49,8 @@ bool copy_pages(Lpdb& db, Lpdb& work, LessonContext& context, LessonEntry& copy)
   return true;
 }
 
-bool copy_lesson_record(Lpdb& db, Lpdb& work, LessonContext& context, EditorFlags& flags, UiPort& ui, int slot,
-                        std::vector<CopiedLesson>& copied) {
+bool copy_lesson_record(Lpdb& db, Lpdb& work, LessonContext& context, EditorFlags& flags,
+                        UiPort& ui, int slot, std::vector<CopiedLesson>& copied) {
   if (open_lesson(db, context, flags, slot) != kOk) return true;
   CopiedLesson lesson{0, context.lesson, context.lesson.scale_offset};
   lesson.entry.page_offsets.fill(0);
@@ -86,11 +87,14 @@ bool copy_scales(Lpdb& db, Lpdb& work, std::map<std::int32_t, std::int32_t>& mov
     ProfileScaleRecord scale;
     ScaleSlot slot;
     if (profile_scale_offset(db, index, old) != kOk || db.read_record(old, scale) != kOk ||
-        db.read_record(db.header().scale_table_offset + static_cast<std::int64_t>(kSlotSize) * index, slot) != kOk)
+        db.read_record(
+            db.header().scale_table_offset + static_cast<std::int64_t>(kSlotSize) * index, slot) !=
+            kOk)
       continue;
     scale.own_offset = static_cast<std::int32_t>(work.file_size());
     if (work.append_record(scale, slot.offset) != kOk ||
-        work.write_record(table + static_cast<std::int64_t>(kSlotSize) * header.scale_count, slot) != kOk)
+        work.write_record(table + static_cast<std::int64_t>(kSlotSize) * header.scale_count,
+                          slot) != kOk)
       return false;
     moved[old] = slot.offset;
     ++header.scale_count;
@@ -99,7 +103,8 @@ bool copy_scales(Lpdb& db, Lpdb& work, std::map<std::int32_t, std::int32_t>& mov
 }
 
 // A profile lesson keeps the scale it had, now at its new place.
-bool relink_scales(Lpdb& work, std::vector<CopiedLesson>& lessons, const std::map<std::int32_t, std::int32_t>& moved) {
+bool relink_scales(Lpdb& work, std::vector<CopiedLesson>& lessons,
+                   const std::map<std::int32_t, std::int32_t>& moved) {
   for (auto& lesson : lessons) {
     auto found = moved.find(lesson.old_scale);
     if (lesson.old_scale == 0 || found == moved.end()) continue;
@@ -117,7 +122,9 @@ bool copy_popups(Lpdb& db, Lpdb& work) {
     PopupRecord record;
     if (db.read_record(slot.offset, record) != kOk) continue;
     record.own_offset = static_cast<std::int32_t>(work.file_size());
-    if (work.append_record(record, slot.offset) != kOk || work.set_popup_slot(copied++, slot) != kOk) return false;
+    if (work.append_record(record, slot.offset) != kOk ||
+        work.set_popup_slot(copied++, slot) != kOk)
+      return false;
     mark(work.popup_bitmap(), page_number_of(record.number));
   }
   work.header().popup_count = static_cast<std::int16_t>(copied);
@@ -131,15 +138,15 @@ bool rebuild_into(Lpdb& db, Lpdb& work, LessonContext& context, EditorFlags& fla
   int slots = std::min(db.slot_count(), work.slot_count());
   for (int slot = 0; slot < slots; ++slot)
     if (!copy_lesson_record(db, work, context, flags, ui, slot, lessons)) return false;
-  return copy_scales(db, work, moved) && relink_scales(work, lessons, moved) && copy_popups(db, work) &&
-         work.write_bitmap(work.lesson_bitmap()) == kOk && work.write_bitmap(work.popup_bitmap()) == kOk &&
-         work.write_header() == kOk;
+  return copy_scales(db, work, moved) && relink_scales(work, lessons, moved) &&
+         copy_popups(db, work) && work.write_bitmap(work.lesson_bitmap()) == kOk &&
+         work.write_bitmap(work.popup_bitmap()) == kOk && work.write_header() == kOk;
 }
 
 }  // namespace
 
-StatusWord rebuild_lpdb(Lpdb& db, Lpdb& work, LessonContext& context, EditorFlags& flags, UiPort& ui,
-                        const std::string& new_path) {
+StatusWord rebuild_lpdb(Lpdb& db, Lpdb& work, LessonContext& context, EditorFlags& flags,
+                        UiPort& ui, const std::string& new_path) {
   if (work.create_empty(new_path, db.settings(), false) != kOk) return kCannotCreate;
   EditorFlags profile = flags & editor_flag::kProfilePage;
   bool done = rebuild_into(db, work, context, flags, ui);

@@ -12,8 +12,8 @@ namespace lp {
 // Writes a fresh database at `new_path` from `db`'s settings and the
 // lessons, pages, profile scales and popup records of `db`, and leaves it
 // open in `work`. 6 when the new file cannot be made.
-StatusWord rebuild_lpdb(Lpdb& db, Lpdb& work, LessonContext& context, EditorFlags& flags, UiPort& ui,
-                        const std::string& new_path);
+StatusWord rebuild_lpdb(Lpdb& db, Lpdb& work, LessonContext& context, EditorFlags& flags,
+                        UiPort& ui, const std::string& new_path);
 
 // Rebuilds into "lpdb.new", checks its popup registry, and renames it over
 // lpdb.dat in one step, so that a complete database is always in place;

@@ -48,11 +48,13 @@ void RecordFile::close() {
 }
 
 bool RecordFile::seek(std::int64_t offset) {
-  return file_ != nullptr && offset >= 0 && std::fseek(file_, static_cast<long>(offset), SEEK_SET) == 0;
+  return file_ != nullptr && offset >= 0 &&
+         std::fseek(file_, static_cast<long>(offset), SEEK_SET) == 0;
 }
 
 bool RecordFile::read_at(std::int64_t offset, ByteSpan out) {
-  if (offset < 0 || offset + static_cast<std::int64_t>(out.size()) > size_ || !seek(offset)) return false;
+  if (offset < 0 || offset + static_cast<std::int64_t>(out.size()) > size_ || !seek(offset))
+    return false;
   return std::fread(out.data(), 1, out.size(), file_) == out.size();
 }
 

@@ -22,7 +22,8 @@ class PosixDatabaseLock : public DatabaseLock {
 
 }  // namespace
 
-LockResult PosixDatabaseLocker::lock(const std::string& lock_path, std::unique_ptr<DatabaseLock>& held) {
+LockResult PosixDatabaseLocker::lock(const std::string& lock_path,
+                                     std::unique_ptr<DatabaseLock>& held) {
   int fd = ::open(lock_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
   if (fd < 0) return LockResult::Failed;
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {

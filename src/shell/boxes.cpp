@@ -51,8 +51,12 @@ void show_message(UiPort& ui, std::string_view text) {
   ui.show_box(BoxKind::Message, shown);
 }
 
-bool confirm(UiPort& ui, std::string_view text) { return ui.ask_yes_no(std::string(text)); }
+bool confirm(UiPort& ui, std::string_view text) {
+  return ui.ask_yes_no(std::string(text));
+}
 
-void beep(UiPort& ui) { ui.beep(); }
+void beep(UiPort& ui) {
+  ui.beep();
+}
 
 }  // namespace lp

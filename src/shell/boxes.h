@@ -30,6 +30,8 @@ namespace lp {
 inline void show_working(UiPort& ui, std::optional<std::string_view> text = std::nullopt) {
   ui.show_working(text);
 }
-inline void hide_working(UiPort& ui) { ui.hide_working(); }
+inline void hide_working(UiPort& ui) {
+  ui.hide_working();
+}
 
 }  // namespace lp

@@ -9,10 +9,10 @@ namespace editor_flag {
 inline constexpr std::uint16_t kDatabaseWritten = 0x0001;  // since the last save question
 inline constexpr std::uint16_t kTypeover = 0x0002;
 inline constexpr std::uint16_t kSimTouch = 0x0004;
-inline constexpr std::uint16_t kLessonPaste = 0x0008;      // lesson paste in progress
+inline constexpr std::uint16_t kLessonPaste = 0x0008;  // lesson paste in progress
 inline constexpr std::uint16_t kOnePageLessons = 0x0010;
 inline constexpr std::uint16_t kRowColumnDisplay = 0x0020;
-inline constexpr std::uint16_t kPopupLoading = 0x0040;     // popup page being loaded
+inline constexpr std::uint16_t kPopupLoading = 0x0040;  // popup page being loaded
 inline constexpr std::uint16_t kStepCountChanged = 0x0080;
 inline constexpr std::uint16_t kProfilePage = 0x0100;
 inline constexpr std::uint16_t kPopupPage = 0x0200;

@@ -21,10 +21,10 @@ class RecordingUiPort : public UiPort {
   std::vector<std::string> questions;
   std::deque<bool> answers;
   std::deque<CheckpointAnswer> checkpoint_answers;  // Cancel when empty
-  std::vector<std::string> working_events;  // "begin", "show", "hide", "caption:X", "end"
+  std::vector<std::string> working_events;          // "begin", "show", "hide", "caption:X", "end"
   int beeps = 0;
   std::vector<std::vector<std::string>> viewer_starts;  // every start_viewer call
-  bool viewer_installed = true;                          // what start_viewer answers
+  bool viewer_installed = true;                         // what start_viewer answers
 
   void show_box(BoxKind kind, const std::string& text) override { boxes.push_back({kind, text}); }
   bool ask_yes_no(const std::string& text) override {

@@ -10,6 +10,8 @@ using StatusWord = std::uint16_t;
 
 inline constexpr StatusWord kOk = 0;
 
-inline constexpr int message_number_of(StatusWord status) { return status & 0xFF; }
+inline constexpr int message_number_of(StatusWord status) {
+  return status & 0xFF;
+}
 
 }  // namespace lp

@@ -2,9 +2,13 @@
 
 namespace lp {
 
-CheckpointAnswer UiPort::ask_checkpoint(const std::string&) { return CheckpointAnswer::Cancel; }
+CheckpointAnswer UiPort::ask_checkpoint(const std::string&) {
+  return CheckpointAnswer::Cancel;
+}
 
-bool UiPort::start_viewer(const std::vector<std::string>&) { return false; }
+bool UiPort::start_viewer(const std::vector<std::string>&) {
+  return false;
+}
 
 void UiPort::show_working(std::optional<std::string_view> text) {
   if (!working_shown_) {

@@ -87,12 +87,18 @@ Outcome criterion_of(StepWriter& w, const SELECTION& item, Criterion& out) {
   }
   out.node_name = node_name(*item.entry);
   switch (node_kind_of(item)) {
-    case node_kind::kValinp: return valinp_criterion(w, item, *item.entry, out);
+    case node_kind::kValinp:
+      return valinp_criterion(w, item, *item.entry, out);
     case node_kind::kDirectLabel:
-    case node_kind::kVarMalfLabel: return direct_criterion(w, item, out);
-    case node_kind::kPredset: out.data_type = node_kind::kPredset; return only_item(w, *item.entry, out);
-    case node_kind::kMenu: return category_criterion(w, item, out);
-    case node_kind::kComputation: return Outcome::StopList;
+    case node_kind::kVarMalfLabel:
+      return direct_criterion(w, item, out);
+    case node_kind::kPredset:
+      out.data_type = node_kind::kPredset;
+      return only_item(w, *item.entry, out);
+    case node_kind::kMenu:
+      return category_criterion(w, item, out);
+    case node_kind::kComputation:
+      return Outcome::StopList;
     default:
       show_error(w.context.ui, 90, ": Criterias must be valinp or predset type");
       return Outcome::CutBlock;
@@ -121,11 +127,16 @@ void write_connective(StepWriter& w, int connective) {
 }
 
 void write_criterion(StepWriter& w, const SELECTION& item, const Criterion& c, int connective) {
-  CritRecord record{c.label, c.relation, c.data_type, c.record_value, c.node_name, connective,
+  CritRecord record{c.label,
+                    c.relation,
+                    c.data_type,
+                    c.record_value,
+                    c.node_name,
+                    connective,
                     item.relative != 0 ? 1 : 0};
   w.line(format_crit_record(record));
-  const char* format = item.relative != 0 ? "%s CRITERIA=(%s%c%s, RELATIVE),"
-                                          : "%s CRITERIA=(%s%c%s),";
+  const char* format =
+      item.relative != 0 ? "%s CRITERIA=(%s%c%s, RELATIVE)," : "%s CRITERIA=(%s%c%s),";
   w.line(sfmt(format, "      ", c.label.c_str(), c.relation, c.statement_value.c_str()));
 }
 

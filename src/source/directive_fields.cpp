@@ -25,7 +25,9 @@ class FieldCursor {
     ++pos_;
     return text_.substr(pos_);
   }
-  std::string_view next(char separator) { return find_next(separator).value_or(std::string_view{}); }
+  std::string_view next(char separator) {
+    return find_next(separator).value_or(std::string_view{});
+  }
   std::int16_t next_short(char separator) { return field_short(next(separator)); }
   std::int32_t next_number(char separator) { return field_number(next(separator)); }
 
@@ -39,7 +41,9 @@ std::string_view skip_blanks(std::string_view text) {
   return i == npos ? std::string_view{} : text.substr(i);
 }
 
-std::string_view cut(std::string_view text, std::size_t limit) { return text.substr(0, limit); }
+std::string_view cut(std::string_view text, std::size_t limit) {
+  return text.substr(0, limit);
+}
 
 // The fields after a directive name; the whole line when it is missing.
 std::string_view body_after(std::string_view line, std::string_view directive) {

@@ -33,7 +33,7 @@ TextRecordFields parse_text_record(std::string_view line);
 
 struct StepRecordFields {
   std::int16_t number = 0;
-  std::int16_t row = 0;     // of the step box, as written
+  std::int16_t row = 0;  // of the step box, as written
   std::int16_t column = 0;
   std::uint8_t kind = 1;
   bool button_toggle = false;

@@ -14,7 +14,9 @@ AreaFields area_fields(const TEXTAREA* area) {
   return {area->kind, area->width, area->last_line, area->protection};
 }
 
-std::string text_of(std::string_view text) { return std::string(text); }
+std::string text_of(std::string_view text) {
+  return std::string(text);
+}
 
 }  // namespace
 
@@ -45,19 +47,24 @@ std::string format_text_record(const TextRecord& r) {
   return sfmt(
       "!VAD:TEXT %3hd,%3hd,%3hd,%3hd,%3hd,%3hd,%3hd,%3hd,%3hd,%3hd,%3hd,%3hd,%3hd,%3hd,"
       "%hd,%hd,%hd,%hd,%hd$%3hd$%3hd$%3hd",
-      r.kind, r.column, r.row, r.width, r.extra_rows, r.left.kind, r.left.width,
-      r.left.last_line, r.left.protection, r.right.kind, r.right.width, r.right.last_line,
-      r.right.protection, r.step_number, r.popup_page, r.popup_column, r.popup_row,
-      r.popup_width, r.popup_height, r.step_phase, r.step_time, r.flags);
+      r.kind, r.column, r.row, r.width, r.extra_rows, r.left.kind, r.left.width, r.left.last_line,
+      r.left.protection, r.right.kind, r.right.width, r.right.last_line, r.right.protection,
+      r.step_number, r.popup_page, r.popup_column, r.popup_row, r.popup_width, r.popup_height,
+      r.step_phase, r.step_time, r.flags);
 }
 
 std::string_view step_kind_word(int kind, bool button_toggle) {
   switch (kind) {
-    case step_kind::kToggle: return "TOGGLE";
-    case step_kind::kSet: return "SET";
-    case step_kind::kIc: return "IC";
-    case step_kind::kButton: return button_toggle ? "T_BUTT" : "BUTTON";
-    default: return "";
+    case step_kind::kToggle:
+      return "TOGGLE";
+    case step_kind::kSet:
+      return "SET";
+    case step_kind::kIc:
+      return "IC";
+    case step_kind::kButton:
+      return button_toggle ? "T_BUTT" : "BUTTON";
+    default:
+      return "";
   }
 }
 
@@ -67,7 +74,9 @@ std::string format_step_record(int number, std::string_view kind_word, int row, 
               row, column, extra_rows, width, user_lines);
 }
 
-std::string format_auto_seq_record(int number) { return sfmt("!VAD:AUTO_SEQ  %hd", number); }
+std::string format_auto_seq_record(int number) {
+  return sfmt("!VAD:AUTO_SEQ  %hd", number);
+}
 
 std::string format_crit_record(const CritRecord& r) {
   std::string value = text_of(r.value);
@@ -76,7 +85,9 @@ std::string format_crit_record(const CritRecord& r) {
               text_of(r.node_name).c_str(), r.connective, r.relative);
 }
 
-char show_mark(int show_on_page) { return show_on_page == 1 ? '*' : ' '; }
+char show_mark(int show_on_page) {
+  return show_on_page == 1 ? '*' : ' ';
+}
 
 std::string format_node_v(std::string_view name, int data_type, std::string_view value,
                           int value_length, int delay, int show_on_page) {
@@ -91,26 +102,30 @@ std::string format_node_p(std::string_view name, std::string_view value, int del
 }
 
 std::string format_node_c(std::string_view name, std::string_view value, int show_on_page) {
-  return sfmt("!VAD:NODE_C '%s', %hd, %s, %hd %c", text_of(name).c_str(), 1,
-              text_of(value).c_str(), static_cast<int>(value.size()), show_mark(show_on_page));
+  return sfmt("!VAD:NODE_C '%s', %hd, %s, %hd %c", text_of(name).c_str(), 1, text_of(value).c_str(),
+              static_cast<int>(value.size()), show_mark(show_on_page));
 }
 
-std::string format_node_l(std::string_view label, std::string_view value, int data_type,
-                          int delay, int show_on_page) {
+std::string format_node_l(std::string_view label, std::string_view value, int data_type, int delay,
+                          int show_on_page) {
   return sfmt("!VAD:NODE_L %16s, %16s,%2hd,%2hd,%hd %c", text_of(label).c_str(),
               text_of(value).c_str(), data_type, static_cast<int>(value.size()), delay,
               show_mark(show_on_page));
 }
 
-std::string format_node_n(int next_set) { return sfmt("!VAD:NODE_N %hd ", next_set); }
+std::string format_node_n(int next_set) {
+  return sfmt("!VAD:NODE_N %hd ", next_set);
+}
 
-std::string format_node_m(std::string_view label, std::string_view name, int magnitude,
-                          int time, int amplitude, int period) {
+std::string format_node_m(std::string_view label, std::string_view name, int magnitude, int time,
+                          int amplitude, int period) {
   return sfmt("!VAD:NODE_M %s,'%s', %hd, %hd, %hd, %hd, %hd", text_of(label).c_str(),
               text_of(name).c_str(), 4, magnitude, time, amplitude, period);
 }
 
-std::string format_popup_help(int page) { return sfmt("!VAD:POPUP_HLP  %d", page); }
+std::string format_popup_help(int page) {
+  return sfmt("!VAD:POPUP_HLP  %d", page);
+}
 
 std::string format_lesinfo(std::string_view x_title, std::string_view y_title) {
   return sfmt("!VAD:LESINFO '%s', '%s' ", text_of(x_title).c_str(), text_of(y_title).c_str());
@@ -152,6 +167,8 @@ std::string format_arrow(std::int32_t t1, std::int32_t a1, std::int32_t t2, std:
               static_cast<long>(t2), static_cast<long>(a2));
 }
 
-std::string format_prof_text(int value) { return sfmt("!VAD:PROF_TEXT %hd", value); }
+std::string format_prof_text(int value) {
+  return sfmt("!VAD:PROF_TEXT %hd", value);
+}
 
 }  // namespace lp

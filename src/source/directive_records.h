@@ -88,11 +88,11 @@ std::string format_node_v(std::string_view name, int data_type, std::string_view
 std::string format_node_p(std::string_view name, std::string_view value, int delay,
                           int show_on_page);
 std::string format_node_c(std::string_view name, std::string_view value, int show_on_page);
-std::string format_node_l(std::string_view label, std::string_view value, int data_type,
-                          int delay, int show_on_page);
+std::string format_node_l(std::string_view label, std::string_view value, int data_type, int delay,
+                          int show_on_page);
 std::string format_node_n(int next_set);
-std::string format_node_m(std::string_view label, std::string_view name, int magnitude,
-                          int time, int amplitude, int period);
+std::string format_node_m(std::string_view label, std::string_view name, int magnitude, int time,
+                          int amplitude, int period);
 std::string format_popup_help(int page);
 
 std::string format_lesinfo(std::string_view x_title, std::string_view y_title);

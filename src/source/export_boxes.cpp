@@ -14,7 +14,9 @@ struct PlacedArea {
   int column = 0;
 };
 
-PlacedArea left_of(const TEXTBOX& box) { return {box.left.get(), box.col}; }
+PlacedArea left_of(const TEXTBOX& box) {
+  return {box.left.get(), box.col};
+}
 
 PlacedArea right_of(const TEXTBOX& box) {
   int left_width = box.left ? box.left->width : 0;
@@ -26,8 +28,8 @@ bool row_in_grid(const WriteContext& context, int row) {
 }
 
 // "/BOOLEAN" over rows first .. last (0-based) from `column`, up to VOLPOS.
-std::string boolean_head(const WriteContext& context, int first, int last, int column,
-                         int width, const std::string& color) {
+std::string boolean_head(const WriteContext& context, int first, int last, int column, int width,
+                         const std::string& color) {
   std::string rows = sfmt("(STROW= %hd ,ENDROW=%hd,STCOL=%hd,ENDCOL=%hd)", first + 1, last + 1,
                           column + 1, column + width);
   return "!\n!\n/BOOLEAN LABEL= " + context.settings.ATIS_ATTRIB.LABEL + ",AREA=" + rows +
@@ -44,8 +46,8 @@ void write_boolean_lines(WriteContext& context, const TEXTBOX& box, PlacedArea p
   int row = box.row;
   for (const TEXTLINE* line = placed.area->lines.get(); line; line = line->next.get(), ++row) {
     if (!row_in_grid(context, row)) continue;
-    context.line(boolean_head(context, row, last, placed.column, box.width, color) +
-                 "\n,TEXT='" + export_text(line_text(*line)) + "'/");
+    context.line(boolean_head(context, row, last, placed.column, box.width, color) + "\n,TEXT='" +
+                 export_text(line_text(*line)) + "'/");
   }
 }
 
@@ -70,9 +72,9 @@ void write_static_lines(WriteContext& context, const TEXTBOX& box, PlacedArea pl
 void write_text_area(WriteContext& context, const TEXTBOX& box, PlacedArea placed) {
   if (!row_in_grid(context, box.row)) return;
   const std::string& color = context.settings.TEXT_COLOR;
-  context.line(boolean_head(context, box.row, box.row + box.height, placed.column, box.width,
-                            color) +
-               "\n,TEXT='" + joined_export_lines(placed.area) + "'/");
+  context.line(
+      boolean_head(context, box.row, box.row + box.height, placed.column, box.width, color) +
+      "\n,TEXT='" + joined_export_lines(placed.area) + "'/");
 }
 
 std::string popup_rectangle(const char* name, int row, int end_row, int column, int end_column) {
@@ -136,14 +138,17 @@ void write_export_box(WriteContext& context, const TEXTBOX& box) {
   if (!box_written(context, box)) return;
   const InitSettings& s = context.settings;
   auto boolean = [&](const std::string& color) {
-    for_each_area(box, [&](PlacedArea placed) { write_boolean_lines(context, box, placed, color); });
+    for_each_area(box,
+                  [&](PlacedArea placed) { write_boolean_lines(context, box, placed, color); });
   };
   auto statics = [&] {
     for_each_area(box, [&](PlacedArea placed) { write_static_lines(context, box, placed, false); });
   };
   switch (box.kind) {
     case object_kind::kAtcClear:
-    case object_kind::kAtcItem: boolean(s.ATIS_ATTRIB.COLOR); break;
+    case object_kind::kAtcItem:
+      boolean(s.ATIS_ATTRIB.COLOR);
+      break;
     case object_kind::kTitle:
       if (context.text_page()) {
         boolean(s.TITLE_COLOR);
@@ -152,14 +157,22 @@ void write_export_box(WriteContext& context, const TEXTBOX& box) {
       }
       break;
     case object_kind::kPlanTitle:
-    case object_kind::kSourceNumber: statics(); break;
-    case object_kind::kPopupLink: write_popup_link(context, box); break;
-    case object_kind::kExercise: write_step_box(context, box); break;
+    case object_kind::kSourceNumber:
+      statics();
+      break;
+    case object_kind::kPopupLink:
+      write_popup_link(context, box);
+      break;
+    case object_kind::kExercise:
+      write_step_box(context, box);
+      break;
     case object_kind::kText:
       if (s.TEXT_COLOR.empty()) break;
       for_each_area(box, [&](PlacedArea placed) { write_text_area(context, box, placed); });
       break;
-    default: show_error(context.ui, 0, "Invalid textbox type"); break;
+    default:
+      show_error(context.ui, 0, "Invalid textbox type");
+      break;
   }
 }
 

@@ -70,12 +70,17 @@ Outcome category_criterion(ExportStep& s, const SELECTION& item, Criterion& out)
 
 Outcome criterion_of(ExportStep& s, const SELECTION& item, Criterion& out) {
   switch (node_kind_of(item)) {
-    case node_kind::kValinp: return valinp_criterion(s, item, out);
+    case node_kind::kValinp:
+      return valinp_criterion(s, item, out);
     case node_kind::kDirectLabel:
-    case node_kind::kVarMalfLabel: return direct_criterion(s, item, out);
-    case node_kind::kPredset: return only_item(s, *item.entry, out);
-    case node_kind::kMenu: return category_criterion(s, item, out);
-    case node_kind::kComputation: return Outcome::StopList;
+    case node_kind::kVarMalfLabel:
+      return direct_criterion(s, item, out);
+    case node_kind::kPredset:
+      return only_item(s, *item.entry, out);
+    case node_kind::kMenu:
+      return category_criterion(s, item, out);
+    case node_kind::kComputation:
+      return Outcome::StopList;
     default:
       show_error(s.context.ui, 90, ": Criterias must be valinp or predset type");
       return Outcome::CutStep;
@@ -117,8 +122,10 @@ StatusWord write_export_criteria(ExportStep& s, const SELECTION* first, bool has
     Outcome outcome = criterion_of(s, *item, criterion);
     if (outcome == Outcome::CutStep) return kStepBlockCut;
     if (outcome == Outcome::StopList) break;
-    const char* format = item->relative != 0 ? ",CRITERIA=(%s%c%s, RELATIVE)" : ",CRITERIA=(%s%c%s)";
-    s.context.line(sfmt(format, criterion.label.c_str(), criterion.relation, criterion.value.c_str()));
+    const char* format =
+        item->relative != 0 ? ",CRITERIA=(%s%c%s, RELATIVE)" : ",CRITERIA=(%s%c%s)";
+    s.context.line(
+        sfmt(format, criterion.label.c_str(), criterion.relation, criterion.value.c_str()));
     ++written;
   }
   int connective = list_connective(first);

@@ -53,8 +53,8 @@ void write_export_popup_header(WriteContext& context) {
   context.line("/PAGEMODE OBJECT/");
   context.line("!");
   context.line("!");
-  context.line(sfmt("/DIMENSION ROW=%hd, COLUMN=%hd/", context.geometry.rows,
-                    context.geometry.columns));
+  context.line(
+      sfmt("/DIMENSION ROW=%hd, COLUMN=%hd/", context.geometry.rows, context.geometry.columns));
   context.line(s.CHARSIZE != -1 ? sfmt("/DISPLAYSPEC CHARSIZE=%hd", s.CHARSIZE)
                                 : std::string("/DISPLAYSPEC"));
   if (s.CHARWIDTH != -1) context.line(sfmt(",CHARWIDTH=%hd", s.CHARWIDTH));

@@ -50,13 +50,15 @@ std::string item_text(std::string_view label, std::string_view value) {
 // LABEL(9) ...; a label that carries an index (k) counts on from k.
 std::string piece_label(std::string_view label, int offset) {
   std::size_t open = label.find('(');
-  if (open == std::string_view::npos) return sfmt("%s(%hd)", std::string(label).c_str(), 1 + offset);
+  if (open == std::string_view::npos)
+    return sfmt("%s(%hd)", std::string(label).c_str(), 1 + offset);
   std::size_t close = label.find(')', open);
   int index = 0;
   for (std::size_t i = open + 1; i < label.size() && label[i] >= '0' && label[i] <= '9'; ++i) {
     index = index * 10 + (label[i] - '0');
   }
-  std::string rest = close == std::string_view::npos ? std::string() : std::string(label.substr(close + 1));
+  std::string rest =
+      close == std::string_view::npos ? std::string() : std::string(label.substr(close + 1));
   return std::string(label.substr(0, open)) + sfmt("(%hd)", index + offset) + rest;
 }
 
@@ -124,17 +126,20 @@ StatusWord write_entry(ExportStep& s, ExportStatement& statement, SlotRest& rest
                        const SELECTION& item, const CatalogEntry& entry) {
   switch (node_kind_of(&entry)) {
     case node_kind::kValinp:
-      if (const ValinpBody* node = body_of<ValinpBody>(entry)) write_valinp(s, statement, item, *node);
+      if (const ValinpBody* node = body_of<ValinpBody>(entry))
+        write_valinp(s, statement, item, *node);
       break;
     case node_kind::kPredset:
-      if (const PredsetBody* set = body_of<PredsetBody>(entry)) write_predset(s, statement, item, *set);
+      if (const PredsetBody* set = body_of<PredsetBody>(entry))
+        write_predset(s, statement, item, *set);
       break;
     case node_kind::kComputation:
       if (const ComputationBody* body = body_of<ComputationBody>(entry)) {
         rest.computations.push_back(body);
       }
       return kOk;
-    default: return kStepBlockCut;
+    default:
+      return kStepBlockCut;
   }
   rest.items_written = rest.items_written || count_items(item).items > 0;
   return kOk;
@@ -163,10 +168,14 @@ StatusWord write_selection(ExportStep& s, ExportStatement& statement, SlotRest& 
       rest.items_written = true;
       return kOk;
     case node_kind::kVarMalf:
-    case node_kind::kVarMalfLabel: return kOk;
-    case node_kind::kMenu: return write_category(s, statement, rest, item);
-    case node_kind::kNone: return kStepBlockCut;
-    default: return write_entry(s, statement, rest, item, *item.entry);
+    case node_kind::kVarMalfLabel:
+      return kOk;
+    case node_kind::kMenu:
+      return write_category(s, statement, rest, item);
+    case node_kind::kNone:
+      return kStepBlockCut;
+    default:
+      return write_entry(s, statement, rest, item, *item.entry);
   }
 }
 

@@ -62,8 +62,7 @@ struct ExportStep {
 // The items of a slot (null: an empty slot 0): its selections, the dummy
 // or preselect item, the help text and the computation items.
 // kStepBlockCut ends the step.
-StatusWord write_export_items(ExportStep& step, ExportStatement& statement,
-                              const TRIGGER* trigger);
+StatusWord write_export_items(ExportStep& step, ExportStatement& statement, const TRIGGER* trigger);
 
 // The criteria of a list, one a line, with ",AND" or ",OR" after the
 // last; the limit applies when the slot has selections. kStepBlockCut

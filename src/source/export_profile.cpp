@@ -93,13 +93,19 @@ void write_band_condition(WriteContext& context, const TimeBarMovement& m) {
   auto high = static_cast<long>(s.break_high);
   const std::string head = ",CONDITION=(COLOR=TRANSPARENT,EXPRESSION='";
   switch (m.band) {
-    case 1: context.line(head + sfmt("%s .GT. %ld')/", label, low)); break;
+    case 1:
+      context.line(head + sfmt("%s .GT. %ld')/", label, low));
+      break;
     case 2:
       context.line(head + sfmt("%s .LE. %ld ", label, low));
       context.line(sfmt(".OR. %s .GE. %ld')/ ", label, high));
       break;
-    case 3: context.line(head + sfmt("%s .LT. %ld')/", label, high)); break;
-    default: context.line("/"); break;
+    case 3:
+      context.line(head + sfmt("%s .LT. %ld')/", label, high));
+      break;
+    default:
+      context.line("/");
+      break;
   }
 }
 

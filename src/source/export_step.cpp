@@ -93,10 +93,10 @@ void write_first_slot_tail(ExportStep& s, const StepArea& area) {
 }
 
 void write_next_set(ExportStep& s, ExportStatement& statement, const TRIGGER& trigger) {
-  const char* format = trigger.next_set < 10 ? "ITEM=(LABEL=%s,VALUE=%hd.0%hd)"
-                                             : "ITEM=(LABEL=%s,VALUE=%hd.%hd)";
-  statement.item(sfmt(format, s.settings().NEWSTEP_LABEL.c_str(), s.context.request.lesson,
-                      trigger.next_set));
+  const char* format =
+      trigger.next_set < 10 ? "ITEM=(LABEL=%s,VALUE=%hd.0%hd)" : "ITEM=(LABEL=%s,VALUE=%hd.%hd)";
+  statement.item(
+      sfmt(format, s.settings().NEWSTEP_LABEL.c_str(), s.context.request.lesson, trigger.next_set));
 }
 
 void write_statement_end(ExportStep& s) {

@@ -28,8 +28,11 @@ ItemCount count_entry(const SELECTION& item, const CatalogEntry& entry) {
         count.items = static_cast<int>(set->items.size());
       }
       break;
-    case node_kind::kComputation: count.computation = true; break;
-    default: break;
+    case node_kind::kComputation:
+      count.computation = true;
+      break;
+    default:
+      break;
   }
   return count;
 }
@@ -61,7 +64,9 @@ ItemCount count_items(const SELECTION& item) {
           direct_value_is_text(item) ? text_pieces(trimmed_text(value_text(item)).size()) : 1;
       return count;
     case node_kind::kVarMalf:
-    case node_kind::kVarMalfLabel: count.var_malf = true; return count;
+    case node_kind::kVarMalfLabel:
+      count.var_malf = true;
+      return count;
     case node_kind::kMenu: {
       const CatalogEntry* element = category_element(item);
       if (element == nullptr) {
@@ -70,7 +75,8 @@ ItemCount count_items(const SELECTION& item) {
       }
       return count_entry(item, *element);
     }
-    default: return count_entry(item, *item.entry);
+    default:
+      return count_entry(item, *item.entry);
   }
 }
 

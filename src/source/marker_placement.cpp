@@ -20,11 +20,10 @@ bool makes_statement(const WriteContext& context, const TEXTBOX& box) {
 }
 
 void enter_marker(WriteContext& context, const TEXTBOX& box, int index, int row, int column) {
-  const MarkerEntry* old =
-      context.markers.insert({index, row, column, &box});
+  const MarkerEntry* old = context.markers.insert({index, row, column, &box});
   if (old != nullptr) {
-    context.generation_error(201, sfmt("markers are over-writing tbx %hd and %hd", index,
-                                       old->box_index));
+    context.generation_error(
+        201, sfmt("markers are over-writing tbx %hd and %hd", index, old->box_index));
   }
 }
 
@@ -58,7 +57,8 @@ void place_text_page_group(WriteContext& context, const TEXTBOX& box, int number
     context.generation_error(201, sfmt("too many markers to be generated, STEP No %hd", number));
   }
   if (group.size() <= 10 && box.col + box.width >= start + 1) {
-    context.generation_error(201, sfmt("markers are over-writing exercise text, STEP No %hd", number));
+    context.generation_error(201,
+                             sfmt("markers are over-writing exercise text, STEP No %hd", number));
   }
   context.grid.put(box.row, start, group);
 }
@@ -72,7 +72,8 @@ void place_profile_group(WriteContext& context, const TEXTBOX& box, int index, i
     if (context.grid.inside(row, column) && context.grid.at(row, column) != ' ') covered = true;
   }
   if (covered) {
-    context.generation_error(201, sfmt("markers are over-writing exercise text, STEP No %hd", number));
+    context.generation_error(201,
+                             sfmt("markers are over-writing exercise text, STEP No %hd", number));
   }
   context.grid.put(row, box.col, group);
   enter_marker(context, box, index, row, box.col);
@@ -91,8 +92,12 @@ void place_step_markers(WriteContext& context, const TEXTBOX& box, int index) {
   }
   if (!step_group(context, step, group)) return;
   switch (context.kind) {
-    case PageKind::Text: place_text_page_group(context, box, step.number, group); break;
-    case PageKind::Profile: place_profile_group(context, box, index, step.number, group); break;
+    case PageKind::Text:
+      place_text_page_group(context, box, step.number, group);
+      break;
+    case PageKind::Profile:
+      place_profile_group(context, box, index, step.number, group);
+      break;
     case PageKind::Popup:
       context.grid.put(box.row, box.col + box.width, group);
       enter_marker(context, box, index, box.row, box.col + box.width);

@@ -20,7 +20,9 @@ inline constexpr int kComputation = 13;
 }  // namespace node_kind
 
 int node_kind_of(const CatalogEntry* entry);
-inline int node_kind_of(const SELECTION& item) { return node_kind_of(item.entry.get()); }
+inline int node_kind_of(const SELECTION& item) {
+  return node_kind_of(item.entry.get());
+}
 
 bool is_var_malf(int kind);
 

@@ -24,7 +24,9 @@ EntryRef direct_label(EntryKind kind, std::string_view label) {
   return make_direct_label(kind, label.substr(0, kLabelLimit));
 }
 
-bool bad_node_type(Reader& reader) { return corrupt(reader, "Bad node type detected"); }
+bool bad_node_type(Reader& reader) {
+  return corrupt(reader, "Bad node type detected");
+}
 
 // A value input's value by its type, a predefined set's or computation's
 // position in its menu; other nodes carry none.

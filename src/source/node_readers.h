@@ -23,8 +23,7 @@ std::optional<bool> read_criterion(Reader& reader, std::string_view line, std::u
 void join_unconnected(SELECTION* first);
 
 enum class ValueRecord { Value, Predset, Computation };  // NODE_V, NODE_P, NODE_C
-bool read_value_selection(Reader& reader, std::string_view line, ValueRecord record,
-                          TRIGGER& slot);
+bool read_value_selection(Reader& reader, std::string_view line, ValueRecord record, TRIGGER& slot);
 bool read_direct_set(Reader& reader, std::string_view line, TRIGGER& slot);
 bool read_varmalf(Reader& reader, std::string_view line, TRIGGER& slot);
 bool read_next_set(Reader& reader, std::string_view line, TRIGGER& slot);

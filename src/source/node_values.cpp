@@ -19,7 +19,8 @@ std::int32_t position_in(const CatalogEntry& node, const Body* body) {
   if (!menu) return 0;
   for (std::size_t i = 0; i < menu->items.size(); ++i) {
     const CatalogEntry* item = menu->items[i];
-    if (item == &node || (item && body_of<Body>(*item) == body)) return static_cast<std::int32_t>(i);
+    if (item == &node || (item && body_of<Body>(*item) == body))
+      return static_cast<std::int32_t>(i);
   }
   return 0;
 }
@@ -30,16 +31,29 @@ bool store_valinp_value(SELECTION& item, DataType type, std::string_view text,
                         std::string_view field) {
   std::string_view token = field.substr(0, field.find(','));
   switch (type) {
-    case DataType::ALPHANUMERIC: set_value_text(item, text); return true;
+    case DataType::ALPHANUMERIC:
+      set_value_text(item, text);
+      return true;
     case DataType::DEGREES:
     case DataType::REAL:
-    case DataType::TIME: set_value_real(item, to_float(real_or_zero(field))); return true;
-    case DataType::BOOLEAN: set_value_int(item, contains(token, "OFF") ? 0 : 1); return true;
-    case DataType::LATITUDE: set_value_real(item, latlon(LatLonKind::Latitude, field)); return true;
-    case DataType::LONGITUDE: set_value_real(item, latlon(LatLonKind::Longitude, field)); return true;
+    case DataType::TIME:
+      set_value_real(item, to_float(real_or_zero(field)));
+      return true;
+    case DataType::BOOLEAN:
+      set_value_int(item, contains(token, "OFF") ? 0 : 1);
+      return true;
+    case DataType::LATITUDE:
+      set_value_real(item, latlon(LatLonKind::Latitude, field));
+      return true;
+    case DataType::LONGITUDE:
+      set_value_real(item, latlon(LatLonKind::Longitude, field));
+      return true;
     case DataType::INTEGER:
-    case DataType::OCTAL: set_value_int(item, field_number(field)); return true;
-    default: return false;
+    case DataType::OCTAL:
+      set_value_int(item, field_number(field));
+      return true;
+    default:
+      return false;
   }
 }
 

@@ -106,8 +106,8 @@ void write_page_header(WriteContext& context) {
   if (context.profile_page() && s.flags.PROFILE_POPUP) {
     context.line("!*** ZEM PROFILE TEXT LESSON PAGE ***");
   }
-  context.line(sfmt("      /DIMENSION ROW=%hd,COL=%hd/", context.geometry.rows,
-                    context.geometry.columns));
+  context.line(
+      sfmt("      /DIMENSION ROW=%hd,COL=%hd/", context.geometry.rows, context.geometry.columns));
   if (context.profile_page()) context.line("      /MODE REAL_VALUES/");
   write_display_spec(context);
   write_default_instruction(context);
@@ -129,14 +129,14 @@ void write_popup_header(WriteContext& context) {
   }
   write_revision_history(context);
   write_stamp_and_banner(context);
-  context.line(sfmt("      /DIMENSION, ROW=%hd, COL=%hd/", context.geometry.rows,
-                    context.geometry.columns));
+  context.line(
+      sfmt("      /DIMENSION, ROW=%hd, COL=%hd/", context.geometry.rows, context.geometry.columns));
   write_display_spec(context);
   context.line("      /DEFAULT INSTRUCTION = SETVALUE,");
   if (s.SIZE != -1) context.line(sfmt("       SIZE=%hd,", s.SIZE));
   context.line(sfmt("       TTYPE=%hd,", context.touch_type));
-  context.line("       COLOR=(ACTIVE=" + s.POPUP_ATTRIB.ACTIVE + ", INACTIVE=" +
-               s.POPUP_ATTRIB.INACTIVE + ")/ ");
+  context.line("       COLOR=(ACTIVE=" + s.POPUP_ATTRIB.ACTIVE +
+               ", INACTIVE=" + s.POPUP_ATTRIB.INACTIVE + ")/ ");
   if (s.flags.PAGE_LEVEL) context.line(sfmt("      /PAGELEVEL %hd/", context.info.page_level));
   context.line("!FOR PARSER:  /NOMARKER/ ");
 }

@@ -13,7 +13,8 @@ namespace lp {
 
 const PopupTableEntry* PopupTable::find(int page) const {
   for (int i = 0; i < count; ++i) {
-    if (entries[static_cast<std::size_t>(i)].page == page) return &entries[static_cast<std::size_t>(i)];
+    if (entries[static_cast<std::size_t>(i)].page == page)
+      return &entries[static_cast<std::size_t>(i)];
   }
   return nullptr;
 }
@@ -28,7 +29,9 @@ constexpr std::size_t kWideGridRows = 80;
 constexpr std::size_t kWideGridColumns = 750;
 constexpr std::size_t kKeptTextLimit = 4000;
 
-PageKind kind_being_read(const Workspace& ws) { return page_kind(ws); }
+PageKind kind_being_read(const Workspace& ws) {
+  return page_kind(ws);
+}
 
 RowGrid grid_for(PageKind kind) {
   if (kind == PageKind::Text) return RowGrid(kTextGridRows, kTextGridColumns);

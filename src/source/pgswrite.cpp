@@ -76,14 +76,19 @@ void write_object_statement(WriteContext& context, const TEXTBOX& box) {
       context.line(kTextBlock);
       write_text_statement(context, box, s.STATIC_COLOR);
       break;
-    case object_kind::kPlanTitle: break;
-    case object_kind::kPopupLink: write_popup_statement(context, box); break;
+    case object_kind::kPlanTitle:
+      break;
+    case object_kind::kPopupLink:
+      write_popup_statement(context, box);
+      break;
     case object_kind::kText:
       if (s.TEXT_COLOR.empty()) break;
       context.line(kTextBlock);
       write_text_statement(context, box, s.TEXT_COLOR);
       break;
-    default: show_error(context.ui, 0, "Invalid textbox type"); break;
+    default:
+      show_error(context.ui, 0, "Invalid textbox type");
+      break;
   }
 }
 

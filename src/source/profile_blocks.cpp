@@ -19,8 +19,8 @@ void write_lesson_records(WriteContext& context) {
   context.line(format_lesy(s.altitude_min, s.altitude_max, s.break_low, s.break_high));
   context.line(format_lesx(s.time_start, s.time_span, s.time_step, s.stored));
   context.line(format_lesm(s.altitude_step, s.label_step, s.flags, s.kind));
-  context.line(format_lesp(layout.height, layout.time_pixels, layout.altitude_pixels,
-                           layout.band_top));
+  context.line(
+      format_lesp(layout.height, layout.time_pixels, layout.altitude_pixels, layout.band_top));
 }
 
 void write_lesson_statement(WriteContext& context) {
@@ -117,12 +117,15 @@ std::string band_condition(const TimeBarMovement& m, const ProfileScaleRecord& s
   auto y3 = static_cast<long>(s.break_low);
   auto y4 = static_cast<long>(s.break_high);
   switch (m.band) {
-    case 1: return sfmt(",\n       CONDITION=(COLOR=TRANSPARENT,EXPRESSION='%s .GT. %ld')/", label, y3);
+    case 1:
+      return sfmt(",\n       CONDITION=(COLOR=TRANSPARENT,EXPRESSION='%s .GT. %ld')/", label, y3);
     case 2:
       return sfmt(",\n       CONDITION=(COLOR=TRANSPARENT,EXPRESSION='%s .LE. %ld \n", label, y3) +
              sfmt("       .OR. %s .GE. %ld')/ ", label, y4);
-    case 3: return sfmt(",\n       CONDITION=(COLOR=TRANSPARENT,EXPRESSION='%s .LT. %ld')/", label, y4);
-    default: return "/";
+    case 3:
+      return sfmt(",\n       CONDITION=(COLOR=TRANSPARENT,EXPRESSION='%s .LT. %ld')/", label, y4);
+    default:
+      return "/";
   }
 }
 
@@ -132,8 +135,8 @@ void write_movement(WriteContext& context, const TimeBarMovement& m) {
   if (m.icon) {
     context.line("       ICON=(NAME=" + m.icon_name + "), ");
     context.line(sfmt("       %cLABEL=%s,", m.altitude_axis, m.altitude_label.c_str()));
-    context.line(sfmt("       %cLIMIT=(%ld,%ld),", m.altitude_axis, static_cast<long>(m.altitude_low),
-                      static_cast<long>(m.altitude_high)));
+    context.line(sfmt("       %cLIMIT=(%ld,%ld),", m.altitude_axis,
+                      static_cast<long>(m.altitude_low), static_cast<long>(m.altitude_high)));
   } else {
     context.line(sfmt("       DRAW_LINE, LINEWIDTH=%hd, ", m.line_width));
   }

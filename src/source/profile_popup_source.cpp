@@ -24,8 +24,9 @@ std::vector<PopupBox> profile_page_popups(Workspace& ws, int page_number) {
 }
 
 StatusWord check_popup_registry(Workspace& ws) {
-  return check_popup_registry(ws.lpdb, ws.lesson, ws.state.flags, ws.ui,
-                              [&ws](int page_number) { return profile_page_popups(ws, page_number); });
+  return check_popup_registry(ws.lpdb, ws.lesson, ws.state.flags, ws.ui, [&ws](int page_number) {
+    return profile_page_popups(ws, page_number);
+  });
 }
 
 }  // namespace lp

@@ -15,7 +15,8 @@ namespace {
 // Index of the quote that closes the text on this line, or npos.
 std::size_t closing_quote(std::string_view text, std::size_t from) {
   std::size_t last = text.find_last_not_of(" \t");
-  if (last == std::string_view::npos || last < from || text[last] != '\'') return std::string_view::npos;
+  if (last == std::string_view::npos || last < from || text[last] != '\'')
+    return std::string_view::npos;
   return last;
 }
 

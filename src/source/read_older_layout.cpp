@@ -72,7 +72,8 @@ std::string source_number_text(const Reader& reader, std::string_view row) {
   if (!row.empty() && row.front() == 'P') return std::string(row.substr(0, 4));
   std::string name = std::filesystem::path(reader.path).filename().string();
   std::size_t at = name.find("page");
-  return "P" + (at == std::string::npos ? std::string() : std::string(from_offset(name, at + 5).substr(0, 3)));
+  return "P" + (at == std::string::npos ? std::string()
+                                        : std::string(from_offset(name, at + 5).substr(0, 3)));
 }
 
 // A title row's text from column 5, no wider than the page allows.
@@ -126,7 +127,8 @@ void read_text_box(OlderReader& older, std::string_view first) {
   bool found = false;
   std::vector<std::string> rows{row_text(first)};
   auto more = gather_rows(
-      reader, [](std::string_view t) { return (!t.empty() && t.front() == ';') || contains(t, "!VAD"); },
+      reader,
+      [](std::string_view t) { return (!t.empty() && t.front() == ';') || contains(t, "!VAD"); },
       false, found);
   rows.insert(rows.end(), more.begin(), more.end());
   add_area_box(reader, object_kind::kText, 0, older.row, make_text_area(rows), area_kind::kTyped);
@@ -136,7 +138,8 @@ void read_text_box(OlderReader& older, std::string_view first) {
 void read_atis_box(OlderReader& older) {
   Reader& reader = older.reader;
   bool found = false;
-  auto rows = gather_rows(reader, [](std::string_view t) { return contains(t, "BOOLEAN"); }, true, found);
+  auto rows = gather_rows(
+      reader, [](std::string_view t) { return contains(t, "BOOLEAN"); }, true, found);
   if (!rows.empty()) {
     add_area_box(reader, object_kind::kAtcClear, kTitleColumn, older.row, make_text_area(rows),
                  area_kind::kAtis);
@@ -164,12 +167,14 @@ bool read_step_box(OlderReader& older, std::string_view line) {
   Reader& reader = older.reader;
   int number = field_short(after(line, "!VAD:STEP").value_or(""));
   bool found = false;
-  auto text = gather_rows(reader, [](std::string_view t) { return contains(t, "/INPUT="); }, true, found);
+  auto text = gather_rows(
+      reader, [](std::string_view t) { return contains(t, "/INPUT="); }, true, found);
   if (!found) return corrupt(reader, "Step terminated char not found");
   for (auto& row : text) row = without_leading_blanks(row);
   auto box = new_text_box();
   box->kind = object_kind::kExercise;
-  box->col = static_cast<std::int16_t>(sim_touch(reader.ws) ? reader.settings().TOUCH_BLOCK.STCOL - 1 : 2);
+  box->col =
+      static_cast<std::int16_t>(sim_touch(reader.ws) ? reader.settings().TOUCH_BLOCK.STCOL - 1 : 2);
   box->row = static_cast<std::int16_t>(older.row);
   box->left = touch_block(reader, number);
   box->right = make_text_area(text);

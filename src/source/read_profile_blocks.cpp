@@ -12,7 +12,9 @@ namespace lp::pgsread {
 
 namespace {
 
-constexpr std::int16_t s16(std::int32_t value) { return static_cast<std::int16_t>(value); }
+constexpr std::int16_t s16(std::int32_t value) {
+  return static_cast<std::int16_t>(value);
+}
 
 void read_titles(ProfileScaleRecord& scale, std::string_view line) {
   std::size_t pos = line.find("!VAD:LESINFO");

@@ -36,7 +36,8 @@ bool read_block_line(StepBlock& block, std::string_view line) {
   if (contains(line, "!VAD:COMPUTATION")) {
     block.computation = true;
   } else if (contains(line, "!VAD:CRIT") && !block.computation) {
-    if (!read_criterion(reader, line, list_kind::kCriterion, block.trigger().criteria)) return false;
+    if (!read_criterion(reader, line, list_kind::kCriterion, block.trigger().criteria))
+      return false;
   } else if (contains(line, "!VAD:NODE_L")) {
     if (!read_direct_set(reader, line, block.trigger())) return false;
   } else if (contains(line, "!VAD:NODE_V")) {
@@ -44,7 +45,8 @@ bool read_block_line(StepBlock& block, std::string_view line) {
   } else if (contains(line, "!VAD:NODE_P")) {
     if (!read_value_selection(reader, line, ValueRecord::Predset, block.trigger())) return false;
   } else if (contains(line, "!VAD:NODE_C")) {
-    if (!read_value_selection(reader, line, ValueRecord::Computation, block.trigger())) return false;
+    if (!read_value_selection(reader, line, ValueRecord::Computation, block.trigger()))
+      return false;
   } else if (contains(line, "!VAD:NODE_M")) {
     if (!read_varmalf(reader, line, block.trigger())) return false;
   } else if (contains(line, "!VAD:NODE_N")) {

@@ -13,7 +13,9 @@ namespace lp::pgsread {
 
 namespace {
 
-constexpr std::uint8_t u8(std::int16_t value) { return static_cast<std::uint8_t>(value); }
+constexpr std::uint8_t u8(std::int16_t value) {
+  return static_cast<std::uint8_t>(value);
+}
 
 bool any_set(const std::array<std::int16_t, 4>& fields) {
   for (auto v : fields) {

@@ -47,7 +47,7 @@ struct Reader {
   RowGrid grid;
   TEXTBOX* last_box = nullptr;
   EXERCISE* last_exercise = nullptr;
-  int unmatched = 0;  // UnmatchedNodeCount
+  int unmatched = 0;                        // UnmatchedNodeCount
   std::vector<const EXERCISE*> steps_read;  // whose "!VAD:STEP" block has been read
   // An auto sequence read and waiting for the "!VAD:STEP" record of its step.
   std::int16_t pending_auto_number = 0;

@@ -31,8 +31,8 @@ void write_revision_history(WriteContext& context) {
   context.line("!'Revision_history");
   if (history.pending && !context.request.checkpoint) {
     const RevisionEntry& entry = *history.pending;
-    std::string date = history_line("!\n! Date:" + entry.date + " " + entry.time +
-                                    "   User:" + entry.user);
+    std::string date =
+        history_line("!\n! Date:" + entry.date + " " + entry.time + "   User:" + entry.user);
     std::string comment = history_line("! " + entry.comment);
     context.out.write(date);
     context.out.write(comment);

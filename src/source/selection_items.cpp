@@ -53,9 +53,8 @@ IndexedLabel indexed_label(std::string_view label) {
   if (open == std::string_view::npos) return out;
   std::size_t close = label.find(')', open);
   out.base = std::string(label.substr(0, open));
-  std::string_view inside = label.substr(open + 1, close == std::string_view::npos
-                                                       ? std::string_view::npos
-                                                       : close - open - 1);
+  std::string_view inside = label.substr(
+      open + 1, close == std::string_view::npos ? std::string_view::npos : close - open - 1);
   out.index = 0;
   for (char c : inside) {
     if (c < '0' || c > '9') break;
@@ -72,9 +71,9 @@ void write_text_items(StepWriter& w, std::string_view label, const std::string& 
   IndexedLabel indexed = indexed_label(label);
   for (int i = 0; i < pieces; ++i) {
     std::string piece = text.substr(std::min(text.size(), static_cast<std::size_t>(4 * i)), 4);
-    std::string item = i == 0 ? item_head(label)
-                              : item_head(indexed.base + sfmt("(%hd)", indexed.index + 4 * i) +
-                                          indexed.rest);
+    std::string item =
+        i == 0 ? item_head(label)
+               : item_head(indexed.base + sfmt("(%hd)", indexed.index + 4 * i) + indexed.rest);
     item += "'" + piece + "'";
     item += delay_text(delay);
     bool last = i == pieces - 1;
@@ -185,8 +184,11 @@ StatusWord write_entry(StepWriter& w, SlotRest& rest, const SELECTION& item,
         write_predset(w, item, entry, *set, close, is_last);
       }
       break;
-    case node_kind::kComputation: note_computation(w, rest, item, entry, has_last); return kOk;
-    default: return kStepBlockCut;
+    case node_kind::kComputation:
+      note_computation(w, rest, item, entry, has_last);
+      return kOk;
+    default:
+      return kStepBlockCut;
   }
   rest.items_written = rest.items_written || count_items(item).items > 0;
   return kOk;
@@ -216,10 +218,15 @@ StatusWord write_selection(StepWriter& w, SlotRest& rest, const SELECTION& item,
       rest.items_written = true;
       return kOk;
     case node_kind::kVarMalf:
-    case node_kind::kVarMalfLabel: rest.var_malfs.push_back(&item); return kOk;
-    case node_kind::kMenu: return write_category(w, rest, item, is_last, has_last);
-    case node_kind::kNone: return kStepBlockCut;
-    default: return write_entry(w, rest, item, *item.entry, is_last, has_last);
+    case node_kind::kVarMalfLabel:
+      rest.var_malfs.push_back(&item);
+      return kOk;
+    case node_kind::kMenu:
+      return write_category(w, rest, item, is_last, has_last);
+    case node_kind::kNone:
+      return kStepBlockCut;
+    default:
+      return write_entry(w, rest, item, *item.entry, is_last, has_last);
   }
 }
 
@@ -319,7 +326,8 @@ void write_dummy_item(StepWriter& w) {
 
 StatusWord write_slot_items(StepWriter& w, TRIGGER& trigger) {
   if (!w.settings().flags.USER_DELAYSET) {
-    for (SELECTION* item = trigger.selections.get(); item; item = item->next.get()) item->delay = -1;
+    for (SELECTION* item = trigger.selections.get(); item; item = item->next.get())
+      item->delay = -1;
   }
   const SELECTION* last = last_item_selection(trigger);
   SlotRest rest;

@@ -28,7 +28,9 @@ std::string format_text(const char* format, ...) {
   return out;
 }
 
-std::string real_text(double value, int decimals) { return fixed_text(value, decimals); }
+std::string real_text(double value, int decimals) {
+  return fixed_text(value, decimals);
+}
 
 std::string trimmed_real(double value) {
   std::string text = fixed_text(value, 6);

@@ -29,7 +29,9 @@ class SourceLines {
   std::optional<Line> next(std::size_t limit);
   // Where the next read starts; seek goes back to such a place.
   std::size_t position() const { return position_; }
-  void seek(std::size_t position) { position_ = position < bytes_.size() ? position : bytes_.size(); }
+  void seek(std::size_t position) {
+    position_ = position < bytes_.size() ? position : bytes_.size();
+  }
   void rewind() { position_ = 0; }
   bool at_end() const { return position_ >= bytes_.size(); }
 

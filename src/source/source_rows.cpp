@@ -39,14 +39,15 @@ void place_date_stamp(WriteContext& context) {
 }
 
 void place_time_bar_markers(WriteContext& context, int last_row) {
-  auto count = static_cast<int>(
-      time_bar_movements(context.settings, context.profile->scale).size());
+  auto count =
+      static_cast<int>(time_bar_movements(context.settings, context.profile->scale).size());
   int columns = context.geometry.columns;
   context.grid.put(last_row, columns - count, std::string(static_cast<std::size_t>(count), '@'));
 }
 
 void write_text_rows(WriteContext& context) {
-  if (context.last_used_row + 1 >= kTextGridRows) context.generation_error(89, std::string(kRowLimitDetail));
+  if (context.last_used_row + 1 >= kTextGridRows)
+    context.generation_error(89, std::string(kRowLimitDetail));
   int kept = context.geometry.columns - 9;
   for (int row = 0; row <= context.last_used_row; ++row) {
     int length = std::max(kept, context.grid.last_non_blank(row, context.grid.columns()) + 1);

@@ -4,9 +4,9 @@
 #include <fstream>
 #include <system_error>
 
+#include "lpdb/page_files.h"
 #include "page/workspace.h"
 #include "shell/boxes.h"
-#include "lpdb/page_files.h"
 #include "source/source_format.h"
 #include "source/source_writer.h"
 

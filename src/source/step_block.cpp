@@ -104,8 +104,8 @@ void write_next_set(StepWriter& w, const TRIGGER& trigger) {
   w.line(format_node_n(trigger.next_set));
   const char* format = trigger.next_set < 10 ? "       ITEM=(LABEL=%s,VALUE=%hd.0%hd),"
                                              : "       ITEM=(LABEL=%s,VALUE=%hd.%hd),";
-  w.line(sfmt(format, w.settings().NEWSTEP_LABEL.c_str(), w.context.request.lesson,
-              trigger.next_set));
+  w.line(
+      sfmt(format, w.settings().NEWSTEP_LABEL.c_str(), w.context.request.lesson, trigger.next_set));
 }
 
 StatusWord write_slot(StepWriter& w, int slot) {
@@ -123,7 +123,8 @@ StatusWord write_slot(StepWriter& w, int slot) {
   }
   if (trigger->criteria) {
     if (preselect && slot == 0) w.preselect = w.number;
-    StatusWord status = write_criteria_list(w, trigger->criteria.get(), trigger->selections != nullptr);
+    StatusWord status =
+        write_criteria_list(w, trigger->criteria.get(), trigger->selections != nullptr);
     if (status != kOk) return status;
   }
   if (has_next_set(*trigger)) write_next_set(w, *trigger);

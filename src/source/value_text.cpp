@@ -33,18 +33,26 @@ std::string latlon_text(int data_type, double seconds, const InitSettings& setti
 }
 
 // A number written by its type; `stored` is the cell's text for BOOLEAN.
-std::string number_text(int data_type, double value, std::string_view stored,
-                        TimeForm time, const InitSettings& settings, UiPort& ui) {
+std::string number_text(int data_type, double value, std::string_view stored, TimeForm time,
+                        const InitSettings& settings, UiPort& ui) {
   switch (data_type) {
-    case 2: return real_text(value, 1);
-    case 3: return boolean_text(stored, value);
+    case 2:
+      return real_text(value, 1);
+    case 3:
+      return boolean_text(stored, value);
     case 4:
-    case 9: return integer_text(truncate_to_int32(value));
+    case 9:
+      return integer_text(truncate_to_int32(value));
     case 5:
-    case 6: return latlon_text(data_type, value, settings);
-    case 7: return trimmed_real(value);
-    case 8: return time == TimeForm::Real ? trimmed_real(value) : format_time_text(value);
-    default: show_error(ui, 99); return {};
+    case 6:
+      return latlon_text(data_type, value, settings);
+    case 7:
+      return trimmed_real(value);
+    case 8:
+      return time == TimeForm::Real ? trimmed_real(value) : format_time_text(value);
+    default:
+      show_error(ui, 99);
+      return {};
   }
 }
 

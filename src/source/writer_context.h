@@ -14,7 +14,7 @@ namespace lp {
 
 class ProfileModel;
 
-inline constexpr int kTextGridRows = 750;   // MAX_ROW
+inline constexpr int kTextGridRows = 750;  // MAX_ROW
 inline constexpr int kTextGridColumns = 80;
 inline constexpr int kWideGridRows = 80;
 inline constexpr int kWideGridColumns = 750;

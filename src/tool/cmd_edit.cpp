@@ -36,12 +36,14 @@ StatusWord open_page(ToolContext& context, LpdbSession& s, const EditArgs& args)
   int slot = slot_of(s, args.lesson);
   if (slot < 0) return kSelectToModify;
   const std::string* password = args.password_given ? &args.password : nullptr;
-  if (StatusWord status = open_lesson_as_screen(context, s, slot, password); status != kOk) return status;
+  if (StatusWord status = open_lesson_as_screen(context, s, slot, password); status != kOk)
+    return status;
   int position = args.position - 1;
   if (position < 0 || position >= s.lesson.lesson.page_count) return kSelectToModify;
   auto at = static_cast<std::int16_t>(position);
   PageEntry entry;
-  if (StatusWord status = dispatch(s.ws, action::kGet, object_kind::kLessonPage, at, &entry); status != kOk)
+  if (StatusWord status = dispatch(s.ws, action::kGet, object_kind::kLessonPage, at, &entry);
+      status != kOk)
     return status;
   std::string stamp = entry.title.str();
   return dispatch(s.ws, action::kModify, object_kind::kLessonPage, at, &stamp);
@@ -61,7 +63,8 @@ StatusWord write_to_file(LpdbSession& s, const std::string& file) {
 StatusWord save(LpdbSession& s, const EditArgs& args) {
   if (!args.out.empty()) return write_to_file(s, args.out);
   if (args.history_given) {
-    if (StatusWord status = enter_revision_history(s.ws, s.page_files.main_info, args.history); status != kOk)
+    if (StatusWord status = enter_revision_history(s.ws, s.page_files.main_info, args.history);
+        status != kOk)
       return status;
   }
   StatusWord status = dispatch(s.ws, action::kStore, object_kind::kExercise, 0);
@@ -90,7 +93,8 @@ int edit(ToolContext& context, const EditArgs& args) {
   }
   ScriptResult result = run_edit_script(session.ws, script);
   if (result.outcome == ScriptResult::Outcome::BadLine) {
-    std::cerr << "lptool edit: " << args.script << ":" << result.line << ": " << result.problem << "\n";
+    std::cerr << "lptool edit: " << args.script << ":" << result.line << ": " << result.problem
+              << "\n";
     return 2;
   }
   if (result.outcome == ScriptResult::Outcome::Failed) return 1;
@@ -109,7 +113,8 @@ void add_edit_command(CLI::App& app, ToolContext& context) {
   command->add_option("SCRIPT", args->script, "script file, or - for stdin")->required();
   auto* history = command->add_option("--history", args->history, "history text of the save");
   command->add_option("--out", args->out, "write the page to this file instead of saving it");
-  auto* password = command->add_option("--password", args->password, "password of a protected lesson");
+  auto* password =
+      command->add_option("--password", args->password, "password of a protected lesson");
   command->callback([&context, args, history, password] {
     args->history_given = history->count() > 0;
     args->password_given = password->count() > 0;

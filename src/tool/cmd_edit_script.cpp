@@ -163,10 +163,11 @@ class Interpreter {
   }
 
   Step key() {
-    static constexpr std::array<std::string_view, 8> names = {"enter", "tab",   "backspace", "delete",
-                                                              "left",  "right", "up",        "down"};
-    static constexpr std::array<int, 8> codes = {key::kEnter, key::kTab,   key::kBackspace, key::kDelete,
-                                                 key::kLeft,  key::kRight, key::kUp,        key::kDown};
+    static constexpr std::array<std::string_view, 8> names = {
+        "enter", "tab", "backspace", "delete", "left", "right", "up", "down"};
+    static constexpr std::array<int, 8> codes = {key::kEnter,  key::kTab,  key::kBackspace,
+                                                 key::kDelete, key::kLeft, key::kRight,
+                                                 key::kUp,     key::kDown};
     if (enough(1) && word(1) == "insert") {
       ws_.state.flags ^= editor_flag::kTypeover;
       return Step::Ok;
@@ -179,13 +180,15 @@ class Interpreter {
   }
 
   Step create() {
-    static constexpr std::array<std::string_view, 5> names = {"step", "ic", "button", "atis", "popup"};
+    static constexpr std::array<std::string_view, 5> names = {"step", "ic", "button", "atis",
+                                                              "popup"};
     static constexpr std::array<int, 5> requests = {create_request::kStep, create_request::kIcStep,
                                                     create_request::kButton, create_request::kAtis,
                                                     create_request::kPopup};
     int i = enough(1) ? index_of(names, word(1)) : -1;
     if (i < 0) return bad("create step|ic|button|atis|popup");
-    return ask(action::kCreate, object_kind::kExercise, requests[static_cast<std::size_t>(i)], &report_);
+    return ask(action::kCreate, object_kind::kExercise, requests[static_cast<std::size_t>(i)],
+               &report_);
   }
 
   Step set_text() {
@@ -242,7 +245,9 @@ class Interpreter {
     return object_kind::kSelection;
   }
 
-  Step insert(SELECTION& item) { return ask(action::kInsert, object_of(item.list_kind), kAppend, &item); }
+  Step insert(SELECTION& item) {
+    return ask(action::kInsert, object_of(item.list_kind), kAppend, &item);
+  }
 
   // A new item on the named node of the frame database.
   std::unique_ptr<SELECTION> node_item(const std::string& name, std::uint8_t list) {
@@ -326,7 +331,8 @@ class Interpreter {
       if (!value) return bad("not a number: " + word(i + 2));
       values[i] = static_cast<std::int16_t>(*value);
     }
-    bool percent_ok = values[0] >= -100 && values[0] <= 100 && values[2] >= -100 && values[2] <= 100;
+    bool percent_ok =
+        values[0] >= -100 && values[0] <= 100 && values[2] >= -100 && values[2] <= 100;
     bool rate_ok = values[1] >= 0 && values[1] <= 9 && values[3] >= 0 && values[3] <= 9;
     if (!percent_ok || !rate_ok) {
       show_error(ws_.ui, 52);
@@ -345,7 +351,8 @@ class Interpreter {
     int list = enough(2) ? index_of(lists, word(1)) : -1;
     int op = enough(2) ? index_of(operators, word(2)) : -1;
     if (list < 0 || op < 0) return bad("operator criteria|auto and|or");
-    return ask(action::kSet, list == 0 ? object_kind::kCriteria : object_kind::kAutoSequence, op + 1);
+    return ask(action::kSet, list == 0 ? object_kind::kCriteria : object_kind::kAutoSequence,
+               op + 1);
   }
 
   Step slot() {
@@ -354,7 +361,8 @@ class Interpreter {
     int i = enough(1) ? index_of(names, word(1)) : -1;
     if (i < 0) return bad("slot next|prev|first");
     TRIGGER* trigger = nullptr;
-    return ask(action::kSet, object_kind::kTrigger, directions[static_cast<std::size_t>(i)], &trigger);
+    return ask(action::kSet, object_kind::kTrigger, directions[static_cast<std::size_t>(i)],
+               &trigger);
   }
 };
 

@@ -37,7 +37,9 @@ StatusWord check_title(const InitSettings& settings, const std::string& title) {
   return title.size() > title_limit(settings) ? kTitleTooLong : kOk;
 }
 
-std::int16_t arg(int value) { return static_cast<std::int16_t>(value); }
+std::int16_t arg(int value) {
+  return static_cast<std::int16_t>(value);
+}
 
 // With lessons of one page, the lesson's page is made with it, and opening
 // the new lesson opens that page, which writes its source file.
@@ -67,7 +69,8 @@ bool profile_lessons(const InitSettings& settings) {
 StatusWord create(ToolContext& context, LpdbSession& s, LessonArgs& args) {
   ConsoleUiPort& ui = context.console();
   if (args.profile && !profile_lessons(s.settings)) {
-    std::cerr << "lesson create: --profile needs STD_PROFILE or VERTICAL_PROFILE without PROFILE_POPUP\n";
+    std::cerr
+        << "lesson create: --profile needs STD_PROFILE or VERTICAL_PROFILE without PROFILE_POPUP\n";
     args.usage_error = true;
     return kOk;
   }
@@ -78,7 +81,8 @@ StatusWord create(ToolContext& context, LpdbSession& s, LessonArgs& args) {
     show_error(ui, 0, "Slot not empty, select empty slot to create");
     return kOk;
   }
-  if (s.settings.USE_FREEPAGE && allocate_page_number(s.db, ui, s.flags, true) < 0) return kNoFreePages;
+  if (s.settings.USE_FREEPAGE && allocate_page_number(s.db, ui, s.flags, true) < 0)
+    return kNoFreePages;
   if (StatusWord status = check_title(s.settings, args.title); status != kOk) return status;
 
   LessonEntry entry;
@@ -112,10 +116,12 @@ StatusWord remove(ToolContext& context, LpdbSession& s, LessonArgs& args) {
   if (!confirm(ui, "Are you sure you want to delete lesson?")) return kOk;
   if ((lesson.flags & lesson_flag::kProtected) != 0) {
     if (!args.password_given) return kAccessDenied;
-    if (StatusWord status = check_lesson_password(s.db, slot, args.password); status != kOk) return status;
+    if (StatusWord status = check_lesson_password(s.db, slot, args.password); status != kOk)
+      return status;
   }
   Transaction transaction(s.db);
-  if (StatusWord status = delete_lesson(s.db, s.lesson, s.flags, ui, slot); status != kOk) return status;
+  if (StatusWord status = delete_lesson(s.db, s.lesson, s.flags, ui, slot); status != kOk)
+    return status;
   return s.db.history().delete_history(slot);
 }
 
@@ -127,7 +133,8 @@ StatusWord with_password(LpdbSession& s, const LessonArgs& args, PasswordOperati
   return operation(s.db, slot, args.password);
 }
 
-void run(ToolContext& context, LessonArgs& args, StatusWord (*operation)(ToolContext&, LpdbSession&, LessonArgs&)) {
+void run(ToolContext& context, LessonArgs& args,
+         StatusWord (*operation)(ToolContext&, LpdbSession&, LessonArgs&)) {
   LpdbSession session(context);
   StatusWord status = open_session(context, session);
   if (status == kOk) {
@@ -142,8 +149,8 @@ CLI::App* add_lesson_number(CLI::App* command, const std::shared_ptr<LessonArgs>
   return command;
 }
 
-void add_password_command(CLI::App* lesson, ToolContext& context, const char* name, const char* help,
-                          PasswordOperation operation) {
+void add_password_command(CLI::App* lesson, ToolContext& context, const char* name,
+                          const char* help, PasswordOperation operation) {
   auto args = std::make_shared<LessonArgs>();
   auto* command = add_lesson_number(lesson->add_subcommand(name, help), args);
   command->add_option("--password", args->password, "the lesson password")->required();
@@ -161,22 +168,27 @@ void add_password_command(CLI::App* lesson, ToolContext& context, const char* na
 }  // namespace
 
 void add_lesson_command(CLI::App& app, ToolContext& context) {
-  auto* lesson = app.add_subcommand("lesson", "create, delete and protect lessons as the index screen does");
+  auto* lesson =
+      app.add_subcommand("lesson", "create, delete and protect lessons as the index screen does");
   lesson->require_subcommand(1);
 
   auto create_args = std::make_shared<LessonArgs>();
-  auto* create_cmd = add_lesson_number(lesson->add_subcommand("create", "create lesson N"), create_args);
+  auto* create_cmd =
+      add_lesson_number(lesson->add_subcommand("create", "create lesson N"), create_args);
   create_cmd->add_option("--title", create_args->title, "lesson title")->required();
   create_cmd->add_option("--user", create_args->user, "user name of the change");
-  create_cmd->add_flag("--profile", create_args->profile, "a profile lesson (profile configurations)");
+  create_cmd->add_flag("--profile", create_args->profile,
+                       "a profile lesson (profile configurations)");
   create_cmd->callback([&context, create_args] {
     run(context, *create_args, create);
     if (create_args->usage_error) context.exit_code = 2;
   });
 
   auto delete_args = std::make_shared<LessonArgs>();
-  auto* delete_cmd = add_lesson_number(lesson->add_subcommand("delete", "delete lesson N"), delete_args);
-  auto* password = delete_cmd->add_option("--password", delete_args->password, "password of a protected lesson");
+  auto* delete_cmd =
+      add_lesson_number(lesson->add_subcommand("delete", "delete lesson N"), delete_args);
+  auto* password =
+      delete_cmd->add_option("--password", delete_args->password, "password of a protected lesson");
   delete_cmd->callback([&context, delete_args, password] {
     delete_args->password_given = password->count() > 0;
     run(context, *delete_args, remove);
@@ -184,7 +196,8 @@ void add_lesson_command(CLI::App& app, ToolContext& context) {
 
   add_password_command(lesson, context, "lock", "protect lesson N with a password", lock_lesson);
   add_password_command(lesson, context, "unlock", "remove the password of lesson N", unlock_lesson);
-  add_password_command(lesson, context, "check", "check the password of lesson N", check_lesson_password);
+  add_password_command(lesson, context, "check", "check the password of lesson N",
+                       check_lesson_password);
 }
 
 }  // namespace lp::tool

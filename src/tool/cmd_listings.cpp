@@ -86,13 +86,15 @@ void run(ToolContext& context, const ListingArgs& args, bool frame_database, Com
 StatusWord open_page(ToolContext& context, LpdbSession& s, const ListingArgs& args) {
   int slot = slot_of(s, args.lesson);
   if (slot < 0) return kSelectToModify;
-  if (StatusWord status = open_lesson_as_screen(context, s, slot, args.given_password()); status != kOk)
+  if (StatusWord status = open_lesson_as_screen(context, s, slot, args.given_password());
+      status != kOk)
     return status;
   int position = args.position - 1;
   if (position < 0 || position >= s.lesson.lesson.page_count) return kSelectToModify;
   auto at = static_cast<std::int16_t>(position);
   PageEntry entry;
-  if (StatusWord status = dispatch(s.ws, action::kGet, object_kind::kLessonPage, at, &entry); status != kOk)
+  if (StatusWord status = dispatch(s.ws, action::kGet, object_kind::kLessonPage, at, &entry);
+      status != kOk)
     return status;
   std::string stamp = entry.title.str();
   return dispatch(s.ws, action::kModify, object_kind::kLessonPage, at, &stamp);
@@ -111,7 +113,8 @@ StatusWord export_command(ToolContext& context, LpdbSession& s, const ListingArg
   return status;
 }
 
-StatusWord directory_command(ToolContext&, LpdbSession& s, const ListingArgs& args, Written& written) {
+StatusWord directory_command(ToolContext&, LpdbSession& s, const ListingArgs& args,
+                             Written& written) {
   if (args.out.empty()) {
     written.path = "file name";
     return kNameMissing;
@@ -122,14 +125,16 @@ StatusWord directory_command(ToolContext&, LpdbSession& s, const ListingArgs& ar
 }
 
 // The preview of a page from the Sub-Index: the item is its position.
-StatusWord page_command(ToolContext& context, LpdbSession& s, const ListingArgs& args, Written& written) {
+StatusWord page_command(ToolContext& context, LpdbSession& s, const ListingArgs& args,
+                        Written& written) {
   int slot = slot_of(s, args.lesson);
   if (slot < 0) return kSelectToModify;
-  if (StatusWord status = open_lesson_as_screen(context, s, slot, args.given_password()); status != kOk)
+  if (StatusWord status = open_lesson_as_screen(context, s, slot, args.given_password());
+      status != kOk)
     return status;
   auto number = static_cast<ActionCode>(args.position - 1);
-  return dispatch(s.ws, number, object_kind::kMessage, static_cast<std::int16_t>(content_flags(args)),
-                  &written.path);
+  return dispatch(s.ws, number, object_kind::kMessage,
+                  static_cast<std::int16_t>(content_flags(args)), &written.path);
 }
 
 // The preview of a lesson from the Lesson Plan Index: the item is its number.
@@ -141,7 +146,8 @@ StatusWord lesson_command(ToolContext&, LpdbSession& s, const ListingArgs& args,
 }
 
 // "P&artial" with the lesson given, "&Full" without one.
-StatusWord history_command(ToolContext&, LpdbSession& s, const ListingArgs& args, Written& written) {
+StatusWord history_command(ToolContext&, LpdbSession& s, const ListingArgs& args,
+                           Written& written) {
   written.path = kHistoryListingName;
   std::optional<int> lesson;
   if (args.lesson != 0) lesson = args.lesson;
@@ -150,7 +156,8 @@ StatusWord history_command(ToolContext&, LpdbSession& s, const ListingArgs& args
 
 void add_viewer_options(CLI::App* command, ListingArgs& args) {
   command->add_flag("--show", args.show, "show the listing in the viewer");
-  command->add_option("--print", args.copies, "print COPIES of the listing")->check(CLI::Range(1, 999));
+  command->add_option("--print", args.copies, "print COPIES of the listing")
+      ->check(CLI::Range(1, 999));
 }
 
 void add_content_options(CLI::App* command, ListingArgs& args) {
@@ -170,7 +177,8 @@ CLI::App* add_listing(CLI::App& parent, ToolContext& context, const char* name, 
                       bool frame_database, Command command,
                       const std::shared_ptr<ListingArgs>& args) {
   auto* sub = parent.add_subcommand(name, help);
-  sub->callback([&context, args, frame_database, command] { run(context, *args, frame_database, command); });
+  sub->callback(
+      [&context, args, frame_database, command] { run(context, *args, frame_database, command); });
   return sub;
 }
 
@@ -178,8 +186,9 @@ CLI::App* add_listing(CLI::App& parent, ToolContext& context, const char* name, 
 
 void add_listings_command(CLI::App& app, ToolContext& context) {
   auto export_args = std::make_shared<ListingArgs>();
-  auto* exported = add_listing(app, context, "export", "export page POS of lesson N into TELVO2_SRCPATH",
-                               true, export_command, export_args);
+  auto* exported =
+      add_listing(app, context, "export", "export page POS of lesson N into TELVO2_SRCPATH", true,
+                  export_command, export_args);
   exported->add_option("N", export_args->lesson, "lesson number (1-based)")->required();
   exported->add_option("POS", export_args->position, "page position (1-based)")->required();
   add_password(exported, *export_args);
@@ -187,8 +196,9 @@ void add_listings_command(CLI::App& app, ToolContext& context) {
   CLI::App& listing = command_group(app, "listing", "preview and directory listings");
   listing.require_subcommand(1);
   auto directory_args = std::make_shared<ListingArgs>();
-  auto* directory = add_listing(listing, context, "directory", "the lesson plan directory in LPDBPATH",
-                                false, directory_command, directory_args);
+  auto* directory =
+      add_listing(listing, context, "directory", "the lesson plan directory in LPDBPATH", false,
+                  directory_command, directory_args);
   directory->add_option("--out", directory_args->out, "file name in LPDBPATH (default lpdir.lst)");
   add_viewer_options(directory, *directory_args);
 
@@ -202,16 +212,16 @@ void add_listings_command(CLI::App& app, ToolContext& context) {
   add_password(page, *page_args);
 
   auto lesson_args = std::make_shared<ListingArgs>();
-  auto* lesson = add_listing(listing, context, "lesson", "the preview of every page of lesson N", true,
-                             lesson_command, lesson_args);
+  auto* lesson = add_listing(listing, context, "lesson", "the preview of every page of lesson N",
+                             true, lesson_command, lesson_args);
   lesson->add_option("N", lesson_args->lesson, "lesson number (1-based)")->required();
   add_content_options(lesson, *lesson_args);
   add_viewer_options(lesson, *lesson_args);
 
   auto history_args = std::make_shared<ListingArgs>();
-  auto* history = add_listing(app, context, "history",
-                              "history.lst here: lesson N, or every lesson without N", false,
-                              history_command, history_args);
+  auto* history =
+      add_listing(app, context, "history", "history.lst here: lesson N, or every lesson without N",
+                  false, history_command, history_args);
   history->add_option("N", history_args->lesson, "lesson number (1-based)");
   add_viewer_options(history, *history_args);
 }

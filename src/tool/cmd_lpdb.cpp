@@ -44,7 +44,8 @@ Json header_json(const LpdbHeader& h) {
 }
 
 Json lesson_json(int slot, const LessonEntry& lesson) {
-  Json profile = lesson.profile_page != 0 ? Json(page_number_of(lesson.profile_page)) : Json(nullptr);
+  Json profile =
+      lesson.profile_page != 0 ? Json(page_number_of(lesson.profile_page)) : Json(nullptr);
   return Json{{"lesson", slot + 1},
               {"title", latin1_to_utf8(lesson.title.str())},
               {"user", latin1_to_utf8(lesson.user.str())},
@@ -83,7 +84,8 @@ int run_lessons(LpdbSession& session) {
 int run_pages(ToolContext& context, LpdbSession& session, int number) {
   int slot = slot_of(session, number);
   if (slot < 0) return kSelectToModify;
-  if (StatusWord status = open_lesson(session.db, session.lesson, session.flags, slot); status != kOk)
+  if (StatusWord status = open_lesson(session.db, session.lesson, session.flags, slot);
+      status != kOk)
     return status;
   Json pages = Json::array();
   for (int position = 0; position < session.lesson.lesson.page_count; ++position) {
@@ -132,9 +134,10 @@ void add_lpdb_command(CLI::App& app, ToolContext& context) {
   pages->callback([&context, number] {
     with_session(context, [&](LpdbSession& s) { return run_pages(context, s, *number); });
   });
-  lpdb->add_subcommand("check", "verify the invariants; exit 1 on any problem")->callback([&context] {
-    with_session(context, [&](LpdbSession& s) { return run_check(context, s); });
-  });
+  lpdb->add_subcommand("check", "verify the invariants; exit 1 on any problem")
+      ->callback([&context] {
+        with_session(context, [&](LpdbSession& s) { return run_check(context, s); });
+      });
 }
 
 }  // namespace lp::tool

@@ -47,7 +47,8 @@ StatusWord create(ToolContext& context, LpdbSession& s, const PageArgs& args) {
     show_error(ui, 0, "Can not perform operation on existing lesson");
     return kOk;
   }
-  if (s.settings.USE_FREEPAGE && allocate_page_number(s.db, ui, s.flags, true) < 0) return kNoFreePages;
+  if (s.settings.USE_FREEPAGE && allocate_page_number(s.db, ui, s.flags, true) < 0)
+    return kNoFreePages;
   if (args.title.empty()) return kEmptyTitle;
   if (args.title.size() > title_limit(s.settings)) return kTitleTooLong;
   PageEntry page;
@@ -74,7 +75,8 @@ StatusWord remove(ToolContext& context, LpdbSession& s, const PageArgs& args) {
   if (!confirm(ui, "Are you sure you want to delete?")) return kOk;
   // The later pages are saved again and read their steps' nodes.
   if (StatusWord status = load_frame_database(s); status != kOk) return status;
-  return dispatch(s.ws, action::kDelete, object_kind::kLessonPage, static_cast<std::int16_t>(position));
+  return dispatch(s.ws, action::kDelete, object_kind::kLessonPage,
+                  static_cast<std::int16_t>(position));
 }
 
 using Operation = StatusWord (*)(ToolContext&, LpdbSession&, const PageArgs&);
@@ -86,7 +88,8 @@ void add_page_operation(CLI::App& page, ToolContext& context, const char* name, 
   command->add_option("N", args->lesson, "lesson number (1-based)")->required();
   command->add_option("POS", args->position, "page position (1-based)")->required();
   if (with_title) command->add_option("--title", args->title, "page title")->required();
-  auto* password = command->add_option("--password", args->password, "password of a protected lesson");
+  auto* password =
+      command->add_option("--password", args->password, "password of a protected lesson");
   command->callback([&context, args, password, operation] {
     args->password_given = password->count() > 0;
     LpdbSession session(context);

@@ -23,7 +23,8 @@ namespace lp::tool {
 
 using Json = nlohmann::ordered_json;
 
-SourceSession::SourceSession(ToolContext& context) : ws(InitSettings{}, context.console(), locker) {}
+SourceSession::SourceSession(ToolContext& context)
+    : ws(InitSettings{}, context.console(), locker) {}
 
 void set_tool_cell(const ToolContext& context, EditorState& state) {
   int width = 12;
@@ -74,7 +75,9 @@ bool prepare_for_file(SourceSession& session, const std::filesystem::path& file)
 
 namespace {
 
-Json text_json(std::string_view bytes) { return Json(latin1_to_utf8(bytes)); }
+Json text_json(std::string_view bytes) {
+  return Json(latin1_to_utf8(bytes));
+}
 
 std::string joined(const TEXTLINE* first) {
   std::string text;
@@ -88,9 +91,12 @@ Json area_json(const TEXTAREA* area) {
   for (const TEXTLINE* line = area->lines.get(); line; line = line->next.get()) {
     lines.push_back({{"text", text_json(line_text(*line))}, {"flags", line->flags}});
   }
-  return {{"width", area->width},         {"last_line", area->last_line},
-          {"protection", area->protection}, {"kind", area->kind},
-          {"lines", lines},                 {"user_lines", area->user_lines}};
+  return {{"width", area->width},
+          {"last_line", area->last_line},
+          {"protection", area->protection},
+          {"kind", area->kind},
+          {"lines", lines},
+          {"user_lines", area->user_lines}};
 }
 
 Json exercise_json(const EXERCISE* step) {
@@ -103,8 +109,10 @@ Json exercise_json(const EXERCISE* step) {
 
 Json popup_json(const POPUP* popup) {
   if (!popup) return nullptr;
-  return {{"page", popup->page},   {"x", popup->x},
-          {"y", popup->y},         {"width", popup->width},
+  return {{"page", popup->page},
+          {"x", popup->x},
+          {"y", popup->y},
+          {"width", popup->width},
           {"height", popup->height},
           {"help", popup->help_text ? text_json(joined(popup->help_text.get())) : Json(nullptr)},
           {"page_level", popup->page_level}};
@@ -143,7 +151,8 @@ Json chain_json(const Workspace& ws, const SELECTION* first) {
   for (const SELECTION* item = first; item; item = item->next.get()) {
     Json entry = nullptr;
     if (item->entry) {
-      entry = {{"name", text_json(entry_name(*item->entry))}, {"kind", static_cast<int>(item->entry->kind)}};
+      entry = {{"name", text_json(entry_name(*item->entry))},
+               {"kind", static_cast<int>(item->entry->kind)}};
     }
     items.push_back({{"entry", entry},
                      {"data_type", item->data_type},
@@ -169,17 +178,24 @@ Json step_json(const Workspace& ws, const EXERCISE& step, int box_index) {
                      {"criteria", chain_json(ws, slot->criteria.get())},
                      {"next_set", slot->next_set}});
   }
-  return {{"number", step.number}, {"kind", step.kind},
-          {"box", box_index},      {"auto_sequence", chain_json(ws, step.auto_sequence.get())},
+  return {{"number", step.number},
+          {"kind", step.kind},
+          {"box", box_index},
+          {"auto_sequence", chain_json(ws, step.auto_sequence.get())},
           {"slots", slots}};
 }
 
 Json segment_json(const LINE_STRUCT& s) {
-  return {{"x1", s.x1},           {"y1", s.y1},
-          {"x2", s.x2},           {"y2", s.y2},
-          {"head", s.head},       {"time_start", s.time_start},
-          {"time_end", s.time_end}, {"altitude_start", s.altitude_start},
-          {"altitude_end", s.altitude_end}, {"phase", s.phase}};
+  return {{"x1", s.x1},
+          {"y1", s.y1},
+          {"x2", s.x2},
+          {"y2", s.y2},
+          {"head", s.head},
+          {"time_start", s.time_start},
+          {"time_end", s.time_end},
+          {"altitude_start", s.altitude_start},
+          {"altitude_end", s.altitude_end},
+          {"phase", s.phase}};
 }
 
 void add_profile(Json& out, Workspace& ws) {
@@ -215,7 +231,9 @@ void add_profile(Json& out, Workspace& ws) {
 Json page_json(SourceSession& session) {
   Workspace& ws = session.ws;
   PageKind kind = page_kind(ws);
-  Json out = {{"kind", kind == PageKind::Text ? "text" : kind == PageKind::Profile ? "profile" : "popup"},
+  Json out = {{"kind", kind == PageKind::Text      ? "text"
+                       : kind == PageKind::Profile ? "profile"
+                                                   : "popup"},
               {"ctime", session.info.ctime}};
   Json boxes = Json::array();
   Json steps = Json::array();
@@ -298,7 +316,8 @@ void add_page_source_command(CLI::App& app, ToolContext& context) {
   trip->add_option("--lesson", args->lesson, "lesson number for /LPLAN (default 1)");
   trip->add_option("--position", args->position, "page position for /LPAGE (default 1)");
   trip->add_option("--number", args->number, "page number (default: from FILE's name)");
-  trip->callback([&context, args] { context.exit_code = context.exit_for(roundtrip(context, *args)); });
+  trip->callback(
+      [&context, args] { context.exit_code = context.exit_for(roundtrip(context, *args)); });
 }
 
 }  // namespace lp::tool

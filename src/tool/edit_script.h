@@ -11,8 +11,8 @@ namespace lp::tool {
 struct ScriptResult {
   enum class Outcome { Done, Failed, BadLine };
   Outcome outcome = Outcome::Done;
-  int line = 0;          // the line it stopped at
-  std::string problem;   // BadLine: what is wrong with it
+  int line = 0;         // the line it stopped at
+  std::string problem;  // BadLine: what is wrong with it
 };
 
 // Runs an edit script (the lptool edit language) on the workspace's current

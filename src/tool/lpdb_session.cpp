@@ -77,7 +77,8 @@ StatusWord open_lesson_as_screen(ToolContext& context, LpdbSession& session, int
   if (StatusWord status = read_lesson(session.db, slot, lesson); status != kOk) return status;
   if ((lesson.flags & lesson_flag::kProtected) != 0) {
     if (password == nullptr) return kAccessDenied;
-    if (StatusWord status = check_lesson_password(session.db, slot, *password); status != kOk) return status;
+    if (StatusWord status = check_lesson_password(session.db, slot, *password); status != kOk)
+      return status;
   }
   LessonEntry stamp;
   stamp.user.assign(context.user_name());

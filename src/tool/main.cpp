@@ -8,14 +8,10 @@
 namespace {
 
 constexpr std::array kRegistrars = {
-    &lp::tool::add_settings_command,
-    &lp::tool::add_frdb_command,
-    &lp::tool::add_lpdb_command,
-    &lp::tool::add_lesson_command,
-    &lp::tool::add_page_command,
-    &lp::tool::add_pagefiles_command,
-    &lp::tool::add_page_source_command,
-    &lp::tool::add_edit_command,
+    &lp::tool::add_settings_command,    &lp::tool::add_frdb_command,
+    &lp::tool::add_lpdb_command,        &lp::tool::add_lesson_command,
+    &lp::tool::add_page_command,        &lp::tool::add_pagefiles_command,
+    &lp::tool::add_page_source_command, &lp::tool::add_edit_command,
     &lp::tool::add_listings_command,
 };
 

@@ -15,8 +15,8 @@ CheckpointAnswer checkpoint_answer(const std::string& option) {
 
 ConsoleUiPort& ToolContext::console() {
   if (!ui) {
-    ui = std::make_unique<ConsoleUiPort>(
-        ConsoleUiPort::Options{options.yes, options.verbose, checkpoint_answer(options.checkpoint)});
+    ui = std::make_unique<ConsoleUiPort>(ConsoleUiPort::Options{
+        options.yes, options.verbose, checkpoint_answer(options.checkpoint)});
   }
   return *ui;
 }

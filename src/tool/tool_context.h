@@ -16,8 +16,8 @@ struct ToolOptions {
   bool yes = false;
   std::string checkpoint = "cancel";  // use | discard | cancel
   bool verbose = false;
-  std::string user;                   // empty: the login name
-  std::string cell;                   // "W,H"; empty: the 1280 x 1024 default
+  std::string user;  // empty: the login name
+  std::string cell;  // "W,H"; empty: the 1280 x 1024 default
 };
 
 // State of one lptool run. Commands set exit_code: 0 success, 1 the operation

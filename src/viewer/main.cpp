@@ -13,7 +13,9 @@
 
 namespace {
 
-QString path_of(const std::string& bytes) { return QFile::decodeName(QByteArray::fromStdString(bytes)); }
+QString path_of(const std::string& bytes) {
+  return QFile::decodeName(QByteArray::fromStdString(bytes));
+}
 
 int show(const QString& path, QTextStream& errors) {
   lp::viewer::ViewerWindow window;
@@ -51,10 +53,12 @@ int main(int argc, char** argv) {
   QTextStream errors(stderr);
   QString path = path_of(request.path);
   switch (request.mode) {
-    case lp::viewer::ViewerMode::Show: return show(path, errors);
+    case lp::viewer::ViewerMode::Show:
+      return show(path, errors);
     case lp::viewer::ViewerMode::Print:
       return lp::viewer::printListings({path}, request.copies, errors);
-    case lp::viewer::ViewerMode::PrintList: return print_list(path, request.copies, errors);
+    case lp::viewer::ViewerMode::PrintList:
+      return print_list(path, request.copies, errors);
   }
   return 2;
 }

@@ -15,7 +15,9 @@ bool parse_copies(const std::string& option, int& copies) {
   return copies >= 1 && copies <= kMostCopies;
 }
 
-bool is_option(const std::string& argument) { return !argument.empty() && argument[0] == '-'; }
+bool is_option(const std::string& argument) {
+  return !argument.empty() && argument[0] == '-';
+}
 
 }  // namespace
 

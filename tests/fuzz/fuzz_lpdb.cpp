@@ -4,8 +4,8 @@
 // their own fields.
 //
 // Input: two bytes giving the length L of lpdb.dat, a byte choosing the
-// groups of operations, L bytes of lpdb.dat, the rest history.dat. The settings are taken from the header so that most inputs
-// are opened as they are rather than rebuilt.
+// groups of operations, L bytes of lpdb.dat, the rest history.dat. The settings are taken from the
+// header so that most inputs are opened as they are rather than rebuilt.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -66,7 +66,9 @@ lp::InitSettings settings_for(const std::uint8_t* data, std::size_t size) {
   // Headers beyond these sizes are rebuilt into the defaults, which keeps
   // every input quick.
   lp::ConstByteSpan header(data, lp::kHeaderSize);
-  auto small_range = [](std::uint16_t low, std::uint16_t high) { return high >= low && high - low < 4096; };
+  auto small_range = [](std::uint16_t low, std::uint16_t high) {
+    return high >= low && high - low < 4096;
+  };
   std::int16_t slots = lp::get_i16(header, 0);
   if (slots >= 0 && slots <= 320) s.MAX_LESSON = slots;
   s.MAX_PAGE = lp::get_i16(header, 2);
@@ -88,7 +90,9 @@ void check_write(const lp::Lpdb& db, std::int64_t offset, std::size_t size) {
     require(size == lp::kHeaderSize);
     return;
   }
-  auto inside = [&](std::int64_t from, std::int64_t words) { return offset >= from && end <= from + 4 * words; };
+  auto inside = [&](std::int64_t from, std::int64_t words) {
+    return offset >= from && end <= from + 4 * words;
+  };
   require(inside(lp::kLessonBitmapOffset, lp::lesson_bitmap_words(h)) ||
           inside(h.popup_bitmap_offset, lp::popup_bitmap_words(h)) ||
           inside(h.directory_offset, h.slot_count));
@@ -108,8 +112,8 @@ void read_history(lp::HistoryFile& history) {
 }
 
 // Bit i of `mask` runs group i, so that each input runs a few of them.
-void exercise(lp::Lpdb& db, lp::LessonContext& context, lp::EditorFlags& flags, lp::RecordingUiPort& ui,
-              unsigned mask) {
+void exercise(lp::Lpdb& db, lp::LessonContext& context, lp::EditorFlags& flags,
+              lp::RecordingUiPort& ui, unsigned mask) {
   if (mask & 0x01) {
     for (int slot = 0; slot < std::min(db.slot_count(), 6); ++slot) {
       if (lp::open_lesson(db, context, flags, slot) != lp::kOk) continue;
@@ -156,7 +160,8 @@ void exercise(lp::Lpdb& db, lp::LessonContext& context, lp::EditorFlags& flags, 
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 3) return 0;
-  std::size_t split = std::min<std::size_t>(size - 3, static_cast<std::size_t>(data[0] | data[1] << 8));
+  std::size_t split =
+      std::min<std::size_t>(size - 3, static_cast<std::size_t>(data[0] | data[1] << 8));
   unsigned mask = data[2];
   const std::uint8_t* lpdb = data + 3;
   const std::uint8_t* history = lpdb + split;
@@ -179,7 +184,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     db.set_write_observer([&db](int file, std::int64_t offset, std::size_t written) {
       if (file == lp::file_id::kLpdb) check_write(db, offset, written);
     });
-    if (lp::open_lpdb(db, context, flags, ui, settings) == lp::kOk) exercise(db, context, flags, ui, mask);
+    if (lp::open_lpdb(db, context, flags, ui, settings) == lp::kOk)
+      exercise(db, context, flags, ui, mask);
   }
   std::filesystem::remove_all(scratch_dir(), ignored);
   return 0;

@@ -57,10 +57,10 @@ TEST_F(CopyToDiskTest, LessonCopiesPagesPopupsAndProfilePage) {
   EXPECT_EQ(copy_to_disk_lesson(w(), 0, target()), kOk);
   EXPECT_EQ(copied(), (std::vector<std::string>{"page0001.src", "page0002.src", "page0003.src",
                                                 "page2001.src", "page2002.src", "page2003.src"}));
-  EXPECT_EQ(captions(), (std::vector<std::string>{
-                            target() + "page0001.src", target() + "page0002.src",
-                            target() + "page2001.src", target() + "page2002.src",
-                            target() + "page0003.src", target() + "page2003.src"}));
+  EXPECT_EQ(captions(),
+            (std::vector<std::string>{target() + "page0001.src", target() + "page0002.src",
+                                      target() + "page2001.src", target() + "page2002.src",
+                                      target() + "page0003.src", target() + "page2003.src"}));
   EXPECT_FALSE(ui.working_shown());
   EXPECT_TRUE(ui.boxes.empty());
 }
@@ -68,8 +68,8 @@ TEST_F(CopyToDiskTest, LessonCopiesPagesPopupsAndProfilePage) {
 TEST_F(CopyToDiskTest, PageCopiesItsPopupsAndTheProfilePage) {
   make_lesson();
   EXPECT_EQ(copy_to_disk_page(w(), 1, target()), kOk);
-  EXPECT_EQ(copied(),
-            (std::vector<std::string>{"page0002.src", "page2001.src", "page2002.src", "page2003.src"}));
+  EXPECT_EQ(copied(), (std::vector<std::string>{"page0002.src", "page2001.src", "page2002.src",
+                                                "page2003.src"}));
 }
 
 TEST_F(CopyToDiskTest, MissingFileShows4AndCopyingGoesOn) {
@@ -88,7 +88,8 @@ TEST_F(CopyToDiskTest, FreeSlotShowsItsError) {
 }
 
 TEST(ViewerCommandTest, ArgumentListsOfTheThreeCommandLines) {
-  EXPECT_EQ(view_command("/x/lpag0007.lst"), (std::vector<std::string>{"lpview", "/x/lpag0007.lst"}));
+  EXPECT_EQ(view_command("/x/lpag0007.lst"),
+            (std::vector<std::string>{"lpview", "/x/lpag0007.lst"}));
   EXPECT_EQ(print_command("/x/my list.lst", 3),
             (std::vector<std::string>{"lpview", "-p3", "/x/my list.lst"}));
   EXPECT_EQ(print_list_command("/tmp/vad1.lst", 2),

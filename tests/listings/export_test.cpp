@@ -13,7 +13,9 @@ std::filesystem::path expected_file(const std::string& name) {
   return std::filesystem::path(LP_FIXTURES_DIR) / "listings" / name;
 }
 
-std::string export_name(const golden::GoldenCase& c) { return std::string("export_") + c.file; }
+std::string export_name(const golden::GoldenCase& c) {
+  return std::string("export_") + c.file;
+}
 
 ExportRequest export_request(const golden::GoldenCase& c) {
   if (c.page == 501) return {c.page, 0, 0};
@@ -23,8 +25,9 @@ ExportRequest export_request(const golden::GoldenCase& c) {
 // The boxes each golden page shows while it is exported.
 std::vector<std::string> expected_boxes(std::string_view file) {
   if (file == "text_page_touch.src") {
-    return {"Error <60> : Number of selections exceed MAXCRIT defined in initialization file "
-            "VERURURU.DAT"};
+    return {
+        "Error <60> : Number of selections exceed MAXCRIT defined in initialization file "
+        "VERURURU.DAT"};
   }
   if (file == "popup_page.src") return {"Error <0> : [Must specify TBLOCK TYPE in lpuinit.dat]"};
   return {};
@@ -86,13 +89,13 @@ class ExportTest : public WriterTest {
 TEST_F(ExportTest, PlainTextBoxWithoutTextColorWritesOnlyTheHead) {
   golden::add_text_box(page(), object_kind::kText, 2, 3, area_kind::kTyped, {"Brief the crew."});
   info.ctime = 1709802300.125;
-  EXPECT_EQ(generate_export(),
-            crlf_lines({"!CTIME 1709802300.125",
-                        "!*** ZEM LESSON PLAN EDITOR  -  Version 4.1 - 27-May-2005 ***",
-                        "!*** ZEM Lesson Plan Page for Telvo 2 environment ***",
-                        "!/PAGE_FORMAT='LP_PAGE'/", "/PAGEMODE OBJECT/", "!", "!",
-                        "/DIMENSION ROW=40,COLUMN=64/", "!", "!", "/DISPLAYSPEC",
-                        ", PAGEORIGIN=(1,1)/", "!", "!", "/LPLAN 3/", "/LPAGE 2/"}));
+  EXPECT_EQ(
+      generate_export(),
+      crlf_lines(
+          {"!CTIME 1709802300.125", "!*** ZEM LESSON PLAN EDITOR  -  Version 4.1 - 27-May-2005 ***",
+           "!*** ZEM Lesson Plan Page for Telvo 2 environment ***", "!/PAGE_FORMAT='LP_PAGE'/",
+           "/PAGEMODE OBJECT/", "!", "!", "/DIMENSION ROW=40,COLUMN=64/", "!", "!", "/DISPLAYSPEC",
+           ", PAGEORIGIN=(1,1)/", "!", "!", "/LPLAN 3/", "/LPAGE 2/"}));
 }
 
 TEST_F(ExportTest, PopupTextJoinsThreeLinesWithTwoSeparators) {
@@ -113,26 +116,38 @@ TEST_F(ExportTest, OnlyTheFirstSlotStatementCarriesAreaColorInputAndPosition) {
   EXERCISE& step = golden::add_step(page(), 2, 10, step_kind::kSet, 4, {"IT'S A STEP", "x", "   "});
   direct_item(slot(step, 0), "XZONE", "A");
   direct_item(slot(step, 1), "XZTWO", "B");
-  EXPECT_EQ(body(), (std::vector<std::string>{
-                        "!", "!", "!", "!",
-                        "/SETVALUE ITEM=(LABEL=XZONE,VALUE='A')",
-                        ",AREA=(STROW=11,ENDROW=11,STCOL=3,ENDCOL=5)",
-                        ",COLOR=(ACTIVE=GREEN, INACTIVE=GREEN)", ",INPUT=4", ",DISPCODE=21",
-                        ",TTYPE=-1", ",VOLPOS=(ROW=11,COLUMN=5)", ",TEXT='4'/",
-                        "!", "!", "/SETVALUE ITEM=(LABEL=XZTWO,VALUE='B')", ",TEXT='4'/",
-                        "!", "!", "/STATIC_TEXT TEXT='IT\\'S A STEP'",
-                        ",AREA=(STROW=11, ENDROW=11, STCOL=7, ENDCOL=19)/",
-                        "!", "!", "/STATIC_TEXT TEXT='x'",
-                        ",AREA=(STROW=12, ENDROW=12, STCOL=7, ENDCOL=8)/"}));
+  EXPECT_EQ(body(), (std::vector<std::string>{"!",
+                                              "!",
+                                              "!",
+                                              "!",
+                                              "/SETVALUE ITEM=(LABEL=XZONE,VALUE='A')",
+                                              ",AREA=(STROW=11,ENDROW=11,STCOL=3,ENDCOL=5)",
+                                              ",COLOR=(ACTIVE=GREEN, INACTIVE=GREEN)",
+                                              ",INPUT=4",
+                                              ",DISPCODE=21",
+                                              ",TTYPE=-1",
+                                              ",VOLPOS=(ROW=11,COLUMN=5)",
+                                              ",TEXT='4'/",
+                                              "!",
+                                              "!",
+                                              "/SETVALUE ITEM=(LABEL=XZTWO,VALUE='B')",
+                                              ",TEXT='4'/",
+                                              "!",
+                                              "!",
+                                              "/STATIC_TEXT TEXT='IT\\'S A STEP'",
+                                              ",AREA=(STROW=11, ENDROW=11, STCOL=7, ENDCOL=19)/",
+                                              "!",
+                                              "!",
+                                              "/STATIC_TEXT TEXT='x'",
+                                              ",AREA=(STROW=12, ENDROW=12, STCOL=7, ENDCOL=8)/"}));
 }
 
 TEST_F(ExportTest, CutStepIsClosedAndKeepsTheBackup) {
   EXERCISE& step = step_at(4);
   set_value_int(golden::add_selection(slot(step, 0), node("M_CAT"), 6), 9);
-  EXPECT_EQ(body(), (std::vector<std::string>{
-                        "!", "!", "!", "!", "/SETVALUE /", "!", "!",
-                        "/STATIC_TEXT TEXT='STEP TEXT'",
-                        ",AREA=(STROW=5, ENDROW=5, STCOL=7, ENDCOL=16)/"}));
+  EXPECT_EQ(body(), (std::vector<std::string>{"!", "!", "!", "!", "/SETVALUE /", "!", "!",
+                                              "/STATIC_TEXT TEXT='STEP TEXT'",
+                                              ",AREA=(STROW=5, ENDROW=5, STCOL=7, ENDCOL=16)/"}));
   EXPECT_TRUE(export_result.generation_error);
   EXPECT_EQ(ui().texts(), (std::vector<std::string>{
                               "Error <91> : Requested node is greater then number of cat nodes "}));
@@ -147,8 +162,9 @@ TEST_F(ExportFileTest, MissingExportPathWritesNothing) {
   golden::GoldenWorkspace space(InitSettings{});
   PageSourceInfo info;
   EXPECT_EQ(export_page_source(space.ws, info, {7, 1, 1}), 6);
-  EXPECT_EQ(space.ui.texts(),
-            (std::vector<std::string>{"Error <0> : [Missing TELVO2_SRCPATH, could not generate file]"}));
+  EXPECT_EQ(
+      space.ui.texts(),
+      (std::vector<std::string>{"Error <0> : [Missing TELVO2_SRCPATH, could not generate file]"}));
   EXPECT_TRUE(space.ui.working_events.empty());
 }
 
@@ -172,7 +188,8 @@ TEST_F(ExportFileTest, OldFileIsReplacedAndItsBackupRemoved) {
 TEST_F(ExportFileTest, PageNumbersAbove32767NameTheirFileAsTheDatabaseShowsThem) {
   InitSettings settings;
   settings.TELVO2_SRCPATH = "/x/";
-  EXPECT_EQ(export_file_path(settings, page_number_field(40000)), std::filesystem::path("/x/page40000.src"));
+  EXPECT_EQ(export_file_path(settings, page_number_field(40000)),
+            std::filesystem::path("/x/page40000.src"));
   EXPECT_EQ(export_file_path(settings, 7), std::filesystem::path("/x/page0007.src"));
 }
 
@@ -183,8 +200,9 @@ TEST_F(ExportFileTest, UncreatableFileShows92) {
   PageSourceInfo info;
   EXPECT_EQ(export_page_source(space.ws, info, {7, 1, 1}), 6);
   std::string path = settings.TELVO2_SRCPATH + "page0007.src";
-  EXPECT_EQ(space.ui.texts(),
-            (std::vector<std::string>{"Error <92> : Cannot open/create source file: [" + path + "]"}));
+  EXPECT_EQ(
+      space.ui.texts(),
+      (std::vector<std::string>{"Error <92> : Cannot open/create source file: [" + path + "]"}));
 }
 
 }  // namespace

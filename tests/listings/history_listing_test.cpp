@@ -53,13 +53,13 @@ TEST_P(PartialHistory, ListsTheOneLessonGiven) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lessons, PartialHistory,
-    ::testing::Values(
-        PartialCase{3, "\r\n\r\n\r\nLESSON #3   : <NIGHT APPROACH>\r\n\r\n"
-                       "User : CARL             Date : Mar 05 2024    \r\n"
-                       "Description : Approach steps\r\n\r\n"},
-        PartialCase{2, "\r\n\r\n\r\nLESSON #2   : <>\r\n\r\n"},
-        PartialCase{12, "\r\n\r\n\r\nLESSON #12  : <>\r\n\r\n"},
-        PartialCase{0, "\r\n\r\n\r\nLESSON #0   : <>\r\n\r\n"}));
+    ::testing::Values(PartialCase{3,
+                                  "\r\n\r\n\r\nLESSON #3   : <NIGHT APPROACH>\r\n\r\n"
+                                  "User : CARL             Date : Mar 05 2024    \r\n"
+                                  "Description : Approach steps\r\n\r\n"},
+                      PartialCase{2, "\r\n\r\n\r\nLESSON #2   : <>\r\n\r\n"},
+                      PartialCase{12, "\r\n\r\n\r\nLESSON #12  : <>\r\n\r\n"},
+                      PartialCase{0, "\r\n\r\n\r\nLESSON #0   : <>\r\n\r\n"}));
 
 // Deleting a lesson's history leaves its heading alone.
 TEST_F(HistoryListingTest, DeletedHistoryListsTheHeadingOnly) {

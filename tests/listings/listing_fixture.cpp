@@ -37,7 +37,8 @@ InitSettings listing_settings(const std::filesystem::path& dir) {
 // What the page lifecycle's Lesson page/Modify does for a listing: the
 // entry becomes current and the page is read from its source file.
 StatusWord open_as_read(Workspace& ws, PageSourceInfo& info, PopupTable& popups, int position) {
-  if (StatusWord status = open_page_entry(ws.lpdb, ws.lesson, position); status != kOk) return status;
+  if (StatusWord status = open_page_entry(ws.lpdb, ws.lesson, position); status != kOk)
+    return status;
   release_page(ws);
   std::string path = page_source_name(ws.settings, ws.lesson.CurrentPageNumber());
   return read_page_source(ws, path, ws.page(), info, popups) == 0 ? kOk : StatusWord{6};
@@ -85,7 +86,9 @@ ListingTest::ListingTest() : settings(listing_settings(dir.path())) {
   };
 }
 
-ListingTest::~ListingTest() { ws.reset(); }
+ListingTest::~ListingTest() {
+  ws.reset();
+}
 
 StatusWord ListingTest::create_lesson(int slot, const std::string& title, std::int16_t flags) {
   LessonEntry entry;
@@ -93,11 +96,13 @@ StatusWord ListingTest::create_lesson(int slot, const std::string& title, std::i
   entry.user.assign("ANNA");
   entry.date.assign("Mar 07 2024");
   entry.flags = flags;
-  return dispatch(w(), action::kCreate, object_kind::kLesson, static_cast<std::int16_t>(slot), &entry);
+  return dispatch(w(), action::kCreate, object_kind::kLesson, static_cast<std::int16_t>(slot),
+                  &entry);
 }
 
 int ListingTest::create_page(int slot, const std::string& title) {
-  EXPECT_EQ(dispatch(w(), action::kModify, object_kind::kLesson, static_cast<std::int16_t>(slot)), kOk);
+  EXPECT_EQ(dispatch(w(), action::kModify, object_kind::kLesson, static_cast<std::int16_t>(slot)),
+            kOk);
   PageEntry entry;
   entry.title.assign(title);
   auto position = static_cast<std::int16_t>(w().lesson.lesson.page_count);
@@ -108,7 +113,8 @@ int ListingTest::create_page(int slot, const std::string& title) {
 }
 
 void ListingTest::write_page(int slot, int position, const std::function<void(Workspace&)>& build) {
-  ASSERT_EQ(dispatch(w(), action::kModify, object_kind::kLesson, static_cast<std::int16_t>(slot)), kOk);
+  ASSERT_EQ(dispatch(w(), action::kModify, object_kind::kLesson, static_cast<std::int16_t>(slot)),
+            kOk);
   ASSERT_EQ(open_page_entry(w().lpdb, w().lesson, position), kOk);
   release_page(w());
   build(w());

@@ -40,8 +40,10 @@ Result run_in(const std::filesystem::path& dir, const std::vector<std::string>& 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
-  posix_spawn_file_actions_addopen(&actions, 1, out_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_addopen(&actions, 2, err_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&actions, 1, out_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0644);
+  posix_spawn_file_actions_addopen(&actions, 2, err_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0644);
   std::vector<std::string> environment;
   for (char** variable = environ; *variable != nullptr; ++variable) {
     if (std::string(*variable).rfind("PATH=", 0) != 0) environment.emplace_back(*variable);
@@ -74,10 +76,11 @@ class ToolWorkspace {
   ToolWorkspace() {
     const char* base = std::getenv("LP_TEST_TMPDIR");
     root_ = (base != nullptr && *base != '\0') ? std::filesystem::path(base)
-                                                : std::filesystem::temp_directory_path();
+                                               : std::filesystem::temp_directory_path();
     root_ /= "lt" + std::to_string(std::random_device{}() % 1000000);
     std::filesystem::remove_all(root_);
-    for (const char* sub : {"lpdb", "src", "export", "bin"}) std::filesystem::create_directories(root_ / sub);
+    for (const char* sub : {"lpdb", "src", "export", "bin"})
+      std::filesystem::create_directories(root_ / sub);
     std::filesystem::copy(std::filesystem::path(LP_SOURCE_DIR) / "data/demo/frdb", root_ / "frdb",
                           std::filesystem::copy_options::recursive);
     std::string root = root_.string() + "/";
@@ -96,8 +99,10 @@ class ToolWorkspace {
     std::filesystem::remove_all(root_, ignored);
   }
 
-  Result run(std::vector<std::string> args, const std::string& path_variable = "/usr/bin:/bin") const {
-    args.insert(args.begin(), {LPTOOL_PATH, "--init", (root_ / "lpuinit.dat").string(), "--user", "TESTER"});
+  Result run(std::vector<std::string> args,
+             const std::string& path_variable = "/usr/bin:/bin") const {
+    args.insert(args.begin(),
+                {LPTOOL_PATH, "--init", (root_ / "lpuinit.dat").string(), "--user", "TESTER"});
     return run_in(root_, args, path_variable);
   }
   // The edit script fixture up to its popup box, which a save would refuse
@@ -169,9 +174,11 @@ TEST_P(ListingCommand, WritesTheFileAndPrintsItsPath) {
 INSTANTIATE_TEST_SUITE_P(
     Commands, ListingCommand,
     ::testing::Values(CommandCase{{"listing", "directory"}, "lpdb/lpdir.lst", "tool_lpdir.lst"},
-                      CommandCase{{"listing", "page", "1", "1", "--function"}, "src/lpag0001.lst",
+                      CommandCase{{"listing", "page", "1", "1", "--function"},
+                                  "src/lpag0001.lst",
                                   "tool_page_function.lst"},
-                      CommandCase{{"listing", "lesson", "1"}, "src/lpln0001.lst", "tool_lesson.lst"},
+                      CommandCase{
+                          {"listing", "lesson", "1"}, "src/lpln0001.lst", "tool_lesson.lst"},
                       CommandCase{{"history", "1"}, "history.lst", "tool_history.lst"},
                       CommandCase{{"history"}, "history.lst", "tool_history_full.lst"},
                       CommandCase{{"export", "1", "1"}, "export/page0001.src", "tool_export.src"}),
@@ -221,8 +228,10 @@ TEST(ViewerLaunch, PrintStartsTheViewerWithTheCopies) {
   ws.fill();
   std::filesystem::path viewer = ws.root() / "bin/lpview";
   std::filesystem::path recorded = ws.root() / "viewer-args.txt";
-  std::ofstream(viewer) << "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"" << recorded.string() << ".part\"\n"
-                        << "mv \"" << recorded.string() << ".part\" \"" << recorded.string() << "\"\n";
+  std::ofstream(viewer) << "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"" << recorded.string()
+                        << ".part\"\n"
+                        << "mv \"" << recorded.string() << ".part\" \"" << recorded.string()
+                        << "\"\n";
   std::filesystem::permissions(viewer, std::filesystem::perms::owner_all);
   Result result = ws.run({"listing", "lesson", "1", "--print", "2"},
                          (ws.root() / "bin").string() + ":/usr/bin:/bin");

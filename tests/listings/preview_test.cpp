@@ -23,7 +23,8 @@ void build_engine_page(Workspace& ws) {
   PageRecord& page = ws.page();
   add_text_box(page, object_kind::kTitle, 20, 0, area_kind::kFixed, {"ENGINE FAILURE LESSON"});
   add_text_box(page, object_kind::kPlanTitle, 18, 1, area_kind::kFixed, {"PLAN A-1"});
-  add_text_box(page, object_kind::kText, 2, 3, area_kind::kTyped, {"Brief the crew.", "  Then go."});
+  add_text_box(page, object_kind::kText, 2, 3, area_kind::kTyped,
+               {"Brief the crew.", "  Then go."});
   EXERCISE& one = add_step(page, 2, 6, step_kind::kToggle, 1, {"  START ENGINES", "CHECK GAUGES"});
   golden::fill_step_one(ws, one);
   EXERCISE& two = add_step(page, 2, 9, step_kind::kSet, 2, {"CLIMB TO FL100"});
@@ -148,7 +149,8 @@ TEST(PagePictureTest, RowsBelowTheLowestBoxAreLeftOutUpToTheLastThree) {
   ASSERT_EQ(box.row + box.height + 1, 5);
   std::vector<std::string> lines;
   std::string picture = page_picture(page, 40, 64);
-  for (std::size_t start = 0, end; (end = picture.find('\n', start)) != std::string::npos; start = end + 1) {
+  for (std::size_t start = 0, end; (end = picture.find('\n', start)) != std::string::npos;
+       start = end + 1) {
     lines.push_back(picture.substr(start, end - start));
   }
   ASSERT_EQ(lines.size(), 12U);

@@ -44,7 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
     Lines, ViewerArguments,
     ::testing::Values(ArgumentCase{{"/x/lpdir.lst"}, true, ViewerMode::Show, 1, "/x/lpdir.lst"},
                       ArgumentCase{{"-p3", "/x/a b.lst"}, true, ViewerMode::Print, 3, "/x/a b.lst"},
-                      ArgumentCase{{"-p12", "-L/tmp/vad1"}, true, ViewerMode::PrintList, 12, "/tmp/vad1"},
+                      ArgumentCase{
+                          {"-p12", "-L/tmp/vad1"}, true, ViewerMode::PrintList, 12, "/tmp/vad1"},
                       ArgumentCase{{}, false, ViewerMode::Show, 1, ""},
                       ArgumentCase{{"-p0", "a"}, false, ViewerMode::Show, 1, ""},
                       ArgumentCase{{"-p1000", "a"}, false, ViewerMode::Show, 1, ""},
@@ -138,17 +139,20 @@ TEST(LpviewTest, WrongArgumentsExit2WithTheUsage) {
         QStringList{QStringLiteral("a"), QStringLiteral("b")}}) {
     ViewerRun run = run_lpview(arguments);
     EXPECT_EQ(run.exit_code, 2);
-    EXPECT_TRUE(run.errors.startsWith(QStringLiteral("usage: lpview FILE"))) << run.errors.toStdString();
+    EXPECT_TRUE(run.errors.startsWith(QStringLiteral("usage: lpview FILE")))
+        << run.errors.toStdString();
   }
 }
 
 // Printing needs a default printer; without one lpview says so and fails.
 TEST(LpviewTest, PrintingWithoutAPrinterFailsWithAMessage) {
   if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "a default printer exists";
-  ViewerRun run = run_lpview({QStringLiteral("-p2"), QString::fromStdString(fixture("lpdir.lst").string())});
+  ViewerRun run =
+      run_lpview({QStringLiteral("-p2"), QString::fromStdString(fixture("lpdir.lst").string())});
   EXPECT_EQ(run.exit_code, 1);
-  EXPECT_TRUE(run.errors.endsWith(QStringLiteral("\nlpview: no default printer, nothing printed\n")) ||
-              run.errors == QStringLiteral("lpview: no default printer, nothing printed\n"))
+  EXPECT_TRUE(
+      run.errors.endsWith(QStringLiteral("\nlpview: no default printer, nothing printed\n")) ||
+      run.errors == QStringLiteral("lpview: no default printer, nothing printed\n"))
       << run.errors.toStdString();
 }
 

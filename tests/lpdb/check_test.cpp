@@ -76,7 +76,9 @@ INSTANTIATE_TEST_SUITE_P(
                },
                "lesson 1 page 2: record offset 1073741824 is not inside the file"},
         Damage{"LessonOutsideTheFile",
-               [](Lpdb& db, LessonContext&) { db.set_directory_entries(3, {0x00FFFFFF | kSlotInUse}); },
+               [](Lpdb& db, LessonContext&) {
+                 db.set_directory_entries(3, {0x00FFFFFF | kSlotInUse});
+               },
                "lesson 4: record offset 16777215 is not inside the file"},
         Damage{"PageCountTooLarge",
                [](Lpdb& db, LessonContext& context) {

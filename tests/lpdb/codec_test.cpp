@@ -87,7 +87,8 @@ TEST(RecordLayout, LessonEntry) {
   put_text(want, 52, "designer");
   put_text(want, 62, "Mar 07 2025");
   put16(want, 74, 0x000B);
-  for (int i = 0; i < 10; ++i) want[76 + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i + 1);
+  for (int i = 0; i < 10; ++i)
+    want[76 + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i + 1);
   put16(want, 86, 3);
   put32(want, 88, 1000);
   put32(want, 88 + 39 * 4, -5);

@@ -33,7 +33,8 @@ struct World {
   std::unique_ptr<Lpdb> db;
   WriteObserver observer;
 
-  explicit World(std::filesystem::path where) : dir(std::move(where)), settings(workspace_settings(dir)) {
+  explicit World(std::filesystem::path where)
+      : dir(std::move(where)), settings(workspace_settings(dir)) {
     settings.MAX_LESSON = 12;
   }
 
@@ -102,12 +103,15 @@ struct Step {
 std::vector<Step> script() {
   return {
       {"create database", false, [](World& w) { return w.open(w.settings); }},
-      {"lesson", false, [](World& w) { return insert_lesson(*w.db, w.context, 0, w.entry("Alpha")); }},
+      {"lesson", false,
+       [](World& w) { return insert_lesson(*w.db, w.context, 0, w.entry("Alpha")); }},
       {"page", false, [](World& w) { return w.page(0, 0, "a1"); }},
       {"page", false, [](World& w) { return w.page(0, 1, "a2"); }},
       {"page in front", false, [](World& w) { return w.page(0, 0, "a0"); }},
       {"history", false,
-       [](World& w) { return w.db->history().write_history(0, make_history_record("crash", "Jan 02 2026", "h0")); }},
+       [](World& w) {
+         return w.db->history().write_history(0, make_history_record("crash", "Jan 02 2026", "h0"));
+       }},
       {"popup", false,
        [](World& w) {
          PopupRecord r;
@@ -115,14 +119,16 @@ std::vector<Step> script() {
          return new_popup(*w.db, w.ui, r);
        }},
       {"page shows popup", false, [](World& w) { return w.show_popup(0, 1, 2000); }},
-      {"second lesson", false, [](World& w) { return insert_lesson(*w.db, w.context, 1, w.entry("Beta")); }},
+      {"second lesson", false,
+       [](World& w) { return insert_lesson(*w.db, w.context, 1, w.entry("Beta")); }},
       {"its page", false, [](World& w) { return w.page(1, 0, "b1"); }},
       {"page sources", false,
        [](World& w) {
          for (int n : {1, 2, 3}) w.write_source(n);  // no write of the database: never killed in
          return kOk;
        }},
-      {"insert before both", false, [](World& w) { return insert_lesson(*w.db, w.context, 0, w.entry("Zero")); }},
+      {"insert before both", false,
+       [](World& w) { return insert_lesson(*w.db, w.context, 0, w.entry("Zero")); }},
       {"delete page with popup", false, [](World& w) { return w.delete_page_of(1, 1); }},
       {"scale", false,
        [](World& w) {
@@ -165,18 +171,21 @@ std::string describe(World& w) {
     out << "dir " << db.directory_entry(slot) << "\n";
     LessonEntry lesson;
     if (read_lesson(db, slot, lesson) != kOk) continue;
-    out << "lesson " << slot << " " << lesson.title.str() << " " << lesson.flags << " " << lesson.page_count << " "
-        << lesson.profile_page << " " << lesson.scale_offset << "\n";
+    out << "lesson " << slot << " " << lesson.title.str() << " " << lesson.flags << " "
+        << lesson.page_count << " " << lesson.profile_page << " " << lesson.scale_offset << "\n";
     for (int i = 0; i < lesson.page_count; ++i) {
       PageEntry page;
       db.read_record(lesson.page_offsets[static_cast<std::size_t>(i)], page);
-      out << "  page " << lesson.page_offsets[static_cast<std::size_t>(i)] << " " << page.title.str() << " "
-          << page_number_of(page.number) << " " << page.steps << " " << page.popup_count << "\n";
+      out << "  page " << lesson.page_offsets[static_cast<std::size_t>(i)] << " "
+          << page.title.str() << " " << page_number_of(page.number) << " " << page.steps << " "
+          << page.popup_count << "\n";
     }
     HistoryFile& history = db.history();
-    if (slot < kHistorySlots && std::filesystem::exists(history.path()) && history.open_history() == kOk) {
+    if (slot < kHistorySlots && std::filesystem::exists(history.path()) &&
+        history.open_history() == kOk) {
       HistoryRecord record;
-      for (history.read_first_history(slot, record); !record.user.empty(); history.read_next_history(record))
+      for (history.read_first_history(slot, record); !record.user.empty();
+           history.read_next_history(record))
         out << "  history " << record.description.str() << "\n";
       history.close_history();
     }
@@ -188,7 +197,8 @@ std::string describe(World& w) {
   for (int i = 0; i < db.popups_in_use(); ++i) {
     PopupRecord record;
     read_popup(db, i, record);
-    out << "  popup " << record.number << " " << record.title.str() << " " << record.reference_count << "\n";
+    out << "  popup " << record.number << " " << record.title.str() << " " << record.reference_count
+        << "\n";
   }
   out << "scales " << db.header().scale_count << "\n";
   for (const auto& file : std::filesystem::directory_iterator(w.settings.SRCPATH))
@@ -289,8 +299,8 @@ TEST(DatabaseLock, AnotherProcessIsKeptOutUntilTheHolderEnds) {
   InitSettings rebuild = settings;
   rebuild.MAX_LESSON = 3;
   EXPECT_EQ(other.open(rebuild), kErrorOpening);
-  EXPECT_EQ(other.ui.texts().front(),
-            "Error <0> : [lpdb.dat is in use by another program: " + settings.LPDBPATH + "lpdb.dat]");
+  EXPECT_EQ(other.ui.texts().front(), "Error <0> : [lpdb.dat is in use by another program: " +
+                                          settings.LPDBPATH + "lpdb.dat]");
   EXPECT_EQ(read_file(settings.LPDBPATH + "lpdb.dat"), before);
 
   kill(holder, SIGKILL);

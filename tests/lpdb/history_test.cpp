@@ -75,7 +75,8 @@ TEST_F(HistoryTest, TextsAreCutTo97Characters) {
 }
 
 TEST_F(HistoryTest, DeleteEmptiesTheSlotAndShiftMovesTheHeadsUp) {
-  for (int slot : {5, 6, 298, 299}) ASSERT_EQ(history.write_history(slot, record("s" + std::to_string(slot))), kOk);
+  for (int slot : {5, 6, 298, 299})
+    ASSERT_EQ(history.write_history(slot, record("s" + std::to_string(slot))), kOk);
   ASSERT_EQ(history.shift_history(5), kOk);
   EXPECT_TRUE(chain(5).empty());
   EXPECT_EQ(chain(6), std::vector<std::string>{"s5"});

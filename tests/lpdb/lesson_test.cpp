@@ -176,16 +176,19 @@ TEST_F(LessonTest, CopyCutAndPasteCarryThePagesThroughTheirCopies) {
 }
 
 TEST_F(LessonTest, PasteNeedsALessonOnTheClipboard) {
-  EXPECT_EQ(paste_lesson(*db, context, flags, ui, 0, lesson_entry("x"), nullptr), kClipboardNotValid);
+  EXPECT_EQ(paste_lesson(*db, context, flags, ui, 0, lesson_entry("x"), nullptr),
+            kClipboardNotValid);
   context.clipboard.kind = clip_kind::kPage;
-  EXPECT_EQ(paste_lesson(*db, context, flags, ui, 0, lesson_entry("x"), nullptr), kClipboardNotValid);
+  EXPECT_EQ(paste_lesson(*db, context, flags, ui, 0, lesson_entry("x"), nullptr),
+            kClipboardNotValid);
 }
 
 TEST_F(LessonTest, CopyOfAPageWithoutSourceShowsTheMissingFile) {
   ASSERT_EQ(create_lesson(0, "No sources"), kOk);
   ASSERT_EQ(create_page(0, 0, "p"), kOk);
   ASSERT_EQ(copy_lesson(*db, context, flags, ui, 0), kOk);
-  EXPECT_EQ(ui.texts(), std::vector<std::string>{"Error <4> : Error opening file[" + source(1) + "]"});
+  EXPECT_EQ(ui.texts(),
+            std::vector<std::string>{"Error <4> : Error opening file[" + source(1) + "]"});
 }
 
 }  // namespace

@@ -13,10 +13,12 @@ namespace lp::test {
 
 std::filesystem::path fresh_directory() {
   const char* base = std::getenv("LP_TEST_TMPDIR");
-  std::filesystem::path root =
-      (base != nullptr && *base != '\0') ? std::filesystem::path(base) : std::filesystem::temp_directory_path();
+  std::filesystem::path root = (base != nullptr && *base != '\0')
+                                   ? std::filesystem::path(base)
+                                   : std::filesystem::temp_directory_path();
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::string name = info != nullptr ? std::string(info->test_suite_name()) + "." + info->name() : "lpdb";
+  std::string name =
+      info != nullptr ? std::string(info->test_suite_name()) + "." + info->name() : "lpdb";
   for (char& c : name)
     if (c == '/') c = '_';
   auto dir = root / (name + "-" + std::to_string(std::random_device{}()));
@@ -45,15 +47,18 @@ void put16(Bytes& bytes, std::size_t offset, int value) {
 }
 
 void put32(Bytes& bytes, std::size_t offset, std::int64_t value) {
-  for (std::size_t i = 0; i < 4; ++i) bytes.at(offset + i) = static_cast<std::uint8_t>((value >> (8 * i)) & 0xFF);
+  for (std::size_t i = 0; i < 4; ++i)
+    bytes.at(offset + i) = static_cast<std::uint8_t>((value >> (8 * i)) & 0xFF);
 }
 
 void put_text(Bytes& bytes, std::size_t offset, const std::string& text) {
-  for (std::size_t i = 0; i < text.size(); ++i) bytes.at(offset + i) = static_cast<std::uint8_t>(text[i]);
+  for (std::size_t i = 0; i < text.size(); ++i)
+    bytes.at(offset + i) = static_cast<std::uint8_t>(text[i]);
 }
 
 void set_range(PageRangeList& list, int slot, int low, int high) {
-  list.ranges[static_cast<std::size_t>(slot)] = {static_cast<std::uint16_t>(low), static_cast<std::uint16_t>(high)};
+  list.ranges[static_cast<std::size_t>(slot)] = {static_cast<std::uint16_t>(low),
+                                                 static_cast<std::uint16_t>(high)};
   list.count = std::max(list.count, slot + 1);
 }
 
@@ -120,7 +125,8 @@ StatusWord LpdbTest::create_page(int slot, int position, const std::string& titl
   PageEntry entry;
   entry.title.assign(title);
   entry.number = page_number_field(number);
-  if (StatusWord status = insert_page(*db, context, flags, ui, position, entry); status != kOk) return status;
+  if (StatusWord status = insert_page(*db, context, flags, ui, position, entry); status != kOk)
+    return status;
   return update_lesson(*db, context, slot);
 }
 
@@ -147,7 +153,8 @@ PageEntry LpdbTest::page(int slot, int position) {
 std::vector<int> LpdbTest::page_numbers(int slot) {
   std::vector<int> numbers;
   LessonEntry entry = lesson(slot);
-  for (int i = 0; i < entry.page_count; ++i) numbers.push_back(page_number_of(page(slot, i).number));
+  for (int i = 0; i < entry.page_count; ++i)
+    numbers.push_back(page_number_of(page(slot, i).number));
   return numbers;
 }
 

@@ -63,7 +63,8 @@ class LpdbTest : public ::testing::Test {
   LessonEntry lesson_entry(const std::string& title, std::int16_t lesson_flags = 0) const;
   // As the index screens create a lesson and a page (each one transaction).
   StatusWord create_lesson(int slot, const std::string& title, std::int16_t lesson_flags = 0);
-  StatusWord create_page(int slot, int position, const std::string& title, int number = kAllocateNumber);
+  StatusWord create_page(int slot, int position, const std::string& title,
+                         int number = kAllocateNumber);
   StatusWord remove_page(int slot, int position);
   LessonEntry lesson(int slot);
   PageEntry page(int slot, int position);

@@ -28,12 +28,14 @@ class LptoolTest : public ::testing::Test {
 
   void SetUp() override {
     const char* base = std::getenv("LP_TEST_TMPDIR");
-    std::filesystem::path root = base != nullptr ? base : std::filesystem::temp_directory_path().string();
+    std::filesystem::path root =
+        base != nullptr ? base : std::filesystem::temp_directory_path().string();
     dir = root / ("lt" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(dir / "db");
     std::filesystem::create_directories(dir / "src");
     init = (dir / "lpuinit.dat").string();
-    write_file(init, "LPDBPATH \"" + (dir / "db").string() + "/\";\r\nSRCPATH \"" + (dir / "src").string() +
+    write_file(init, "LPDBPATH \"" + (dir / "db").string() + "/\";\r\nSRCPATH \"" +
+                         (dir / "src").string() +
                          "/\";\r\nVALIDPAGE RANGE = 1 : 999;\r\nPOPUP_PAGE RANGE = 2000 : 2999;\r\n"
                          "PAGE_ATTRIB MAX_LESSON = 10, MULTI_PAGE;\r\n");
   }
@@ -49,14 +51,16 @@ class LptoolTest : public ::testing::Test {
 TEST_F(LptoolTest, LessonsAndPagesAreMadeAndListed) {
   EXPECT_EQ(lptool({"lesson", "create", "2", "--title", "Engine failure"}).exit_code, 0);
   EXPECT_EQ(lptool({"page", "create", "2", "1", "--title", "Take-off"}).exit_code, 0);
-  EXPECT_EQ(lptool({"page", "create", "2", "1", "--title", "Briefing"}).exit_code, 1);  // an existing page
+  EXPECT_EQ(lptool({"page", "create", "2", "1", "--title", "Briefing"}).exit_code,
+            1);  // an existing page
   EXPECT_EQ(lptool({"page", "create", "2", "2", "--title", "Climb"}).exit_code, 0);
 
   auto info = lptool({"lpdb", "info"});
   EXPECT_EQ(info.out, read_text(kFixtures / "info.json"));
   EXPECT_EQ(info.err, "");
   auto lessons = lptool({"lpdb", "lessons"});
-  EXPECT_EQ(lessons.out, replace_all(read_text(kFixtures / "lessons.json"), "@DATE@", today_date_text()));
+  EXPECT_EQ(lessons.out,
+            replace_all(read_text(kFixtures / "lessons.json"), "@DATE@", today_date_text()));
   auto pages = lptool({"lpdb", "pages", "2"});
   EXPECT_EQ(pages.out, read_text(kFixtures / "pages.json"));
   auto check = lptool({"lpdb", "check"});
@@ -85,25 +89,36 @@ TEST_P(LptoolRefusalTest, ShowsTheBoxAndFailsWithoutChangingTheDatabase) {
 
 INSTANTIATE_TEST_SUITE_P(
     Boxes, LptoolRefusalTest,
-    ::testing::Values(
-        Refusal{"OccupiedSlot", {"lesson", "create", "1", "--title", "Two"},
-                "Error <0> : [Slot not empty, select empty slot to create]\n"},
-        Refusal{"NoSuchSlot", {"lesson", "create", "11", "--title", "Two"}, "Error <5> : Select a slot to create\n"},
-        Refusal{"EmptyTitle", {"lesson", "create", "3", "--title", ""}, "Error <203> : Empty title\n"},
-        Refusal{"TitleTooLong", {"lesson", "create", "3", "--title", std::string(37, 'x')},
-                "Error <205> : Title is too long \n"},
-        Refusal{"WrongPassword", {"lesson", "check", "1", "--password", "pw"},
-                "Error <63> : Access denied, incorrect password\n"},
-        Refusal{"ProtectedPageNeedsThePassword", {"page", "create", "1", "1", "--title", "P"},
-                "Error <63> : Access denied, incorrect password\n"},
-        Refusal{"ProtectedDeleteNeedsThePassword", {"--yes", "lesson", "delete", "1"},
-                "Error <63> : Access denied, incorrect password\n"},
-        Refusal{"PageBeyondTheEnd", {"page", "create", "1", "2", "--title", "Gap", "--password", "Pw"},
-                "Error <12> : Cannot create : There is a blank page in between\n"},
-        Refusal{"DeleteOfAnEmptyPlace", {"--yes", "page", "delete", "1", "1", "--password", "Pw"},
-                "Error <0> : [Can not perform operation on empty slot]\n"},
-        Refusal{"DeleteOfAFreeSlot", {"--yes", "lesson", "delete", "4"},
-                "Error <0> : [Can not perform operation on empty lesson]\n"}),
+    ::testing::Values(Refusal{"OccupiedSlot",
+                              {"lesson", "create", "1", "--title", "Two"},
+                              "Error <0> : [Slot not empty, select empty slot to create]\n"},
+                      Refusal{"NoSuchSlot",
+                              {"lesson", "create", "11", "--title", "Two"},
+                              "Error <5> : Select a slot to create\n"},
+                      Refusal{"EmptyTitle",
+                              {"lesson", "create", "3", "--title", ""},
+                              "Error <203> : Empty title\n"},
+                      Refusal{"TitleTooLong",
+                              {"lesson", "create", "3", "--title", std::string(37, 'x')},
+                              "Error <205> : Title is too long \n"},
+                      Refusal{"WrongPassword",
+                              {"lesson", "check", "1", "--password", "pw"},
+                              "Error <63> : Access denied, incorrect password\n"},
+                      Refusal{"ProtectedPageNeedsThePassword",
+                              {"page", "create", "1", "1", "--title", "P"},
+                              "Error <63> : Access denied, incorrect password\n"},
+                      Refusal{"ProtectedDeleteNeedsThePassword",
+                              {"--yes", "lesson", "delete", "1"},
+                              "Error <63> : Access denied, incorrect password\n"},
+                      Refusal{"PageBeyondTheEnd",
+                              {"page", "create", "1", "2", "--title", "Gap", "--password", "Pw"},
+                              "Error <12> : Cannot create : There is a blank page in between\n"},
+                      Refusal{"DeleteOfAnEmptyPlace",
+                              {"--yes", "page", "delete", "1", "1", "--password", "Pw"},
+                              "Error <0> : [Can not perform operation on empty slot]\n"},
+                      Refusal{"DeleteOfAFreeSlot",
+                              {"--yes", "lesson", "delete", "4"},
+                              "Error <0> : [Can not perform operation on empty lesson]\n"}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(LptoolTest, DeleteAsksAndProtectedLessonsNeedTheirPassword) {
@@ -142,8 +157,8 @@ TEST_F(LptoolTest, ADatabaseInUseIsRefusedByName) {
 
   auto result = lptool({"lesson", "create", "1", "--title", "Blocked"});
   EXPECT_EQ(result.err, "Error <0> : [lpdb.dat is in use by another program: " + lpdb_file() +
-                            "]\nError <4> : Error opening file\nError <4> : Error opening file[" + lpdb_file() +
-                            "]\n");
+                            "]\nError <4> : Error opening file\nError <4> : Error opening file[" +
+                            lpdb_file() + "]\n");
   EXPECT_EQ(result.exit_code, 1);
 }
 

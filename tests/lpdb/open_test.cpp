@@ -100,11 +100,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         StartupCase{"Unchanged", [](InitSettings&) {}, false},
         StartupCase{"MaxPageAlone", [](InitSettings& s) { s.MAX_PAGE = 20; }, false},
-        StartupCase{"PopupHighAlone", [](InitSettings& s) { s.PopupRangeList.ranges[0].high = 2500; }, false},
+        StartupCase{"PopupHighAlone",
+                    [](InitSettings& s) { s.PopupRangeList.ranges[0].high = 2500; }, false},
         StartupCase{"MaxLesson", [](InitSettings& s) { s.MAX_LESSON = 50; }, true},
-        StartupCase{"LowestNumber", [](InitSettings& s) { s.LessonRangeList.ranges[0].low = 5; }, true},
-        StartupCase{"HighestNumber", [](InitSettings& s) { s.LessonRangeList.ranges[0].high = 1999; }, true},
-        StartupCase{"PopupLow", [](InitSettings& s) { s.PopupRangeList.ranges[0].low = 1500; }, true},
+        StartupCase{"LowestNumber", [](InitSettings& s) { s.LessonRangeList.ranges[0].low = 5; },
+                    true},
+        StartupCase{"HighestNumber",
+                    [](InitSettings& s) { s.LessonRangeList.ranges[0].high = 1999; }, true},
+        StartupCase{"PopupLow", [](InitSettings& s) { s.PopupRangeList.ranges[0].low = 1500; },
+                    true},
         StartupCase{"SplitRangesSlots",
                     [](InitSettings& s) {
                       s.flags.SPLIT_RANGES = true;
@@ -181,10 +185,12 @@ TEST_F(OpenTest, SecondProgramIsRefusedAndLeavesTheFileAlone) {
   EditorFlags other_flags = 0;
   InitSettings rebuild_settings = settings;
   rebuild_settings.MAX_LESSON = 10;  // would rebuild, were it allowed in
-  EXPECT_EQ(open_lpdb(other, other_context, other_flags, other_ui, rebuild_settings), kErrorOpening);
+  EXPECT_EQ(open_lpdb(other, other_context, other_flags, other_ui, rebuild_settings),
+            kErrorOpening);
   EXPECT_EQ(other_ui.texts(),
-            (std::vector<std::string>{"Error <0> : [lpdb.dat is in use by another program: " + lpdb_file() + "]",
-                                      "Error <4> : Error opening file"}));
+            (std::vector<std::string>{
+                "Error <0> : [lpdb.dat is in use by another program: " + lpdb_file() + "]",
+                "Error <4> : Error opening file"}));
   EXPECT_FALSE(other.is_open());
   EXPECT_EQ(read_file(lpdb_file()), before);
 

@@ -37,7 +37,10 @@ class BitmapEdgeTest : public PageNumberTest, public ::testing::WithParamInterfa
 // one handed out.
 TEST_P(BitmapEdgeTest, ReleaseClearsOneBitAndTheNumberIsHandedOutAgain) {
   const EdgeCase& c = GetParam();
-  auto allocate = [&] { return c.popup ? allocate_popup_number(*db, ui, false) : allocate_page_number(*db, ui, flags, false); };
+  auto allocate = [&] {
+    return c.popup ? allocate_popup_number(*db, ui, false)
+                   : allocate_page_number(*db, ui, flags, false);
+  };
   PageBitmap& bitmap = c.popup ? db->popup_bitmap() : db->lesson_bitmap();
   for (int i = 0; i < 64; ++i) ASSERT_EQ(allocate(), bitmap.low + i);
   int number = bitmap.low + c.offset;
@@ -77,7 +80,8 @@ TEST_F(PageNumberTest, AStaleSourceFileIsMovedToOldFirst) {
   reopen(changed);
   write_file(source(1), "left over");
   EXPECT_EQ(allocate_page_number(*db, ui, flags, false), 1);
-  EXPECT_EQ(ui.texts(), std::vector<std::string>{"Warning <202> : Page file exist, rename to .old[" + source(1) + "]"});
+  EXPECT_EQ(ui.texts(), std::vector<std::string>{
+                            "Warning <202> : Page file exist, rename to .old[" + source(1) + "]"});
   EXPECT_FALSE(std::filesystem::exists(source(1)));
   EXPECT_EQ(read_text(settings.SRCPATH + "ABpage0001.old"), "left over");
 
@@ -98,7 +102,8 @@ TEST_F(PageNumberTest, NumbersOutsideEveryRangeAreNeverHandedOut) {
   for (int i = 0; i < 5; ++i) got.push_back(allocate_page_number(*db, ui, flags, false));
   EXPECT_EQ(got, (std::vector<int>{1, 2, 3, 40, 41}));
   EXPECT_EQ(allocate_page_number(*db, ui, flags, false), -1);
-  EXPECT_EQ(ui.texts(), std::vector<std::string>{"Warning <0> : [Page range limit is reached for text lesson]"});
+  EXPECT_EQ(ui.texts(), std::vector<std::string>{
+                            "Warning <0> : [Page range limit is reached for text lesson]"});
   for (int n : {1, 2, 3, 40, 41}) release_page_number(*db, n);
 }
 
@@ -116,7 +121,8 @@ TEST_F(PageNumberTest, SplitRangesKeepProfileAndTextNumbersApart) {
   for (int i = 0; i < 10; ++i) ASSERT_EQ(allocate_page_number(*db, ui, profile, false), 100 + i);
   EXPECT_EQ(allocate_page_number(*db, ui, profile, true), -1);
   EXPECT_EQ(allocate_page_number(*db, ui, profile, false), -1);
-  EXPECT_EQ(ui.texts(), std::vector<std::string>{"Warning <0> : [Page range limit is reached for profile]"});
+  EXPECT_EQ(ui.texts(),
+            std::vector<std::string>{"Warning <0> : [Page range limit is reached for profile]"});
   EXPECT_EQ(allocate_page_number(*db, ui, 0, false), 111);
   for (int n = 100; n <= 111; ++n) release_page_number(*db, n);
 }
@@ -165,8 +171,10 @@ TEST(CopyFile, CopiesWholeFilesAndNamesTheFailingPath) {
   EXPECT_EQ(read_text(to), text);
   EXPECT_FALSE(copy_file(ui, (dir / "missing").string(), to));
   EXPECT_FALSE(copy_file(ui, from, (dir / "no" / "such").string()));
-  EXPECT_EQ(ui.texts(), (std::vector<std::string>{"Error <4> : Error opening file[" + (dir / "missing").string() + "]",
-                                                   "Error <4> : Error opening file[" + (dir / "no" / "such").string() + "]"}));
+  EXPECT_EQ(ui.texts(),
+            (std::vector<std::string>{
+                "Error <4> : Error opening file[" + (dir / "missing").string() + "]",
+                "Error <4> : Error opening file[" + (dir / "no" / "such").string() + "]"}));
   std::filesystem::remove_all(dir);
 }
 

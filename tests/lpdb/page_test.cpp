@@ -60,7 +60,8 @@ TEST_F(PageTest, NoFreeNumberIs13) {
   ASSERT_EQ(create_page(1, 0, "p"), kOk);
   ASSERT_EQ(create_page(1, 1, "p"), kOk);
   EXPECT_EQ(create_page(1, 2, "p"), kNoFreePages);
-  EXPECT_EQ(ui.texts(), std::vector<std::string>{"Warning <0> : [Page range limit is reached for text lesson]"});
+  EXPECT_EQ(ui.texts(), std::vector<std::string>{
+                            "Warning <0> : [Page range limit is reached for text lesson]"});
 }
 
 TEST_F(PageTest, WithoutFreePagesTheNumberIsTheLessonsOwn) {

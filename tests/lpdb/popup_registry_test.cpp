@@ -35,7 +35,8 @@ class PopupTest : public LpdbTest {
     Transaction transaction(*db);
     for (int number : popups) ASSERT_EQ(add_popup_reference(*db, context, ui, number), kOk);
     context.page.popup_count = static_cast<std::int16_t>(popups.size());
-    for (std::size_t i = 0; i < popups.size(); ++i) context.page.popups[i] = page_number_field(popups[i]);
+    for (std::size_t i = 0; i < popups.size(); ++i)
+      context.page.popups[i] = page_number_field(popups[i]);
     ASSERT_EQ(save_page_entry(*db, context, flags), kOk);
   }
 
@@ -98,7 +99,8 @@ TEST_F(PopupTest, AnUnregisteredNumberIs114AndOneHundredReferencesAreTheMost) {
   int number = new_popup_number("Busy");
   PopupRecord record = record_of(number);
   record.reference_count = kPopupReferences;
-  for (int i = 0; i < kPopupReferences; ++i) record.references[static_cast<std::size_t>(i)].page_number = page_number_field(500 + i);
+  for (int i = 0; i < kPopupReferences; ++i)
+    record.references[static_cast<std::size_t>(i)].page_number = page_number_field(500 + i);
   ASSERT_EQ(db->write_record(record.own_offset, record), kOk);
   EXPECT_EQ(add_popup_reference(*db, context, ui, number), kUnexpected);
 }
@@ -147,7 +149,8 @@ TEST_F(PopupTest, UpdateTakesTitleAndWindowAndWarnsForAnUnknownNumber) {
   EXPECT_EQ(record.column, 5);
   EXPECT_EQ(record.height, 12);
   EXPECT_EQ(update_popup_record(*db, ui, 2777, "x", nullptr), kOk);
-  EXPECT_EQ(ui.texts(), std::vector<std::string>{"Warning <207> : Popup page number is not int lpdb.dat"});
+  EXPECT_EQ(ui.texts(),
+            std::vector<std::string>{"Warning <207> : Popup page number is not int lpdb.dat"});
 }
 
 TEST_F(PopupTest, AnInconsistentRecordIsReportedAndTreatedAsMissing) {
@@ -156,7 +159,9 @@ TEST_F(PopupTest, AnInconsistentRecordIsReportedAndTreatedAsMissing) {
   record.own_offset += 4;
   ASSERT_EQ(db->write_record(db->popup_slot(0).offset, record), kOk);
   EXPECT_EQ(get_popup_by_pgnum(*db, ui, number, &record), -1);
-  EXPECT_EQ(ui.texts(), std::vector<std::string>{"Error <87> : Unexpected result , System may crash [get_popup_by_pgnum]"});
+  EXPECT_EQ(ui.texts(),
+            std::vector<std::string>{
+                "Error <87> : Unexpected result , System may crash [get_popup_by_pgnum]"});
   EXPECT_EQ(get_popup_by_pgnum(*db, ui, number), 0);  // the slot itself is there
   ASSERT_EQ(check_popup_registry(*db, context, flags, ui), kOk);
   EXPECT_EQ(popup_count(*db), 0);
@@ -196,7 +201,8 @@ TEST_F(PopupTest, TheCheckRegistersThePopupsOfProfileLessons) {
   ProfilePopupSource source = [&](int number) {
     asked.push_back(number);
     seen = flags;
-    return std::vector<PopupBox>{{known, {1, 2, 3, 4}}, {2300, {5, 6, 7, 8}}, {2300, {0, 0, 1, 1}}, {0, {}}};
+    return std::vector<PopupBox>{
+        {known, {1, 2, 3, 4}}, {2300, {5, 6, 7, 8}}, {2300, {0, 0, 1, 1}}, {0, {}}};
   };
   flags = 0;
   ASSERT_EQ(check_popup_registry(*db, context, flags, ui, source), kOk);

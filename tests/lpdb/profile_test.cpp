@@ -57,7 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
         // kind 2 counts both ranges only: (40000 - 30000) + (10000 - 0) = 20000.
         NormaliseCase{"SplitGrid", 2, 120, 10, 0, 0, 40000, 10000, 30000, 10, 2000, 1000, 0},
         // A tiny extent would round the step to 0 (and divide by it).
-        NormaliseCase{"TinyExtentKeepsOneUnit", 1, 120, 10, 0, -100, 3000, 0, 0, 10, 1000, 1000, -500}),
+        NormaliseCase{"TinyExtentKeepsOneUnit", 1, 120, 10, 0, -100, 3000, 0, 0, 10, 1000, 1000,
+                      -500}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
 class ProfileTest : public LpdbTest {
@@ -134,8 +135,10 @@ TEST_F(ProfileTest, NoPopupRangeGives206) {
   changed.PopupRangeList = {};
   reopen(changed);
   ASSERT_EQ(create_lesson(0, "Flight"), kOk);
-  EXPECT_EQ(attach_lesson_profile(*db, context, flags, ui, 0, ProfileScaleRecord{}), kPopupRangeExhausted);
-  EXPECT_EQ(attach_lesson_profile(*db, context, flags, ui, 5, ProfileScaleRecord{}), kLessonMissing);
+  EXPECT_EQ(attach_lesson_profile(*db, context, flags, ui, 0, ProfileScaleRecord{}),
+            kPopupRangeExhausted);
+  EXPECT_EQ(attach_lesson_profile(*db, context, flags, ui, 5, ProfileScaleRecord{}),
+            kLessonMissing);
 }
 
 }  // namespace

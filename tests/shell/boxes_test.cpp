@@ -78,9 +78,10 @@ TEST(Boxes, ReachThePortWithTheirKind) {
   show_warning(ui, 202);
   show_message(ui, "hello");
   ASSERT_EQ(ui.boxes.size(), 3u);
-  EXPECT_EQ(ui.boxes[0], (RecordingUiPort::Box{BoxKind::Error, "Error <4> : Error opening file[f]"}));
-  EXPECT_EQ(ui.boxes[1],
-            (RecordingUiPort::Box{BoxKind::Warning, "Warning <202> : Page file exist, rename to .old"}));
+  EXPECT_EQ(ui.boxes[0],
+            (RecordingUiPort::Box{BoxKind::Error, "Error <4> : Error opening file[f]"}));
+  EXPECT_EQ(ui.boxes[1], (RecordingUiPort::Box{BoxKind::Warning,
+                                               "Warning <202> : Page file exist, rename to .old"}));
   EXPECT_EQ(ui.boxes[2], (RecordingUiPort::Box{BoxKind::Message, "hello"}));
 }
 

@@ -14,9 +14,9 @@ TEST(WorkingWindow, NestedShowChangesOnlyTheText) {
   show_working(ui, "...updating x");
   EXPECT_EQ(ui.working_caption(), "...updating x");
   hide_working(ui);
-  EXPECT_EQ(ui.working_events, (Events{"begin", "show", "caption:... parsing lpuinit.dat",
-                                       "caption:...updating x", "hide", "caption:Working ...",
-                                       "end"}));
+  EXPECT_EQ(ui.working_events,
+            (Events{"begin", "show", "caption:... parsing lpuinit.dat", "caption:...updating x",
+                    "hide", "caption:Working ...", "end"}));
   EXPECT_FALSE(ui.working_shown());
 }
 

@@ -230,8 +230,7 @@ inline TRIGGER& slot_of(EXERCISE& step, int slot) {
   return *trigger;
 }
 
-inline SELECTION& append_item(std::unique_ptr<SELECTION>& head, EntryRef entry,
-                              std::uint8_t list) {
+inline SELECTION& append_item(std::unique_ptr<SELECTION>& head, EntryRef entry, std::uint8_t list) {
   std::unique_ptr<SELECTION>* slot = &head;
   SELECTION* previous = nullptr;
   while (*slot) {
@@ -307,8 +306,8 @@ inline void fill_step_one(Workspace& ws, EXERCISE& step) {
   SELECTION& high = add_criterion(t.criteria, node(ws, "N_INT"), 4, '>', 1);
   set_value_int(high, 100);
   add_criterion(t.criteria, node(ws, "P_ENGINE"), 2, '=', 1);
-  SELECTION& door = add_criterion(t.criteria, make_direct_label(EntryKind::DIRECT_LABEL, "xzdoor"), 1,
-                                  '#', 0);
+  SELECTION& door =
+      add_criterion(t.criteria, make_direct_label(EntryKind::DIRECT_LABEL, "xzdoor"), 1, '#', 0);
   set_value_text(door, "OPEN");
   door.relative = 1;
   set_value_text(add_selection(t, node(ws, "N_ALPHA"), 1), "HELLO WORLD   ");
@@ -333,8 +332,8 @@ inline void fill_step_one(Workspace& ws, EXERCISE& step) {
                   {50, 10, -20, 3});
   t.next_set = 7;
   step.help_text = help_lines({"Start both engines\r\n", "then taxi."});
-  SELECTION& gear = add_criterion(step.auto_sequence, node(ws, "N_BOOL"), 3, '=', 0,
-                                  list_kind::kAutoSequence);
+  SELECTION& gear =
+      add_criterion(step.auto_sequence, node(ws, "N_BOOL"), 3, '=', 0, list_kind::kAutoSequence);
   set_value_int(gear, 0);
 
   TRIGGER& second = slot_of(step, 1);
@@ -359,13 +358,13 @@ inline void build_text_page(Workspace& ws, PageSourceInfo& info) {
   PageRecord& page = ws.page();
   add_text_box(page, object_kind::kSourceNumber, 0, 0, area_kind::kFixed, {"12"});
   add_text_box(page, object_kind::kTitle, 20, 0, area_kind::kFixed, {"ENGINE FAILURE LESSON"});
-  add_text_box(page, object_kind::kPlanTitle, 18, 1, area_kind::kFixed, {"PLAN A-1 ENGINE START FLOW"});
+  add_text_box(page, object_kind::kPlanTitle, 18, 1, area_kind::kFixed,
+               {"PLAN A-1 ENGINE START FLOW"});
   add_text_box(page, object_kind::kText, 2, 3, area_kind::kTyped, {"Brief the crew."});
-  add_text_box(page, object_kind::kAtcClear, 2, 4, area_kind::kAtis,
-               {"ATIS BRAVO", "WIND 270/10"});
+  add_text_box(page, object_kind::kAtcClear, 2, 4, area_kind::kAtis, {"ATIS BRAVO", "WIND 270/10"});
   add_text_box(page, object_kind::kAtcItem, 2, 6, area_kind::kAtis, {"QNH 1013"});
-  TEXTBOX& weather = add_text_box(page, object_kind::kPopupLink, 2, 8, area_kind::kTyped,
-                                  {"WEATHER"});
+  TEXTBOX& weather =
+      add_text_box(page, object_kind::kPopupLink, 2, 8, area_kind::kTyped, {"WEATHER"});
   POPUP& popup = attach_popup(weather, new_popup());
   popup.page = 501;
   popup.x = 10;
@@ -385,8 +384,9 @@ inline void build_text_page(Workspace& ws, PageSourceInfo& info) {
   add_step(page, 2, 16, step_kind::kIc, 3, {"RESET TO GATE"});
   EXERCISE& button = add_step(page, 2, 18, step_kind::kButton, 4, {"PUSH"});
   button.button_toggle = 1;
-  set_value_text(add_selection(slot_of(button, 0), make_direct_label(EntryKind::DIRECT_LABEL, "xzpush"), 3),
-                 "ON");
+  set_value_text(
+      add_selection(slot_of(button, 0), make_direct_label(EntryKind::DIRECT_LABEL, "xzpush"), 3),
+      "ON");
   add_step(page, 2, 20, step_kind::kButton, kUnnumbered, {"SET BUTTON"});
   info.ctime = 1709802300.125;
   info.profile_text = 0;

@@ -56,9 +56,14 @@ TEST(FieldNumber, ReadsLikeTheDecimalConversionOfTheRecords) {
     std::int32_t expected;
   };
   const std::vector<Case> cases = {
-      {" 12,", 12},         {"-7x", -7},          {"", 0},
-      {"+3", 3},            {" \t 5$", 5},        {"x5", 0},
-      {"- 5", 0},           {"99999999999", 2147483647},
+      {" 12,", 12},
+      {"-7x", -7},
+      {"", 0},
+      {"+3", 3},
+      {" \t 5$", 5},
+      {"x5", 0},
+      {"- 5", 0},
+      {"99999999999", 2147483647},
       {"-99999999999", -2147483647 - 1},
   };
   for (const auto& c : cases) EXPECT_EQ(field_number(c.text), c.expected) << c.text;

@@ -70,7 +70,9 @@ const CatalogEntry* ReaderTest::node(std::string_view name) const {
   return find_frdb_entry(ws->catalog, name);
 }
 
-int ReaderTest::read(const std::vector<std::string>& lines) { return read_bytes(crlf_file(lines)); }
+int ReaderTest::read(const std::vector<std::string>& lines) {
+  return read_bytes(crlf_file(lines));
+}
 
 int ReaderTest::read_bytes(std::string bytes) {
   return read_page_source_bytes(w(), std::move(bytes), "page0123.src", page(), info, popups);

@@ -50,8 +50,11 @@ std::string value_of(const SELECTION& item, const CatalogEntry& entry) {
     case EntryKind::VALINP: {
       DataType type = body_of<ValinpBody>(entry)->data_type;
       switch (value_form(type)) {
-        case ValueForm::Text: return "'" + trimmed(value_text(item)) + "'";
-        case ValueForm::Real: std::snprintf(buffer, sizeof buffer, "%.3f", value_real(item)); return buffer;
+        case ValueForm::Text:
+          return "'" + trimmed(value_text(item)) + "'";
+        case ValueForm::Real:
+          std::snprintf(buffer, sizeof buffer, "%.3f", value_real(item));
+          return buffer;
         case ValueForm::Integer:
           if (type == DataType::BOOLEAN) return value_int(item) != 0 ? "ON" : "OFF";
           return std::to_string(value_int(item));
@@ -59,20 +62,23 @@ std::string value_of(const SELECTION& item, const CatalogEntry& entry) {
       return {};
     }
     case EntryKind::PREDSET:
-    case EntryKind::COMPUTATION: return "place " + std::to_string(value_int(item));
+    case EntryKind::COMPUTATION:
+      return "place " + std::to_string(value_int(item));
     case EntryKind::VARMALF_LABEL: {
       auto v = malf_values(item);
       std::snprintf(buffer, sizeof buffer, "MG=%d TM=%d AM=%d PR=%d", v[0], v[1], v[2], v[3]);
       return buffer;
     }
     case EntryKind::DIRECT_LABEL:
-      if (item.list_kind == list_kind::kSelection && item.data_type == 4) return std::to_string(value_int(item));
+      if (item.list_kind == list_kind::kSelection && item.data_type == 4)
+        return std::to_string(value_int(item));
       if (item.list_kind == list_kind::kSelection && item.data_type == 7) {
         std::snprintf(buffer, sizeof buffer, "%.3f", value_real(item));
         return buffer;
       }
       return "'" + trimmed(value_text(item)) + "'";
-    default: return {};
+    default:
+      return {};
   }
 }
 
@@ -142,9 +148,9 @@ void tell_chain(Teller& t, const char* name, const SELECTION* first, bool criter
   if (t.as_written && connective == 0 && count >= 2 && first->list_kind != list_kind::kSelection) {
     connective = 1;
   }
-  t.add("    " + std::string(name) + (first->list_kind == list_kind::kSelection
-                                           ? std::string()
-                                           : " connective " + std::to_string(connective)));
+  t.add("    " + std::string(name) +
+        (first->list_kind == list_kind::kSelection ? std::string()
+                                                   : " connective " + std::to_string(connective)));
   if (t.as_written) {
     std::stable_sort(told.begin(), told.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -153,7 +159,8 @@ void tell_chain(Teller& t, const char* name, const SELECTION* first, bool criter
 }
 
 bool slot_used(const TRIGGER* slot) {
-  return slot && (slot->selections || slot->criteria || (slot->next_set >= 1 && slot->next_set <= 99));
+  return slot &&
+         (slot->selections || slot->criteria || (slot->next_set >= 1 && slot->next_set <= 99));
 }
 
 void tell_step(Teller& t, const EXERCISE& step) {
@@ -193,9 +200,9 @@ void tell_area(Teller& t, const char* side, const TEXTAREA* area, bool step_text
 
 void tell_box(Teller& t, const TEXTBOX& box) {
   std::ostringstream out;
-  out << "box " << int{box.kind} << " at " << box.col << "," << box.row << " size " << int{box.width}
-      << "x" << int{box.height} << " phase " << box.step_phase << " time " << box.step_time
-      << " locked " << (box.flags & box_flag::kLocked);
+  out << "box " << int{box.kind} << " at " << box.col << "," << box.row << " size "
+      << int{box.width} << "x" << int{box.height} << " phase " << box.step_phase << " time "
+      << box.step_time << " locked " << (box.flags & box_flag::kLocked);
   t.add(out.str());
   bool button = box.exercise && box.exercise->kind == step_kind::kButton;
   tell_area(t, "left", box.left.get(), box.exercise && button);
@@ -204,8 +211,8 @@ void tell_box(Teller& t, const TEXTBOX& box) {
     static const POPUP kUnlinked;
     const POPUP& p = box.popup ? *box.popup : kUnlinked;
     t.add("  popup " + std::to_string(p.page) + " at " + std::to_string(p.x) + "," +
-          std::to_string(p.y) + " size " + std::to_string(p.width) + "x" + std::to_string(p.height) +
-          " help '" + joined(p.help_text.get()) + "'");
+          std::to_string(p.y) + " size " + std::to_string(p.width) + "x" +
+          std::to_string(p.height) + " help '" + joined(p.help_text.get()) + "'");
   }
   if (box.exercise) tell_step(t, *box.exercise);
 }
@@ -230,12 +237,14 @@ std::string line_record(const LINE_STRUCT& s) {
 std::vector<std::string> page_view(const Workspace& ws, const PageRecord& page, bool as_written) {
   Teller t{ws, as_written, {}};
   std::vector<int> order;
-  for (const EXERCISE* step = page.step_list.steps; step; step = step->next) order.push_back(step->number);
+  for (const EXERCISE* step = page.step_list.steps; step; step = step->next)
+    order.push_back(step->number);
   std::string steps = "steps";
   for (int n : order) steps += " " + std::to_string(n);
   t.add(steps);
   for (const TEXTBOX& box : boxes_of(page)) {
-    if (as_written && box.kind == object_kind::kSourceNumber && !ws.settings.flags.SRC_NUMBER) continue;
+    if (as_written && box.kind == object_kind::kSourceNumber && !ws.settings.flags.SRC_NUMBER)
+      continue;
     tell_box(t, box);
   }
   return t.lines;

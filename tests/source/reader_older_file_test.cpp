@@ -34,10 +34,14 @@ TEST(OlderLayoutFile, ReadsIntoTheModelAndIsWrittenInTheCurrentLayout) {
   golden::add_golden_catalog(space.ws.catalog);
   PageSourceInfo info;
   PopupTable popups;
-  ASSERT_EQ(read_page_source(space.ws, kDir / "older_layout.src", space.ws.page(), info, popups), 0);
-  EXPECT_EQ(space.ui.texts(), std::vector<std::string>{"Unmatched Selection. Replaced by direct set label(s)."});
-  std::string model = lines_of(page_view(space.ws, space.ws.page(), false)) + lines_of(info_view(info));
-  if (std::getenv("LP_UPDATE_GOLDEN") != nullptr) std::ofstream(kDir / "older_layout.model") << model;
+  ASSERT_EQ(read_page_source(space.ws, kDir / "older_layout.src", space.ws.page(), info, popups),
+            0);
+  EXPECT_EQ(space.ui.texts(),
+            std::vector<std::string>{"Unmatched Selection. Replaced by direct set label(s)."});
+  std::string model =
+      lines_of(page_view(space.ws, space.ws.page(), false)) + lines_of(info_view(info));
+  if (std::getenv("LP_UPDATE_GOLDEN") != nullptr)
+    std::ofstream(kDir / "older_layout.model") << model;
   EXPECT_EQ(model, bytes_of(kDir / "older_layout.model"));
 
   SourceWriteRequest request;

@@ -66,7 +66,8 @@ TEST_F(OlderLayout, RebuildsBoxesFromTheRows) {
     EXPECT_EQ(area_texts(*all[i]->left), expected[i].left) << i;
   }
   const TEXTBOX& step_box = *all[4];
-  EXPECT_EQ(area_texts(*step_box.right), (std::vector<std::string>{"First step line", "indented step line"}));
+  EXPECT_EQ(area_texts(*step_box.right),
+            (std::vector<std::string>{"First step line", "indented step line"}));
   EXPECT_EQ(step_box.height, 1);
   EXPECT_EQ(step_box.width, 2 + 18 + 2);
   EXERCISE& step = *step_box.exercise;
@@ -81,7 +82,8 @@ TEST_F(OlderLayout, RebuildsBoxesFromTheRows) {
   EXPECT_EQ(entry_name(*selection.entry), "OLDLBL");
   EXPECT_EQ(value_text(selection), "42");
   EXPECT_EQ(info.page_level, 3) << "the older layout always takes the page level";
-  EXPECT_EQ(box_texts(), (std::vector<std::string>{"Unmatched Selection. Replaced by direct set label(s)."}));
+  EXPECT_EQ(box_texts(),
+            (std::vector<std::string>{"Unmatched Selection. Replaced by direct set label(s)."}));
 }
 
 TEST_F(OlderLayout, SourceNumberFromTheFileNameAndTitleLimit) {
@@ -91,23 +93,28 @@ TEST_F(OlderLayout, SourceNumberFromTheFileNameAndTitleLimit) {
   ASSERT_EQ(all.size(), 2U);
   EXPECT_EQ(area_texts(*all[0]->left), (std::vector<std::string>{"P123"}));
   EXPECT_EQ(all[1]->width, 64 - 10 - 5);
-  EXPECT_EQ(box_texts(), (std::vector<std::string>{"Warning <205> : Title is too long [RUV truncates it]"}));
+  EXPECT_EQ(box_texts(),
+            (std::vector<std::string>{"Warning <205> : Title is too long [RUV truncates it]"}));
 }
 
 TEST_F(OlderLayout, FailuresAndTheRowLimit) {
   EXPECT_EQ(read({"no header end"}), kSourceReadFailed);
-  EXPECT_EQ(box_texts(), (std::vector<std::string>{
-                             "Error <115> : Page Source file is corrupted[/NOMARKER/ not found, file page0123.src]"}));
+  EXPECT_EQ(
+      box_texts(),
+      (std::vector<std::string>{
+          "Error <115> : Page Source file is corrupted[/NOMARKER/ not found, file page0123.src]"}));
   ui.boxes.clear();
   EXPECT_EQ(read({"      /NOMARKER/", "T;", "P;", "!VAD:STEP 1", "text;"}), kSourceReadFailed);
-  EXPECT_EQ(box_texts(), (std::vector<std::string>{
-                             "Error <115> : Page Source file is corrupted[Step terminated char not found]"}));
+  EXPECT_EQ(box_texts(),
+            (std::vector<std::string>{
+                "Error <115> : Page Source file is corrupted[Step terminated char not found]"}));
   ui.boxes.clear();
   std::vector<std::string> rows = {"      /NOMARKER/"};
   for (int i = 0; i < 45; ++i) rows.emplace_back(";");
   EXPECT_EQ(read(rows), 0);
-  EXPECT_EQ(box_texts(), (std::vector<std::string>{
-                             "Error <89> : Max number of rows exceeded[Current processing row = 40\n]"}));
+  EXPECT_EQ(box_texts(),
+            (std::vector<std::string>{
+                "Error <89> : Max number of rows exceeded[Current processing row = 40\n]"}));
 }
 
 }  // namespace

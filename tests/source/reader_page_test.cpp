@@ -19,13 +19,13 @@ std::string row(std::string text) {
 }
 
 std::string text_record(int kind, int column, int row_number, int width, int extra,
-                        std::array<int, 4> left, std::array<int, 4> right = {},
-                        int step = -1) {
+                        std::array<int, 4> left, std::array<int, 4> right = {}, int step = -1) {
   char buffer[200];
-  std::snprintf(buffer, sizeof buffer,
-                "!VAD:TEXT %3d,%3d,%3d,%3d,%3d,%3d,%3d,%3d,%3d,%3d,%3d,%3d,%3d,%3d,0,0,0,0,0$-100$  0$  0",
-                kind, column, row_number, width, extra, left[0], left[1], left[2], left[3], right[0],
-                right[1], right[2], right[3], step);
+  std::snprintf(
+      buffer, sizeof buffer,
+      "!VAD:TEXT %3d,%3d,%3d,%3d,%3d,%3d,%3d,%3d,%3d,%3d,%3d,%3d,%3d,%3d,0,0,0,0,0$-100$  0$  0",
+      kind, column, row_number, width, extra, left[0], left[1], left[2], left[3], right[0],
+      right[1], right[2], right[3], step);
   return buffer;
 }
 
@@ -40,7 +40,8 @@ TEST_F(TextPage, BoxesTakeTheirTextFromTheRows) {
   ASSERT_EQ(read(lines), 0);
   auto all = boxes();
   ASSERT_EQ(all.size(), 2U) << "a record of width 0 and no extra rows makes no box";
-  EXPECT_EQ(area_texts(*all[0]->left), (std::vector<std::string>{"Hello   world", "second line  "}));
+  EXPECT_EQ(area_texts(*all[0]->left),
+            (std::vector<std::string>{"Hello   world", "second line  "}));
   EXPECT_EQ(all[0]->left->last_line, 1);
   EXPECT_EQ(all[0]->height, 1);
   // Markers, the row's ";" and control characters are blanks.
@@ -67,29 +68,33 @@ TEST_F(TextPage, LockedFlagComesFromTheFlagByte) {
 }
 
 TEST_F(TextPage, TitleIsKeptClearOfTheSourceNumberCorner) {
-  auto lines = text_page({row("  Title text here")},
-                         {text_record(6, 2, 0, 15, 0, {5, 15, 0, 0})}, {});
+  auto lines =
+      text_page({row("  Title text here")}, {text_record(6, 2, 0, 15, 0, {5, 15, 0, 0})}, {});
   ASSERT_EQ(read(lines), 0);
   const TEXTBOX& title = *boxes().at(0);
   EXPECT_EQ(title.col, 5);
   EXPECT_EQ(title.width, 12);
   EXPECT_EQ(title.left->width, 12);
   EXPECT_EQ(area_texts(*title.left), (std::vector<std::string>{"le text here"}));
-  EXPECT_EQ(box_texts(), (std::vector<std::string>{
-                             "Warning <205> : Title is too long [RUV truncates text in SRC_NUM text box]"}));
+  EXPECT_EQ(box_texts(),
+            (std::vector<std::string>{
+                "Warning <205> : Title is too long [RUV truncates text in SRC_NUM text box]"}));
 }
 
 TEST_F(TextPage, TitleEndsTenColumnsBeforeThePageEnd) {
   auto lines = text_page({row("")}, {text_record(6, 40, 0, 20, 0, {5, 20, 0, 0})}, {});
   ASSERT_EQ(read(lines), 0);
   EXPECT_EQ(boxes().at(0)->width, 64 - 40 - 10);
-  EXPECT_EQ(box_texts(), (std::vector<std::string>{"Warning <205> : Title is too long [RUV truncates it]"}));
+  EXPECT_EQ(box_texts(),
+            (std::vector<std::string>{"Warning <205> : Title is too long [RUV truncates it]"}));
 }
 
 TEST_F(TextPage, RowsBeyondTheGridOrMissingEndsFail) {
   std::vector<std::string> rows(751, row(""));
   ASSERT_EQ(read(text_page(rows, {}, {})), kSourceReadFailed);
-  EXPECT_EQ(box_texts(), (std::vector<std::string>{"Error <115> : Page Source file is corrupted[page0123.src]"}));
+  EXPECT_EQ(
+      box_texts(),
+      (std::vector<std::string>{"Error <115> : Page Source file is corrupted[page0123.src]"}));
 }
 
 TEST_F(TextPage, FailuresOfTheSectionsShowTheirMessage) {
@@ -102,10 +107,13 @@ TEST_F(TextPage, FailuresOfTheSectionsShowTheirMessage) {
       {{"!VAD:TEXT_START", "no stamp at all"}, {}},
       {{"!CTIME 1.0", "      /DIMENSION ROW=40,COL=64/", "!VAD:TEXT_START"},
        {corrupted + "[page0123.src]"}},
-      {{"!CTIME 1.0", "!VAD:TEXT_START", "      /NOMARKER/", row("x")}, {corrupted + "[page0123.src]"}},
-      {{"!CTIME 1.0", "      /NOMARKER/", "!VAD:TEXT_START", text_record(0, 0, 0, 1, 0, {4, 1, 0, 0})},
+      {{"!CTIME 1.0", "!VAD:TEXT_START", "      /NOMARKER/", row("x")},
        {corrupted + "[page0123.src]"}},
-      {text_page({}, {}, {"!VAD:STEP 1, SET, 0, 2, 0, 20 $$1"}), {corrupted + "[Expected EXERCISE text box]"}},
+      {{"!CTIME 1.0", "      /NOMARKER/", "!VAD:TEXT_START",
+        text_record(0, 0, 0, 1, 0, {4, 1, 0, 0})},
+       {corrupted + "[page0123.src]"}},
+      {text_page({}, {}, {"!VAD:STEP 1, SET, 0, 2, 0, 20 $$1"}),
+       {corrupted + "[Expected EXERCISE text box]"}},
       {text_page({}, {}, {"!VAD:AUTO_SEQ  4"}), {corrupted + "[Expected !VAD:AUTO_SEQ text]"}},
       {text_page({}, {}, {"!VAD:MOV "}), {corrupted + "[Expect !VAD:MOVEND]"}},
       {text_page({}, {}, {"!VAD:LESINFO 'TIME', 'ALT' "}), {corrupted + "[Expect !VAD:LESINEND]"}},
@@ -122,7 +130,8 @@ TEST_F(TextPage, FailuresOfTheSectionsShowTheirMessage) {
 TEST_F(TextPage, MissingFileShowsMessageSix) {
   std::filesystem::path path = test_directory() / "page0001.src";
   EXPECT_EQ(read_page_source(w(), path, page(), info, popups), kSourceNotOpened);
-  EXPECT_EQ(box_texts(), (std::vector<std::string>{"Error <6> : Can not create new file[" + path.string() + "]"}));
+  EXPECT_EQ(box_texts(), (std::vector<std::string>{"Error <6> : Can not create new file[" +
+                                                   path.string() + "]"}));
 }
 
 TEST_F(TextPage, FileReadFromDiskIsTheSameAsFromMemory) {
@@ -154,21 +163,23 @@ TEST_F(TextPage, AFileWithoutDirectivesIsReadInTheOlderLayout) {
 TEST_F(TextPage, HeaderCommentsGiveHistoryAndStamp) {
   std::string long_line = "! " + std::string(120, 'x');
   std::vector<std::string> lines = {"! $ScmHeader", "!'Revision_history", "!", "! Date:1 2 User:u",
-                                    long_line, "!CTIME 12.5"};
+                                    long_line,      "!CTIME 12.5"};
   auto rest = text_page({}, {}, {});
   lines.insert(lines.end(), rest.begin() + 1, rest.end());
   ASSERT_EQ(read(lines), 0);
   ASSERT_EQ(info.history.lines.size(), 3U);
   EXPECT_EQ(info.history.lines[0], "!\n");
   EXPECT_EQ(info.history.lines[1], "! Date:1 2 User:u\n");
-  EXPECT_EQ(info.history.lines[2], long_line.substr(0, 98) + "\n") << "a cut line keeps its line end";
+  EXPECT_EQ(info.history.lines[2], long_line.substr(0, 98) + "\n")
+      << "a cut line keeps its line end";
   EXPECT_TRUE(info.history.scm_lines.empty()) << "kept on popup pages only";
   EXPECT_EQ(info.ctime, 12.5);
 }
 
 TEST_F(TextPage, APopupPageTakesItsSizeFromTheFile) {
-  std::vector<std::string> lines = {"!CTIME 1.0", "      /DIMENSION, ROW=8, COL=30/", "!FOR PARSER:  /NOMARKER/ ",
-                                    "!VAD:TEXT_START", "!VAD:TEXT_END"};
+  std::vector<std::string> lines = {"!CTIME 1.0", "      /DIMENSION, ROW=8, COL=30/",
+                                    "!FOR PARSER:  /NOMARKER/ ", "!VAD:TEXT_START",
+                                    "!VAD:TEXT_END"};
   ASSERT_EQ(read(lines), 0);
   EXPECT_EQ(page().view.page_columns, 55) << "a text page keeps the view of its settings";
   w().popup_current = true;
@@ -193,7 +204,8 @@ TEST_F(TextPage, PopupsGoIntoThePopupTableButNeverPastItsEnd) {
   for (int i = 0; i < 52; ++i) {
     char buffer[200];
     std::snprintf(buffer, sizeof buffer,
-                  "!VAD:TEXT  27,  0,%3d,  4,  0,  4,  4,  0,  0,  0,  0,  0,  0, -1,%d,1,2,10,5$-100$  0$  0",
+                  "!VAD:TEXT  27,  0,%3d,  4,  0,  4,  4,  0,  0,  0,  0,  0,  0, "
+                  "-1,%d,1,2,10,5$-100$  0$  0",
                   i, 1000 + i);
     records.emplace_back(buffer);
   }
@@ -203,9 +215,10 @@ TEST_F(TextPage, PopupsGoIntoThePopupTableButNeverPastItsEnd) {
   ASSERT_NE(popups.find(1049), nullptr);
   EXPECT_EQ(popups.find(1049)->height, 5);
   EXPECT_EQ(popups.find(1050), nullptr);
-  EXPECT_EQ(box_texts(), (std::vector<std::string>{
-                             "Error <0> : [More than 50 popups on the page: popup page 1050 and later "
-                             "ones are left out of the popup table]"}));
+  EXPECT_EQ(box_texts(),
+            (std::vector<std::string>{
+                "Error <0> : [More than 50 popups on the page: popup page 1050 and later "
+                "ones are left out of the popup table]"}));
   ASSERT_EQ(read(text_page({}, {records[0]}, {})), 0);
   EXPECT_EQ(popups.count, 1) << "the table starts empty on every read";
 }
@@ -214,7 +227,8 @@ TEST_F(TextPage, PopupHelpGoesToThePopupOfItsPage) {
   auto popup_record = [](int page_number) {
     char buffer[200];
     std::snprintf(buffer, sizeof buffer,
-                  "!VAD:TEXT  27,  0,  %d,  4,  0,  4,  4,  0,  0,  0,  0,  0,  0, -1,%d,1,2,10,5$-100$  0$  0",
+                  "!VAD:TEXT  27,  0,  %d,  4,  0,  4,  4,  0,  0,  0,  0,  0,  0, "
+                  "-1,%d,1,2,10,5$-100$  0$  0",
                   page_number, page_number);
     return std::string(buffer);
   };

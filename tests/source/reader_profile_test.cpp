@@ -87,12 +87,12 @@ TEST_F(ProfilePage, BoxesMoveBackOutOfTheSourceNumberCorner) {
 
 TEST_F(ProfilePage, ALoneLevelLineIsThePreflightPhase) {
   auto blocks = kLessonInfo;
-  blocks.insert(blocks.end(), {"!VAD:LINETYPE 1, REGULAR_INA", "      /LINETYPE ", "!VAD:LINETYEND ",
-                               "!VAD:LINES 600, 1000, 1200, 1000", "      /LINEA ", "!VAD:LINEND ",
-                               "!VAD:ARRTYPE 0, 1, REGULAR_INA", "!VAD:ARRTYEND ",
-                               "!VAD:ARROW 60, 0, 300, 5000", "!VAD:ARROW 300, 5000, 360, 6000",
-                               "!VAD:ARROWEND ", "!VAD:MOV ", "      /MOVEMENT ", "!VAD:MOVEND ",
-                               "!VAD:PROF_TEXT 3"});
+  blocks.insert(blocks.end(),
+                {"!VAD:LINETYPE 1, REGULAR_INA", "      /LINETYPE ", "!VAD:LINETYEND ",
+                 "!VAD:LINES 600, 1000, 1200, 1000", "      /LINEA ", "!VAD:LINEND ",
+                 "!VAD:ARRTYPE 0, 1, REGULAR_INA", "!VAD:ARRTYEND ", "!VAD:ARROW 60, 0, 300, 5000",
+                 "!VAD:ARROW 300, 5000, 360, 6000", "!VAD:ARROWEND ", "!VAD:MOV ",
+                 "      /MOVEMENT ", "!VAD:MOVEND ", "!VAD:PROF_TEXT 3"});
   ASSERT_EQ(read(profile_page(blocks)), 0);
   ASSERT_EQ(model().lines.size(), 1U);
   const LINE_STRUCT& line = model().lines.front();
@@ -117,13 +117,13 @@ TEST(LineLabeler, DerivesNumbersFromTheCourseOfEachLine) {
     std::int32_t expected;
   };
   const std::vector<Case> cases = {
-      {{0, 0, 600, 0}, -100, 1},          // level before anything else: pre-flight
-      {{600, 0, 1200, 5000}, -100, 101},  // rising
-      {{1200, 5000, 2400, 5000}, 0, 202}, // level in the air, second of its course
+      {{0, 0, 600, 0}, -100, 1},              // level before anything else: pre-flight
+      {{600, 0, 1200, 5000}, -100, 101},      // rising
+      {{1200, 5000, 2400, 5000}, 0, 202},     // level in the air, second of its course
       {{2400, 5000, 2400, 4000}, -100, 301},  // same minute, falling
       {{2400, 4000, 2400, 4000}, -100, 302},  // a point takes the course before it
-      {{3000, 0, 3600, 0}, -100, 401},    // level on the ground after a flight
-      {{3600, 0, 4200, 500}, 105, 105},   // a given number is kept and counted
+      {{3000, 0, 3600, 0}, -100, 401},        // level on the ground after a flight
+      {{3600, 0, 4200, 500}, 105, 105},       // a given number is kept and counted
       {{4200, 500, 4800, 900}, -100, 103},
       {{4800, 900, 5400, 1200}, 77, 77},  // counts in none of the four
   };

@@ -9,7 +9,8 @@ namespace {
 
 TEST(TextRecord, TakesEveryFieldOfAPopupBox) {
   TextRecordFields f = parse_text_record(
-      "!VAD:TEXT  27, 10,  5,  8,  0,  4,  8,  0,  0,  6, 12,  2,  1, -1,1001,12,6,20,10$-100$  7$  1");
+      "!VAD:TEXT  27, 10,  5,  8,  0,  4,  8,  0,  0,  6, 12,  2,  1, -1,1001,12,6,20,10$-100$  7$ "
+      " 1");
   EXPECT_EQ(f.kind, 27);
   EXPECT_EQ(f.column, 10);
   EXPECT_EQ(f.row, 5);
@@ -120,7 +121,8 @@ TEST(NodeLRecord, CountsTheValueBackFromItsComma) {
   EXPECT_EQ(f.data_type, 1);
   EXPECT_EQ(f.delay, -1);
   // Leading blanks of the value itself are kept.
-  NodeLRecordFields own = parse_node_l_record("!VAD:NODE_L              ABC,               AB, 1, 4,7 *");
+  NodeLRecordFields own =
+      parse_node_l_record("!VAD:NODE_L              ABC,               AB, 1, 4,7 *");
   EXPECT_EQ(own.value, "  AB");
   EXPECT_EQ(own.delay, 7);
   // Type 0 is stored as 1.

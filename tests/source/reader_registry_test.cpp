@@ -18,7 +18,8 @@ namespace {
 std::string popup_record(int row, int page, int x, int y, int width, int height) {
   char buffer[200];
   std::snprintf(buffer, sizeof buffer,
-                "!VAD:TEXT  27, 10,%3d,  6,  0,  4,  6,  0,  1,  0,  0,  0,  0, -1,%d,%d,%d,%d,%d$-100$  0$  0",
+                "!VAD:TEXT  27, 10,%3d,  6,  0,  4,  6,  0,  1,  0,  0,  0,  0, "
+                "-1,%d,%d,%d,%d,%d$-100$  0$  0",
                 row, page, x, y, width, height);
   return buffer;
 }
@@ -50,8 +51,9 @@ class RegistryCheck : public ::testing::Test {
     PageEntry page;
     EXPECT_EQ(read_page(w.lpdb, w.lesson, 0, page), kOk);
     int number = page_number_of(page.number);
-    std::vector<std::string> lines = {"!CTIME 1.000", "      /MODE REAL_VALUES/", "      /NOMARKER/",
-                                      std::string(100, ' ') + ";", "!VAD:TEXT_START"};
+    std::vector<std::string> lines = {"!CTIME 1.000", "      /MODE REAL_VALUES/",
+                                      "      /NOMARKER/", std::string(100, ' ') + ";",
+                                      "!VAD:TEXT_START"};
     lines.insert(lines.end(), records.begin(), records.end());
     lines.emplace_back("!VAD:TEXT_END");
     std::ofstream(source_file_path(w.settings, static_cast<std::int16_t>(number)), std::ios::binary)
@@ -66,8 +68,9 @@ class RegistryCheck : public ::testing::Test {
 };
 
 TEST_F(RegistryCheck, RegistersThePopupsOfAProfileLessonsFirstPage) {
-  int page_number = profile_lesson({popup_record(1, 1500, 3, 4, 20, 8), popup_record(2, 1501, 5, 6, 10, 5),
-                                    popup_record(3, 1500, 0, 0, 1, 1), popup_record(4, 0, 0, 0, 1, 1)});
+  int page_number =
+      profile_lesson({popup_record(1, 1500, 3, 4, 20, 8), popup_record(2, 1501, 5, 6, 10, 5),
+                      popup_record(3, 1500, 0, 0, 1, 1), popup_record(4, 0, 0, 0, 1, 1)});
   ws->state.flags = 0;
   ASSERT_EQ(check_popup_registry(*ws), kOk);
   EXPECT_TRUE(ui.boxes.empty()) << ui.boxes.front().text;

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "page/dispatch.h"
 #include "page/direct_label.h"
+#include "page/dispatch.h"
 #include "page/page_edit.h"
 #include "page/text_edit.h"
 #include "source/golden_pages.h"
@@ -58,11 +58,11 @@ class PageBuilder {
     static const int text_keys[] = {key::kEnter, key::kTab, key::kBackspace};
     static const int move_keys[] = {key::kLeft, key::kRight, key::kUp, key::kDown, key::kDelete};
     if (chance(50)) {
-      dispatch(ws_, action::kInsert, object_kind::kText, static_cast<std::int16_t>(text_keys[pick(0, 2)]),
-               &report_);
+      dispatch(ws_, action::kInsert, object_kind::kText,
+               static_cast<std::int16_t>(text_keys[pick(0, 2)]), &report_);
     } else {
-      dispatch(ws_, action::kMove, object_kind::kText, static_cast<std::int16_t>(move_keys[pick(0, 4)]),
-               &report_);
+      dispatch(ws_, action::kMove, object_kind::kText,
+               static_cast<std::int16_t>(move_keys[pick(0, 4)]), &report_);
     }
   }
 
@@ -71,8 +71,8 @@ class PageBuilder {
                                    create_request::kButton, create_request::kAtis,
                                    create_request::kPopup};
     click();
-    dispatch(ws_, action::kCreate, object_kind::kExercise, static_cast<std::int16_t>(requests[pick(0, 4)]),
-             &report_);
+    dispatch(ws_, action::kCreate, object_kind::kExercise,
+             static_cast<std::int16_t>(requests[pick(0, 4)]), &report_);
   }
 
   // A value each record form writes and reads back unchanged.
@@ -83,20 +83,30 @@ class PageBuilder {
         set_value_text(item, texts[pick(0, 4)]);
         break;
       }
-      case DataType::DEGREES: set_value_real(item, static_cast<float>(pick(0, 3599)) / 10.0F); break;
-      case DataType::REAL: set_value_real(item, static_cast<float>(pick(-400, 400)) / 4.0F); break;
+      case DataType::DEGREES:
+        set_value_real(item, static_cast<float>(pick(0, 3599)) / 10.0F);
+        break;
+      case DataType::REAL:
+        set_value_real(item, static_cast<float>(pick(-400, 400)) / 4.0F);
+        break;
       case DataType::TIME:
       case DataType::LATITUDE:
-      case DataType::LONGITUDE: set_value_real(item, static_cast<float>(pick(0, 300000))); break;
-      case DataType::BOOLEAN: set_value_int(item, pick(0, 1)); break;
-      default: set_value_int(item, pick(-5000, 5000)); break;
+      case DataType::LONGITUDE:
+        set_value_real(item, static_cast<float>(pick(0, 300000)));
+        break;
+      case DataType::BOOLEAN:
+        set_value_int(item, pick(0, 1));
+        break;
+      default:
+        set_value_int(item, pick(-5000, 5000));
+        break;
     }
   }
 
   EntryRef some_node() {
-    static const char* names[] = {"N_ALPHA", "N_DEG",  "N_RAD",   "N_BOOL",  "N_INT",  "N_LAT",
-                                  "N_LON",   "N_REAL", "N_TIME",  "N_OCT",   "P_FLAPS", "P_ENGINE",
-                                  "C_FUEL"};
+    static const char* names[] = {"N_ALPHA", "N_DEG",    "N_RAD",  "N_BOOL", "N_INT",
+                                  "N_LAT",   "N_LON",    "N_REAL", "N_TIME", "N_OCT",
+                                  "P_FLAPS", "P_ENGINE", "C_FUEL"};
     return catalog_ref(find_frdb_entry(ws_.catalog, names[pick(0, 12)]));
   }
 
@@ -119,7 +129,8 @@ class PageBuilder {
       item->entry = some_node();
       // Criteria take value inputs and sets of one item only; the writer
       // refuses the others with a message.
-      bool refused = item->entry->kind == EntryKind::COMPUTATION || entry_name(*item->entry) == "P_FLAPS";
+      bool refused =
+          item->entry->kind == EntryKind::COMPUTATION || entry_name(*item->entry) == "P_FLAPS";
       if (list != list_kind::kSelection && refused) {
         item->entry = catalog_ref(find_frdb_entry(ws_.catalog, "N_INT"));
       }
@@ -151,10 +162,13 @@ class PageBuilder {
       if (object == object_kind::kSelection && chance(10)) {
         item->entry = make_direct_label(EntryKind::VARMALF_LABEL, "xmvib");
         item->data_type = 4;
-        set_malf_values(*item, {static_cast<std::int16_t>(pick(-100, 100)), static_cast<std::int16_t>(pick(0, 9)),
-                                static_cast<std::int16_t>(pick(-100, 100)), static_cast<std::int16_t>(pick(0, 9))});
+        set_malf_values(
+            *item,
+            {static_cast<std::int16_t>(pick(-100, 100)), static_cast<std::int16_t>(pick(0, 9)),
+             static_cast<std::int16_t>(pick(-100, 100)), static_cast<std::int16_t>(pick(0, 9))});
       }
-      StatusWord status = dispatch(ws_, action::kInsert, object, static_cast<std::int16_t>(pick(0, 5)), item.get());
+      StatusWord status =
+          dispatch(ws_, action::kInsert, object, static_cast<std::int16_t>(pick(0, 5)), item.get());
       if (status == kOk && object != object_kind::kSelection && chance(60)) {
         dispatch(ws_, action::kSet, object, static_cast<std::int16_t>(pick(1, 2)));
       }

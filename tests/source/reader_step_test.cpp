@@ -33,7 +33,9 @@ std::vector<SELECTION*> items(SELECTION* first) {
   return out;
 }
 
-std::string label_of(const SELECTION& item) { return std::string(entry_name(*item.entry)); }
+std::string label_of(const SELECTION& item) {
+  return std::string(entry_name(*item.entry));
+}
 
 using StepBlockTest = ReaderTest;
 
@@ -147,11 +149,12 @@ TEST_F(StepBlockTest, ReadsEveryRecordOfTheBlock) {
 }
 
 TEST_F(StepBlockTest, CriteriaWithoutConnectiveAreJoinedByAnd) {
-  ASSERT_EQ(read(step_page({"!VAD:AUTO_SEQ  1", "!VAD:CRIT A,=,1,1,1,'',0,0", "!VAD:CRIT B,=,1,1,1,'',0,0",
-                            "!VAD:STEP 1, SET, 0, 2, 1, 40 $$1", "!VAD:CRIT C,=,1,1,1,'',0,0",
-                            "!VAD:CRIT D,=,1,1,1,'',2,0", "!VAD:CRIT E,=,1,1,1,'',2,0",
-                            "!VAD:CRIT F,=,1,1,1,'',0,0", "!VAD:STEPEND"})),
-            0);
+  ASSERT_EQ(
+      read(step_page({"!VAD:AUTO_SEQ  1", "!VAD:CRIT A,=,1,1,1,'',0,0",
+                      "!VAD:CRIT B,=,1,1,1,'',0,0", "!VAD:STEP 1, SET, 0, 2, 1, 40 $$1",
+                      "!VAD:CRIT C,=,1,1,1,'',0,0", "!VAD:CRIT D,=,1,1,1,'',2,0",
+                      "!VAD:CRIT E,=,1,1,1,'',2,0", "!VAD:CRIT F,=,1,1,1,'',0,0", "!VAD:STEPEND"})),
+      0);
   EXERCISE& step = *page().step_list.steps;
   std::vector<int> autos;
   for (SELECTION* item : items(step.auto_sequence.get())) autos.push_back(item->connective);
@@ -172,9 +175,12 @@ TEST_F(StepBlockTest, BlocksOfStepsSharingANumberFindTheirOwnStep) {
       "!VAD:TEXT   5,  2,  1, 10,  0,  6,  2,  0,  1,  6,  7,  0,  1,  1,0,0,0,0,0$-100$  0$  0"};
   const std::vector<std::string> button = {"!VAD:STEP 1, BUTTON, 0, 2, 0, 4 $$1", "!VAD:NODE_N 4 ",
                                            "!VAD:NODEND", "!VAD:STEPEND"};
-  const std::vector<std::string> toggle = {"!VAD:AUTO_SEQ  1", "!VAD:CRIT A,=,1,1,1,'',0,0",
-                                           "!VAD:STEP 1, TOGGLE, 1, 2, 0, 10 $$1", "!VAD:NODE_N 5 ",
-                                           "!VAD:NODEND", "!VAD:STEPEND"};
+  const std::vector<std::string> toggle = {"!VAD:AUTO_SEQ  1",
+                                           "!VAD:CRIT A,=,1,1,1,'',0,0",
+                                           "!VAD:STEP 1, TOGGLE, 1, 2, 0, 10 $$1",
+                                           "!VAD:NODE_N 5 ",
+                                           "!VAD:NODEND",
+                                           "!VAD:STEPEND"};
   for (bool button_first : {true, false}) {
     std::vector<std::string> blocks = button_first ? button : toggle;
     const auto& rest = button_first ? toggle : button;
@@ -241,29 +247,31 @@ TEST_F(StepBlockTest, UnmatchedNodesBecomeDirectLabelsReportedOnce) {
     EXPECT_EQ(item->data_type, 1);
     EXPECT_EQ(item->delay, -1);
   }
-  EXPECT_EQ(box_texts(), (std::vector<std::string>{"Unmatched Selection. Replaced by direct set label(s)."}));
+  EXPECT_EQ(box_texts(),
+            (std::vector<std::string>{"Unmatched Selection. Replaced by direct set label(s)."}));
 
   std::ostringstream log;
   SourceReadOptions options;
   options.update_log = &log;
   ui.boxes.clear();
-  ASSERT_EQ(read_page_source_bytes(w(), crlf_file(lines), "page0123.src", page(), info, popups,
-                                   options),
-            0);
+  ASSERT_EQ(
+      read_page_source_bytes(w(), crlf_file(lines), "page0123.src", page(), info, popups, options),
+      0);
   EXPECT_EQ(log.str(), "   3 node(s) replaced by direct set label(s).\n");
   EXPECT_TRUE(ui.boxes.empty());
 }
 
 TEST_F(StepBlockTest, CriterionOnAMissingNodeIsCountedOnlyWhenNamed) {
-  ASSERT_EQ(read(step_page({"!VAD:STEP 1, SET, 0, 2, 1, 40 $$1",
-                            "!VAD:CRIT lbl_one,=,1,ON,2,'GONE',0,0", "!VAD:CRIT LBL_TWO,=,1,1,1,'',0,0",
-                            "!VAD:STEPEND"})),
-            0);
+  ASSERT_EQ(
+      read(step_page({"!VAD:STEP 1, SET, 0, 2, 1, 40 $$1", "!VAD:CRIT lbl_one,=,1,ON,2,'GONE',0,0",
+                      "!VAD:CRIT LBL_TWO,=,1,1,1,'',0,0", "!VAD:STEPEND"})),
+      0);
   auto criteria = items(page().step_list.steps->slots[0]->criteria.get());
   ASSERT_EQ(criteria.size(), 2U);
   EXPECT_EQ(label_of(*criteria[0]), "LBL_ONE");
   EXPECT_EQ(criteria[0]->data_type, 0);
-  EXPECT_EQ(box_texts(), (std::vector<std::string>{"Unmatched Selection. Replaced by direct set label(s)."}));
+  EXPECT_EQ(box_texts(),
+            (std::vector<std::string>{"Unmatched Selection. Replaced by direct set label(s)."}));
 }
 
 TEST_F(StepBlockTest, BlockFailuresStopTheRead) {
@@ -304,12 +312,13 @@ TEST_F(StepBlockTest, BlockFailuresStopTheRead) {
 }
 
 TEST_F(StepBlockTest, HelpWithoutItsQuoteIsSkipped) {
-  ASSERT_EQ(read(step_page({"!VAD:STEP 1, SET, 0, 2, 1, 40 $$1", "!VAD:HLP_TEXT", "  HLP_TEXT = none",
-                            "!VAD:STEPEND"})),
+  ASSERT_EQ(read(step_page({"!VAD:STEP 1, SET, 0, 2, 1, 40 $$1", "!VAD:HLP_TEXT",
+                            "  HLP_TEXT = none", "!VAD:STEPEND"})),
             0);
   EXPECT_EQ(page().step_list.steps->help_text, nullptr);
-  EXPECT_EQ(box_texts(), (std::vector<std::string>{
-                             "Error <87> : Unexpected result , System may crash [' expected at help text]"}));
+  EXPECT_EQ(box_texts(),
+            (std::vector<std::string>{
+                "Error <87> : Unexpected result , System may crash [' expected at help text]"}));
 }
 
 TEST_F(StepBlockTest, LongHelpFillsLinesOfSeventyNine) {
@@ -328,16 +337,16 @@ TEST_F(StepBlockTest, LongHelpFillsLinesOfSeventyNine) {
 // the clipboard and the other page still hold them.
 TEST_F(StepBlockTest, DirectLabelsOutliveTheReadThatMadeThem) {
   auto lines = step_page({"!VAD:STEP 1, SET, 0, 2, 1, 40 $$1",
-                          "!VAD:NODE_L            LABEL,            HELLO, 1, 5,-1 *", "!VAD:NODEND",
-                          "!VAD:STEPEND"});
+                          "!VAD:NODE_L            LABEL,            HELLO, 1, 5,-1 *",
+                          "!VAD:NODEND", "!VAD:STEPEND"});
   ASSERT_EQ(read(lines), 0);
   w().clip.item = copy_selection(*page().step_list.steps->slots[0]->selections);
   PageRecord other;
   ASSERT_EQ(read_page_source_bytes(w(), crlf_file(lines), "page0124.src", other, info, popups), 0);
   ASSERT_EQ(read(step_page({})), 0);
-  ASSERT_EQ(read_page_source_bytes(w(), crlf_file(step_page({})), "page0124.src", other, info,
-                                   popups),
-            0);
+  ASSERT_EQ(
+      read_page_source_bytes(w(), crlf_file(step_page({})), "page0124.src", other, info, popups),
+      0);
   EXPECT_EQ(label_of(*w().clip.item), "LABEL");
 }
 

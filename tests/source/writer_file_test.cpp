@@ -53,7 +53,8 @@ TEST_P(PageKindOfFile, ReadsTheFirstMarkerLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, PageKindOfFile,
-    ::testing::Values(KindCase{"!CTIME 1.0\r\n      /MODE REAL_VALUES/\r\n      /NOMARKER/\r\n", 29},
+    ::testing::Values(KindCase{"!CTIME 1.0\r\n      /MODE REAL_VALUES/\r\n      /NOMARKER/\r\n",
+                               29},
                       KindCase{"!FOR PARSER:  /NOMARKER/ \r\n      /MODE REAL_VALUES/\r\n", 27},
                       KindCase{"      /NOMARKER/\r\n!FOR PARSER:  /NOMARKER/ \r\n", 12},
                       KindCase{"!CTIME 1.0\n", 12}, KindCase{"", 12},
@@ -143,10 +144,10 @@ TEST(RevisionHistoryTest, SkippedOnceThenWrittenNewestFirst) {
   std::ostringstream second;
   generate_page_source(space.ws, info, SourceWriteRequest{}, second);
   std::vector<std::string> lines = split_lines(second.str());
-  EXPECT_EQ((std::vector<std::string>(lines.begin(), lines.begin() + 5)),
-            (std::vector<std::string>{"!'Revision_history", "!",
-                                      "! Date:Mar 07 2024 09:05   User:BERT",
-                                      "! " + std::string(96, 'c'), "!CTIME 0.000"}));
+  EXPECT_EQ(
+      (std::vector<std::string>(lines.begin(), lines.begin() + 5)),
+      (std::vector<std::string>{"!'Revision_history", "!", "! Date:Mar 07 2024 09:05   User:BERT",
+                                "! " + std::string(96, 'c'), "!CTIME 0.000"}));
   ASSERT_EQ(info.history.lines.size(), 2U);
   EXPECT_EQ(info.history.lines[1].size(), 99U);
   EXPECT_FALSE(info.history.pending.has_value());

@@ -14,8 +14,9 @@ std::filesystem::path golden_file(const char* name) {
 // The boxes each golden page shows while it is written.
 std::vector<std::string> expected_boxes(std::string_view file) {
   if (file == "text_page_touch.src") {
-    return {"Error <60> : Number of selections exceed MAXCRIT defined in initialization file "
-            "VERURURU.DAT"};
+    return {
+        "Error <60> : Number of selections exceed MAXCRIT defined in initialization file "
+        "VERURURU.DAT"};
   }
   if (file == "popup_page.src") return {"Error <0> : [Must specify TBLOCK TYPE in lpuinit.dat]"};
   return {};
@@ -40,7 +41,8 @@ TEST_P(GoldenWrite, FileEqualsGoldenFile) {
   }
   EXPECT_EQ(written, file_bytes(golden_file(c.file)));
   EXPECT_EQ(space.ui.texts(), expected_boxes(c.file));
-  EXPECT_FALSE(std::filesystem::exists(backup_path_of(source_file_path(space.ws.settings, c.page))));
+  EXPECT_FALSE(
+      std::filesystem::exists(backup_path_of(source_file_path(space.ws.settings, c.page))));
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, GoldenWrite, ::testing::ValuesIn(golden::golden_cases()),

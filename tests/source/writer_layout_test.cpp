@@ -8,22 +8,22 @@ using Layout = WriterTest;
 const std::string kBlankRow = std::string(55, ' ') + ";";
 
 TEST_F(Layout, EmptyTextPageWritesOneBlankRow) {
-  EXPECT_EQ(generate(),
-            crlf_lines({"!CTIME 0.000",
-                        "!*** ZEM LESSON PLAN EDITOR  -  Version 4.1 - 27-May-2005 ***",
-                        "      /DIMENSION ROW=40,COL=64/", "      /DISPLAYSPEC STATIC_COLOR=GREEN/",
-                        "      /DEFAULT INSTRUCTION = SETVALUE,",
-                        "       COLOR=(ACTIVE=GREEN, INACTIVE=GREEN),",
-                        "       AREA=(STROW=CURR,ENDROW=CURR,STCOL=CURR,ENDCOL=CURR),",
-                        "       DISPCODE=21/", "      /NODEFAULT INPUT/", "      /LPLAN 0/",
-                        "      /LPAGE 1/", "      /NOMARKER/", kBlankRow, "!VAD:TEXT_START",
-                        "!VAD:TEXT_END", "!VAD:PROF_TEXT 0"}));
+  EXPECT_EQ(
+      generate(),
+      crlf_lines(
+          {"!CTIME 0.000", "!*** ZEM LESSON PLAN EDITOR  -  Version 4.1 - 27-May-2005 ***",
+           "      /DIMENSION ROW=40,COL=64/", "      /DISPLAYSPEC STATIC_COLOR=GREEN/",
+           "      /DEFAULT INSTRUCTION = SETVALUE,", "       COLOR=(ACTIVE=GREEN, INACTIVE=GREEN),",
+           "       AREA=(STROW=CURR,ENDROW=CURR,STCOL=CURR,ENDCOL=CURR),", "       DISPCODE=21/",
+           "      /NODEFAULT INPUT/", "      /LPLAN 0/", "      /LPAGE 1/", "      /NOMARKER/",
+           kBlankRow, "!VAD:TEXT_START", "!VAD:TEXT_END", "!VAD:PROF_TEXT 0"}));
   EXPECT_FALSE(result.generation_error);
 }
 
 TEST_F(Layout, RowsRunToTheLastUsedRow) {
   golden::add_text_box(page(), object_kind::kText, 3, 0, area_kind::kTyped, {"HELLO"});
-  EXPECT_EQ(text_rows(generate()), (std::vector<std::string>{"   HELLO" + std::string(47, ' ') + ";"}));
+  EXPECT_EQ(text_rows(generate()),
+            (std::vector<std::string>{"   HELLO" + std::string(47, ' ') + ";"}));
   golden::add_text_box(page(), object_kind::kText, 60, 2, area_kind::kTyped, {"AB"});
   EXPECT_EQ(text_rows(generate()),
             (std::vector<std::string>{"   HELLO" + std::string(47, ' ') + ";", kBlankRow,
@@ -128,9 +128,9 @@ TEST_F(PopupLayout, StatementsFollowTheMarkerTable) {
   golden::add_step(page(), 0, 1, step_kind::kButton, 1, {"B1"});
   golden::add_text_box(page(), object_kind::kTitle, 5, 0, area_kind::kFixed, {"TITLE"});
   std::string text = generate();
-  EXPECT_EQ(text_rows(text), (std::vector<std::string>{"     TITLE          ;",
-                                                       "B1@       B2@       ;",
-                                                       "                    ;"}));
+  EXPECT_EQ(text_rows(text),
+            (std::vector<std::string>{"     TITLE          ;", "B1@       B2@       ;",
+                                      "                    ;"}));
   std::vector<std::string> lines = split_lines(text);
   auto first = std::find(lines.begin(), lines.end(), "!VAD:STEP 1, BUTTON, 1, 0, 0, 2 $$1");
   auto second = std::find(lines.begin(), lines.end(), "!VAD:STEP 2, BUTTON, 1, 10, 0, 2 $$1");

@@ -50,10 +50,10 @@ TEST_F(PlainProfile, LinesJoinedEndToStartMakeOnePolyline) {
   define_phase(w(), phase_class::kPreflight, 0, 10, 0, 0);
   define_phase(w(), phase_class::kClimb, 10, 10, 0, 5000);
   define_phase(w(), phase_class::kCruise, 20, 10, 5000, 5000);
-  EXPECT_EQ(block(generate(), "      /LINEA ", "!VAD:LINEND "),
-            (std::vector<std::string>{"      /LINEA ", "       (0, 0), ", "       (600, 0), ",
-                                      "       (1200, 5000), ", "       (1800, 5000)/ ",
-                                      "!VAD:LINEND "}));
+  EXPECT_EQ(
+      block(generate(), "      /LINEA ", "!VAD:LINEND "),
+      (std::vector<std::string>{"      /LINEA ", "       (0, 0), ", "       (600, 0), ",
+                                "       (1200, 5000), ", "       (1800, 5000)/ ", "!VAD:LINEND "}));
 }
 
 InitSettings vertical_bars() {
@@ -74,11 +74,10 @@ class VerticalProfile : public ProfileWrite {
 TEST_F(VerticalProfile, TimeBarMovesAlongTheOtherAxis) {
   std::string text = generate();
   EXPECT_EQ(block(text, "!VAD:MOV ", "!VAD:MOVEND "),
-            (std::vector<std::string>{"!VAD:MOV ", "      /MOVEMENT ",
-                                      "       DRAW_LINE, LINEWIDTH=5, ", "       YLABEL=XZTIMEB,",
-                                      "       YLIMIT=(0,3600),",
-                                      "       COLOR=(INACTIVE=REGULAR_INA,ACTIVE=REGULAR_INA)/",
-                                      "!VAD:MOVEND "}));
+            (std::vector<std::string>{
+                "!VAD:MOV ", "      /MOVEMENT ", "       DRAW_LINE, LINEWIDTH=5, ",
+                "       YLABEL=XZTIMEB,", "       YLIMIT=(0,3600),",
+                "       COLOR=(INACTIVE=REGULAR_INA,ACTIVE=REGULAR_INA)/", "!VAD:MOVEND "}));
   std::vector<std::string> lines = split_lines(text);
   EXPECT_NE(std::find(lines.begin(), lines.end(), "       VERT_PROFILE,"), lines.end());
   EXPECT_EQ(text_rows(text).back().substr(text_rows(text).back().size() - 3), " @;");
@@ -91,8 +90,9 @@ TEST_F(ProfileWrite, DateStampNeedsMoreThan29Blanks) {
   golden::add_text_box(page(), object_kind::kTitle, 0, 0, area_kind::kFixed,
                        {std::string(static_cast<std::size_t>(columns - 29), 'T')});
   EXPECT_EQ(text_rows(generate())[0].find("(Date:"), std::string::npos);
-  EXPECT_EQ(ui().texts(), (std::vector<std::string>{
-                              "Error <205> : Title is too long [Cannot save Date and Time]"}));
+  EXPECT_EQ(
+      ui().texts(),
+      (std::vector<std::string>{"Error <205> : Title is too long [Cannot save Date and Time]"}));
   ui().boxes.clear();
   page().context.boxes->left->lines->length = static_cast<std::int16_t>(columns - 30);
   EXPECT_EQ(text_rows(generate())[0].substr(static_cast<std::size_t>(columns - 30)),

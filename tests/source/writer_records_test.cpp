@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "page/text_records.h"
 #include "page/step_records.h"
+#include "page/text_records.h"
 #include "source/directive_records.h"
 
 namespace lp {
@@ -14,7 +14,9 @@ struct RecordCase {
 
 class RecordFormat : public ::testing::TestWithParam<RecordCase> {};
 
-TEST_P(RecordFormat, IsExact) { EXPECT_EQ(GetParam().formatted, GetParam().expected); }
+TEST_P(RecordFormat, IsExact) {
+  EXPECT_EQ(GetParam().formatted, GetParam().expected);
+}
 
 TextRecord popup_record() {
   TextRecord r;

@@ -62,22 +62,17 @@ TEST_P(ItemSplit, SixtyItemsMakeOneInstruction) {
   step.button_toggle = static_cast<std::int16_t>(c.button_toggle);
   fill_items(*this, slot(step, 0), c.items);
   std::string text = generate();
-  EXPECT_EQ(block(text, node_l(60),
-                  "!VAD:STEPEND"),
-            c.tail);
+  EXPECT_EQ(block(text, node_l(60), "!VAD:STEPEND"), c.tail);
   EXPECT_EQ(text_rows(text)[3].substr(54), c.markers);
 }
 
-const std::vector<std::string> kSixty = {
-    node_l(60),
-    "       ITEM=(LABEL=XL60,VALUE=60)/", "!VAD:NODEND", "!VAD:STEPEND"};
+const std::vector<std::string> kSixty = {node_l(60), "       ITEM=(LABEL=XL60,VALUE=60)/",
+                                         "!VAD:NODEND", "!VAD:STEPEND"};
 
 std::vector<std::string> sixty_one(bool toggle) {
-  std::vector<std::string> lines = {node_l(60),
-                                    "       ITEM=(LABEL=XL60,VALUE=60)/",
-                                    node_l(61),
-                                    "      /!",
-                                    "        AREA=(STROW=CURR,ENDROW=CURR,STCOL=CURR,ENDCOL=CURR),"};
+  std::vector<std::string> lines = {
+      node_l(60), "       ITEM=(LABEL=XL60,VALUE=60)/", node_l(61), "      /!",
+      "        AREA=(STROW=CURR,ENDROW=CURR,STCOL=CURR,ENDCOL=CURR),"};
   if (toggle) lines.emplace_back("       TOGGLE,");
   lines.insert(lines.end(), {"       ITEM=(LABEL=XL61,VALUE=61)/", "!VAD:NODEND", "!VAD:STEPEND"});
   return lines;
@@ -147,8 +142,13 @@ TEST_F(StepBlock, CutBlockIsClosedAndFlagged) {
   (void)frame;
   for (const Case& c : std::vector<Case>{
            {"F_PANEL", 0, false, {}},
-           {"M_CAT", 9, false, {"Error <91> : Requested node is greater then number of cat nodes "}},
-           {"F_PANEL", 0, true,
+           {"M_CAT",
+            9,
+            false,
+            {"Error <91> : Requested node is greater then number of cat nodes "}},
+           {"F_PANEL",
+            0,
+            true,
             {"Error <90> : Invalid node type[: Criterias must be valinp or predset type]"}}}) {
     ui().boxes.clear();
     page().context.boxes.reset();
@@ -190,7 +190,8 @@ TEST_F(StepBlock, RenumberingFromABaseReachesEveryRecordAndTheModel) {
   std::vector<std::string> lines = split_lines(generate());
   for (const char* expected :
        {"!VAD:TEXT   5,  2,  3, 14,  0,  6,  3,  0,  1,  6,  9,  0,  1, 11,0,0,0,0,0$-100$  0$  0",
-        "!VAD:AUTO_SEQ  11", "!VAD:STEP 11, TOGGLE, 3, 2, 0, 14 $$1", "!VAD:STEP 12, SET, 5, 2, 0, 14 $$1"}) {
+        "!VAD:AUTO_SEQ  11", "!VAD:STEP 11, TOGGLE, 3, 2, 0, 14 $$1",
+        "!VAD:STEP 12, SET, 5, 2, 0, 14 $$1"}) {
     EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.end()) << expected;
   }
   EXPECT_EQ(first.number, 11);

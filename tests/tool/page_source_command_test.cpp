@@ -21,7 +21,7 @@ class Workspace {
   Workspace() {
     const char* base = std::getenv("LP_TEST_TMPDIR");
     root_ = (base != nullptr && *base != '\0') ? std::filesystem::path(base)
-                                                : std::filesystem::temp_directory_path();
+                                               : std::filesystem::temp_directory_path();
     root_ /= "ps" + std::to_string(std::random_device{}() % 1000000);
     std::filesystem::remove_all(root_);
     std::filesystem::create_directories(root_ / "lpdb");
@@ -29,11 +29,12 @@ class Workspace {
     std::filesystem::copy(std::filesystem::path(LP_SOURCE_DIR) / "data/demo/frdb", root_ / "frdb",
                           std::filesystem::copy_options::recursive);
     std::string root = root_.string() + "/";
-    init_ = write("lpuinit.dat",
-                       "LPDBPATH \"" + root + "lpdb/\";\nSRCPATH \"" + root + "src/\";\nFRDBPATH \"" + root +
-                           "frdb/\";\nVALIDPAGE RANGE = 1 : 999;\nPOPUP_PAGE RANGE = 1000 : 1999;\n"
-                           "PAGE_ATTRIB ROW = 40, COLUMN = 64, MAX_CRITERIA = 3, MULTI_PAGE, USER_DELAYSET;\n"
-                           "STEP_ATTRIB ACTIVE = RED, INACTIVE = GREEN, CURRENT = YELLOW;\n");
+    init_ = write(
+        "lpuinit.dat",
+        "LPDBPATH \"" + root + "lpdb/\";\nSRCPATH \"" + root + "src/\";\nFRDBPATH \"" + root +
+            "frdb/\";\nVALIDPAGE RANGE = 1 : 999;\nPOPUP_PAGE RANGE = 1000 : 1999;\n"
+            "PAGE_ATTRIB ROW = 40, COLUMN = 64, MAX_CRITERIA = 3, MULTI_PAGE, USER_DELAYSET;\n"
+            "STEP_ATTRIB ACTIVE = RED, INACTIVE = GREEN, CURRENT = YELLOW;\n");
   }
 
   Workspace(const Workspace&) = delete;
@@ -88,7 +89,8 @@ TEST(PageDump, AMissingFileIsNamedAndFails) {
 TEST(PageRoundtrip, WritesTheFileItReadByteForByte) {
   Workspace ws;
   std::filesystem::path copy = ws.path("copy.src");
-  auto result = ws.run({"page", "roundtrip", (kFixtures / "page0001.src").string(), "--out", copy.string()});
+  auto result =
+      ws.run({"page", "roundtrip", (kFixtures / "page0001.src").string(), "--out", copy.string()});
   EXPECT_EQ(result.err, "");
   EXPECT_EQ(result.exit_code, 0);
   EXPECT_EQ(test::read_whole_file(copy), test::read_whole_file(kFixtures / "page0001.src"));
@@ -98,16 +100,19 @@ TEST(Edit, BuildsThePageTheScriptDescribes) {
   Workspace ws;
   ws.lesson_with_page();
   std::filesystem::path out = ws.path("edited.src");
-  auto result = ws.run({"edit", "1", "1", (kFixtures / "edit.txt").string(), "--out", out.string()});
+  auto result =
+      ws.run({"edit", "1", "1", (kFixtures / "edit.txt").string(), "--out", out.string()});
   EXPECT_EQ(result.err, "");
   EXPECT_EQ(result.exit_code, 0);
-  EXPECT_EQ(fixed_stamp(test::read_whole_file(out)), test::read_whole_file(kFixtures / "edit_expected.src"));
+  EXPECT_EQ(fixed_stamp(test::read_whole_file(out)),
+            test::read_whole_file(kFixtures / "edit_expected.src"));
 }
 
 TEST(Edit, SavesThePageWithItsHistory) {
   Workspace ws;
   ws.lesson_with_page();
-  std::filesystem::path script = ws.write("script.txt", "goto 3 5\ncreate step\nmodify\nselect IAS 80\nplace\n");
+  std::filesystem::path script =
+      ws.write("script.txt", "goto 3 5\ncreate step\nmodify\nselect IAS 80\nplace\n");
   auto result = ws.run({"edit", "1", "1", script.string(), "--history", "scripted"});
   EXPECT_EQ(result.err, "");
   EXPECT_EQ(result.exit_code, 0);
@@ -120,7 +125,8 @@ TEST(Edit, AFailingRequestStopsTheScriptUnsaved) {
   Workspace ws;
   ws.lesson_with_page();
   std::string before = test::read_whole_file(ws.path("src/page0001.src"));
-  std::filesystem::path script = ws.write("script.txt", "goto 3 5\ncreate step\nmodify\nselect IAS 999\nplace\n");
+  std::filesystem::path script =
+      ws.write("script.txt", "goto 3 5\ncreate step\nmodify\nselect IAS 999\nplace\n");
   auto result = ws.run({"edit", "1", "1", script.string()});
   EXPECT_EQ(result.err, "Error <52> : Input value out of range\n");
   EXPECT_EQ(result.exit_code, 1);
