@@ -23,6 +23,8 @@ if [[ ! -e lpdb/lpdb.dat ]]; then
   demo_tool page create 2 2 --title "Engine failure"
   demo_tool lesson create 4 --title "Circuit training"
   demo_tool page create 4 1 --title "Circuit"
+  demo_tool edit 1 2 scripts/holding.lps --history "Demo lesson"
+  demo_tool edit 2 2 scripts/engine_failure.lps --history "Demo lesson"
 fi
 
 if [[ -z ${DISPLAY:-} && -z ${WAYLAND_DISPLAY:-} ]]; then
