@@ -6,6 +6,7 @@
 #include "frdb/frdb_files.h"
 #include "frdb/frdb_load.h"
 #include "shell/boxes.h"
+#include "shell/message_numbers.h"
 
 namespace lp {
 namespace {
@@ -28,7 +29,8 @@ StatusWord init_cdb_label(CdbCatalog& catalog, const InitSettings& settings, UiP
   show_parsing(ui, "catsel.lib");
   read_catsel_lib(load, directory + "catsel.lib");
   show_parsing(ui, "malf.lib");
-  if (read_malf_lib(load, directory + "malf.lib") == kFrdbFatal) return kFrdbFatal;
+  if (read_malf_lib(load, directory + "malf.lib") == msg::kInvalidParserNodeType)
+    return msg::kInvalidParserNodeType;
   show_parsing(ui, "frame.dat");
   StatusWord status = read_frame_dat(load, directory + "frame.dat");
   if (status == 0 && catalog.unresolved_references > 0) {

@@ -6,9 +6,6 @@
 
 namespace lp {
 
-inline constexpr StatusWord kFrameDatMissing = 101;
-inline constexpr StatusWord kFrdbFatal = 102;
-
 // Builds the catalogue from refer.lib, catsel.lib, malf.lib and frame.dat in
 // the FRDBPATH directory (a prefix the names are appended to), showing the
 // progress and every message on `ui`. Unresolved references are listed in

@@ -5,15 +5,10 @@
 #include <limits>
 
 #include "lpdb/journal.h"
+#include "shell/message_numbers.h"
 
 namespace lp {
 namespace {
-
-constexpr StatusWord kErrorOpening = 4;
-constexpr StatusWord kCannotCreate = 6;
-constexpr StatusWord kDataUnrecognizable = 7;
-constexpr StatusWord kNotOpen = 8;
-constexpr StatusWord kSeekError = 9;
 
 // Each change of the file is one transaction of the journal (when there is one).
 class JournalScope {
@@ -68,14 +63,14 @@ void HistoryFile::set_path(std::string path, Journal* journal, const WriteObserv
 }
 
 StatusWord HistoryFile::create_fresh() {
-  if (!file_.create(path_)) return kCannotCreate;
+  if (!file_.create(path_)) return msg::kCannotCreateNewFile;
   std::array<std::uint8_t, kHistoryTableEnd> bytes{};
   put_i16(bytes, 0, kHistorySlots);
   for (int slot = 0; slot < kHistorySlots; ++slot)
     put_i32(bytes, static_cast<std::size_t>(head_offset(slot)), -1);
   if (!file_.write_at(0, bytes)) {
     file_.close();
-    return kCannotCreate;
+    return msg::kCannotCreateNewFile;
   }
   return kHistoryCreated;
 }
@@ -84,18 +79,18 @@ StatusWord HistoryFile::open_history() {
   if (file_.is_open()) return kOk;
   std::error_code error;
   if (!std::filesystem::exists(path_, error)) return create_fresh();
-  if (!file_.open(path_)) return kErrorOpening;
+  if (!file_.open(path_)) return msg::kErrorOpeningFile;
   std::array<std::uint8_t, 4> start{};
   if (!file_.read_at(0, start) || get_i16(start, 0) != kHistorySlots) {
     file_.close();
-    return kDataUnrecognizable;
+    return msg::kDataUnrecognizable;
   }
   return kOk;
 }
 
 StatusWord HistoryFile::read_head(int slot, std::int32_t& head) {
   std::array<std::uint8_t, 4> bytes{};
-  if (!file_.read_at(head_offset(slot), bytes)) return kSeekError;
+  if (!file_.read_at(head_offset(slot), bytes)) return msg::kSeekError;
   head = get_i32(bytes, 0);
   return kOk;
 }
@@ -103,13 +98,13 @@ StatusWord HistoryFile::read_head(int slot, std::int32_t& head) {
 StatusWord HistoryFile::write_head(int slot, std::int32_t head) {
   std::array<std::uint8_t, 4> bytes{};
   put_i32(bytes, 0, head);
-  return file_.write_at(head_offset(slot), bytes) ? kOk : kSeekError;
+  return file_.write_at(head_offset(slot), bytes) ? kOk : msg::kSeekError;
 }
 
 StatusWord HistoryFile::write_history(int slot, const HistoryRecord& record) {
   JournalScope scope(journal_);
   open_history();
-  if (!file_.is_open()) return kNotOpen;
+  if (!file_.is_open()) return msg::kFileNotOpen;
   StatusWord status = kOk;
   std::int32_t head = -1;
   if (has_history(slot) && (status = read_head(slot, head)) == kOk) {
@@ -122,7 +117,7 @@ StatusWord HistoryFile::write_history(int slot, const HistoryRecord& record) {
     if (file_.size() > std::numeric_limits<std::int32_t>::max() -
                            static_cast<std::int64_t>(kHistoryRecordSize) ||
         !file_.append(bytes, offset))
-      status = kSeekError;
+      status = msg::kSeekError;
     else
       status = write_head(slot, static_cast<std::int32_t>(offset));
   }
@@ -153,7 +148,7 @@ StatusWord HistoryFile::read_chain_record(std::int32_t offset, HistoryRecord& ou
 StatusWord HistoryFile::read_first_history(int slot, HistoryRecord& out) {
   out = HistoryRecord{};
   next_offset_ = -1;
-  if (!file_.is_open()) return kNotOpen;
+  if (!file_.is_open()) return msg::kFileNotOpen;
   read_size_ = file_.size();
   if (!has_history(slot)) return kOk;
   std::int32_t head = -1;
@@ -163,7 +158,7 @@ StatusWord HistoryFile::read_first_history(int slot, HistoryRecord& out) {
 
 StatusWord HistoryFile::read_next_history(HistoryRecord& out) {
   out = HistoryRecord{};
-  if (!file_.is_open()) return kNotOpen;
+  if (!file_.is_open()) return msg::kFileNotOpen;
   std::int32_t offset = next_offset_;
   next_offset_ = -1;
   return read_chain_record(offset, out);
@@ -172,7 +167,7 @@ StatusWord HistoryFile::read_next_history(HistoryRecord& out) {
 StatusWord HistoryFile::delete_history(int slot) {
   JournalScope scope(journal_);
   open_history();
-  if (!file_.is_open()) return kNotOpen;
+  if (!file_.is_open()) return msg::kFileNotOpen;
   StatusWord status = has_history(slot) ? write_head(slot, -1) : kOk;
   file_.close();
   return status;
@@ -188,12 +183,12 @@ StatusWord HistoryFile::shift_history(int slot) {
   if (has_history(slot)) {
     std::vector<std::uint8_t> heads(4 * static_cast<std::size_t>(kHistorySlots - slot));
     if (!file_.read_at(head_offset(slot), heads)) {
-      status = kSeekError;
+      status = msg::kSeekError;
     } else {
       std::vector<std::uint8_t> moved(heads.size());
       put_i32(moved, 0, -1);
       std::copy(heads.begin(), heads.end() - 4, moved.begin() + 4);
-      if (!file_.write_at(head_offset(slot), moved)) status = kSeekError;
+      if (!file_.write_at(head_offset(slot), moved)) status = msg::kSeekError;
     }
   }
   file_.close();

@@ -10,6 +10,7 @@
 #include "lpdb/popup_registry.h"
 #include "lpdb/profile_scales.h"
 #include "shell/boxes.h"
+#include "shell/message_numbers.h"
 
 namespace lp {
 namespace {
@@ -36,7 +37,7 @@ void load_lesson_scale(Lpdb& db, LessonContext& context, const LessonEntry& less
 
 StatusWord write_reused_lesson(Lpdb& db, int slot, std::int32_t offset, LessonEntry& entry) {
   LessonEntry old;
-  if (db.read_record(offset, old) != kOk) return kSeekError;
+  if (db.read_record(offset, old) != kOk) return msg::kSeekError;
   entry.page_offsets = old.page_offsets;
   entry.spare = old.spare;
   StatusWord status = db.write_record(offset, entry);
@@ -69,9 +70,9 @@ StatusWord shift_lessons_up(Lpdb& db, int slot) {
 
 StatusWord read_lesson(Lpdb& db, int slot, LessonEntry& out) {
   out = LessonEntry{};
-  if (!db.is_open()) return kNotOpen;
+  if (!db.is_open()) return msg::kFileNotOpen;
   std::int32_t entry = db.directory_entry(slot);
-  if ((entry & kSlotInUse) == 0) return kLessonMissing;
+  if ((entry & kSlotInUse) == 0) return msg::kLessonDoesNotExist;
   return db.read_record(record_offset(entry), out);
 }
 
@@ -96,14 +97,14 @@ StatusWord open_lesson(Lpdb& db, LessonContext& context, EditorFlags& flags, int
 }
 
 StatusWord insert_lesson(Lpdb& db, LessonContext& context, int slot, LessonEntry entry) {
-  if (!db.is_open()) return kNotOpen;
-  if (slot < 0 || slot >= db.slot_count()) return kLessonMissing;
+  if (!db.is_open()) return msg::kFileNotOpen;
+  if (slot < 0 || slot >= db.slot_count()) return msg::kLessonDoesNotExist;
   Transaction transaction(db);
   if ((entry.flags & lesson_flag::kHasProfile) != 0) entry.scale_offset = context.scale.own_offset;
   entry.page_count = 0;
   entry.profile_page = 0;
   if (in_use(db, slot)) {
-    if (in_use(db, db.slot_count() - 1)) return kLessonFull;
+    if (in_use(db, db.slot_count() - 1)) return msg::kLessonFull;
     if (StatusWord status = shift_lessons_up(db, slot); status != kOk) return status;
   }
   std::int32_t old = record_offset(db.directory_entry(slot));
@@ -113,9 +114,9 @@ StatusWord insert_lesson(Lpdb& db, LessonContext& context, int slot, LessonEntry
 }
 
 StatusWord update_lesson(Lpdb& db, LessonContext& context, int slot, const LessonEntry* entry) {
-  if (!db.is_open()) return kNotOpen;
+  if (!db.is_open()) return msg::kFileNotOpen;
   std::int32_t value = db.directory_entry(slot);
-  if (value == 0) return kLessonMissing;
+  if (value == 0) return msg::kLessonDoesNotExist;
   return db.write_record(record_offset(value), entry != nullptr ? *entry : context.lesson);
 }
 
@@ -162,7 +163,7 @@ StatusWord cut_lesson(Lpdb& db, LessonContext& context, EditorFlags& flags, UiPo
 StatusWord paste_lesson(Lpdb& db, LessonContext& context, EditorFlags& flags, UiPort& ui, int slot,
                         LessonEntry entry, const PastedPageFiller& fill_page) {
   const LessonClipboard clip = context.clipboard;
-  if (clip.kind != clip_kind::kLesson) return kClipboardNotValid;
+  if (clip.kind != clip_kind::kLesson) return msg::kClipboardItemNotValid;
   Transaction transaction(db);
   entry.flags = static_cast<std::int16_t>(entry.flags | clip.flags);
   if (StatusWord status = insert_lesson(db, context, slot, entry); status != kOk) return status;

@@ -9,10 +9,6 @@
 
 namespace lp {
 
-inline constexpr StatusWord kLessonFull = 10;
-inline constexpr StatusWord kLessonMissing = 11;
-inline constexpr StatusWord kClipboardNotValid = 15;
-
 // Fills a page just inserted by a paste: the page lifecycle layer opens it
 // (modify_lesson_page with `stamp`), reads the ".cpy" copy of `old_number`
 // into it, shows a failure with the copy's path and saves it.

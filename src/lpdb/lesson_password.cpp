@@ -6,6 +6,7 @@
 #include <string>
 
 #include "lpdb/lesson_ops.h"
+#include "shell/message_numbers.h"
 
 namespace lp {
 namespace {
@@ -32,7 +33,7 @@ StatusWord write_lesson(Lpdb& db, int slot, const LessonEntry& lesson) {
 
 StatusWord store_protected(Lpdb& db, int slot, LessonEntry& lesson, std::string_view password) {
   ProtectedPassword form{};
-  if (!protect_password(password, form)) return kOutOfMemory;
+  if (!protect_password(password, form)) return msg::kOutOfMemory;
   lesson.password = form;
   lesson.flags = static_cast<std::int16_t>(lesson.flags | lesson_flag::kProtected |
                                            lesson_flag::kProtectedForm);
@@ -44,11 +45,12 @@ StatusWord store_protected(Lpdb& db, int slot, LessonEntry& lesson, std::string_
 StatusWord verify(Lpdb& db, int slot, LessonEntry& lesson, std::string_view password) {
   if ((lesson.flags & lesson_flag::kProtectedForm) != 0) {
     ProtectedPassword form{};
-    if (!protect_password(password, form)) return kOutOfMemory;
-    return sodium_memcmp(form.data(), lesson.password.data(), form.size()) == 0 ? kOk
-                                                                                : kAccessDenied;
+    if (!protect_password(password, form)) return msg::kOutOfMemory;
+    return sodium_memcmp(form.data(), lesson.password.data(), form.size()) == 0
+               ? kOk
+               : msg::kAccessDenied;
   }
-  if (stored_text(lesson) != password) return kAccessDenied;
+  if (stored_text(lesson) != password) return msg::kAccessDenied;
   return store_protected(db, slot, lesson, password);
 }
 
@@ -68,7 +70,7 @@ bool protect_password(std::string_view password, ProtectedPassword& out) {
 
 StatusWord lock_lesson(Lpdb& db, int slot, std::string_view password) {
   password = field_text(password);
-  if (password.empty()) return kEmptyPassword;
+  if (password.empty()) return msg::kEmptyPassword;
   LessonEntry lesson;
   if (StatusWord status = read_lesson(db, slot, lesson); status != kOk) return status;
   return store_protected(db, slot, lesson, password);

@@ -7,8 +7,6 @@
 
 namespace lp {
 
-inline constexpr StatusWord kAccessDenied = 63;
-inline constexpr StatusWord kEmptyPassword = 116;
 inline constexpr std::size_t kPasswordLength = 9;  // what the password field accepts
 
 using ProtectedPassword = std::array<std::uint8_t, 10>;

@@ -3,13 +3,14 @@
 #include "lpdb/lesson_ops.h"
 #include "lpdb/page_numbers.h"
 #include "lpdb/profile_scales.h"
+#include "shell/message_numbers.h"
 
 namespace lp {
 namespace {
 
 StatusWord open_if_given(Lpdb& db, LessonContext& context, EditorFlags& flags, int slot) {
   if (slot >= 0) return open_lesson(db, context, flags, slot);
-  return context.CurrentLesson >= 0 ? kOk : kLessonMissing;
+  return context.CurrentLesson >= 0 ? kOk : msg::kLessonDoesNotExist;
 }
 
 }  // namespace
@@ -19,7 +20,7 @@ StatusWord attach_lesson_profile(Lpdb& db, LessonContext& context, EditorFlags& 
   Transaction transaction(db);
   if (StatusWord status = open_if_given(db, context, flags, slot); status != kOk) return status;
   int number = allocate_popup_number(db, ui, false);
-  if (number <= 0) return kPopupRangeExhausted;
+  if (number <= 0) return msg::kPopupRangeExhausted;
   context.lesson.profile_page = page_number_field(number);
   context.lesson.scale_offset = scale.own_offset;
   // Written at once, so that the number taken is never left without its lesson.
@@ -33,7 +34,7 @@ StatusWord open_lesson_profile(Lpdb& db, LessonContext& context, EditorFlags& fl
     ProfileScaleRecord first;
     if (read_profile_scale(db, 0, first) == kOk) context.scale = first;
   }
-  if (lesson.profile_page == 0) return kUnexpected;
+  if (lesson.profile_page == 0) return msg::kUnexpectedResult;
   flags |= editor_flag::kProfilePage;
   return kOk;
 }

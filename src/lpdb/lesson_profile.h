@@ -6,9 +6,6 @@
 
 namespace lp {
 
-inline constexpr StatusWord kUnexpected = 87;
-inline constexpr StatusWord kPopupRangeExhausted = 206;
-
 // The profile page of a lesson (with PROFILE_POPUP a popup-range page).
 // A slot of -1 means the CurrentLesson. The page's file side (loading and
 // writing its source) belongs to the page lifecycle layer.

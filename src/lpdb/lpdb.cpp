@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "shell/message_numbers.h"
+
 namespace lp {
 
 Lpdb::Lpdb(DatabaseLocker& locker) : locker_(locker) {}
@@ -23,8 +25,8 @@ std::int64_t Lpdb::records_start() const {
 }
 
 StatusWord Lpdb::write_header() {
-  if (!file_.is_open()) return kNotOpen;
-  return file_.write_at(0, encode(header_)) ? kOk : kSeekError;
+  if (!file_.is_open()) return msg::kFileNotOpen;
+  return file_.write_at(0, encode(header_)) ? kOk : msg::kSeekError;
 }
 
 bool Lpdb::record_fits(std::int64_t offset, std::size_t size) const {
@@ -32,25 +34,25 @@ bool Lpdb::record_fits(std::int64_t offset, std::size_t size) const {
 }
 
 StatusWord Lpdb::read_bytes(std::int64_t offset, ByteSpan out) {
-  if (!file_.is_open()) return kNotOpen;
-  if (!record_fits(offset, out.size())) return kSeekError;
-  return file_.read_at(offset, out) ? kOk : kSeekError;
+  if (!file_.is_open()) return msg::kFileNotOpen;
+  if (!record_fits(offset, out.size())) return msg::kSeekError;
+  return file_.read_at(offset, out) ? kOk : msg::kSeekError;
 }
 
 StatusWord Lpdb::write_bytes(std::int64_t offset, ConstByteSpan data) {
-  if (!file_.is_open()) return kNotOpen;
-  if (!record_fits(offset, data.size())) return kSeekError;
-  return file_.write_at(offset, data) ? kOk : kSeekError;
+  if (!file_.is_open()) return msg::kFileNotOpen;
+  if (!record_fits(offset, data.size())) return msg::kSeekError;
+  return file_.write_at(offset, data) ? kOk : msg::kSeekError;
 }
 
 StatusWord Lpdb::append_bytes(ConstByteSpan data, std::int32_t& offset) {
-  if (!file_.is_open()) return kNotOpen;
+  if (!file_.is_open()) return msg::kFileNotOpen;
   std::int64_t end = file_.size();
   if (end < records_start() ||
       end + static_cast<std::int64_t>(data.size()) > std::numeric_limits<std::int32_t>::max())
-    return kSeekError;
+    return msg::kSeekError;
   std::int64_t at = 0;
-  if (!file_.append(data, at)) return kSeekError;
+  if (!file_.append(data, at)) return msg::kSeekError;
   offset = static_cast<std::int32_t>(at);
   return kOk;
 }
@@ -66,30 +68,30 @@ std::int32_t Lpdb::directory_entry(int slot) const {
 }
 
 StatusWord Lpdb::set_directory_entries(int first, const std::vector<std::int32_t>& values) {
-  if (!file_.is_open()) return kNotOpen;
-  if (first < 0 || first + static_cast<int>(values.size()) > slot_count()) return kSeekError;
+  if (!file_.is_open()) return msg::kFileNotOpen;
+  if (first < 0 || first + static_cast<int>(values.size()) > slot_count()) return msg::kSeekError;
   std::vector<std::uint8_t> bytes(4 * values.size());
   for (std::size_t i = 0; i < values.size(); ++i) put_i32(bytes, 4 * i, values[i]);
   std::int64_t offset = header_.directory_offset + 4 * static_cast<std::int64_t>(first);
-  if (!file_.write_at(offset, bytes)) return kSeekError;
+  if (!file_.write_at(offset, bytes)) return msg::kSeekError;
   std::copy(values.begin(), values.end(), directory_.begin() + first);
   return kOk;
 }
 
 StatusWord Lpdb::write_bitmap_word(PageBitmap& bitmap, std::size_t index) {
-  if (!file_.is_open()) return kNotOpen;
-  if (index >= bitmap.words.size()) return kSeekError;
+  if (!file_.is_open()) return msg::kFileNotOpen;
+  if (index >= bitmap.words.size()) return msg::kSeekError;
   std::array<std::uint8_t, 4> bytes{};
   put_i32(bytes, 0, static_cast<std::int32_t>(bitmap.words[index]));
-  return file_.write_at(bitmap.word_offset(index), bytes) ? kOk : kSeekError;
+  return file_.write_at(bitmap.word_offset(index), bytes) ? kOk : msg::kSeekError;
 }
 
 StatusWord Lpdb::write_bitmap(PageBitmap& bitmap) {
-  if (!file_.is_open()) return kNotOpen;
+  if (!file_.is_open()) return msg::kFileNotOpen;
   std::vector<std::uint8_t> bytes(4 * bitmap.words.size());
   for (std::size_t i = 0; i < bitmap.words.size(); ++i)
     put_i32(bytes, 4 * i, static_cast<std::int32_t>(bitmap.words[i]));
-  return file_.write_at(bitmap.file_offset, bytes) ? kOk : kSeekError;
+  return file_.write_at(bitmap.file_offset, bytes) ? kOk : msg::kSeekError;
 }
 
 int Lpdb::popups_in_use() const {
@@ -97,8 +99,8 @@ int Lpdb::popups_in_use() const {
 }
 
 StatusWord Lpdb::set_popup_slot(int index, const PopupSlot& slot) {
-  if (!file_.is_open()) return kNotOpen;
-  if (index < 0 || index >= popup_capacity()) return kSeekError;
+  if (!file_.is_open()) return msg::kFileNotOpen;
+  if (index < 0 || index >= popup_capacity()) return msg::kSeekError;
   std::int64_t offset = header_.popup_table_offset + static_cast<std::int64_t>(kSlotSize) * index;
   if (StatusWord status = write_bytes(offset, encode(slot)); status != kOk) return status;
   popup_slots_[static_cast<std::size_t>(index)] = slot;

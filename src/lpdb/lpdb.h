@@ -15,13 +15,6 @@
 
 namespace lp {
 
-inline constexpr StatusWord kErrorOpening = 4;
-inline constexpr StatusWord kCannotCreate = 6;
-inline constexpr StatusWord kDataUnrecognizable = 7;
-inline constexpr StatusWord kNotOpen = 8;
-inline constexpr StatusWord kSeekError = 9;
-inline constexpr StatusWord kOutOfMemory = 37;
-
 // The open lesson plan database: lpdb.dat with its header, bitmaps,
 // directory and popup slot table held in memory (every change is written
 // through at once), the settings it was opened with, its rollback journal,

@@ -3,6 +3,7 @@
 
 #include "lpdb/lpdb.h"
 #include "lpdb/lpdb_layout.h"
+#include "shell/message_numbers.h"
 
 namespace lp {
 namespace {
@@ -25,15 +26,15 @@ StatusWord Lpdb::attach(const std::string& path, const InitSettings& settings, b
   }
   file_.attach(journaled ? file_id::kLpdb : file_id::kWorkFile, journaled ? &journal_ : nullptr,
                &observer_);
-  if (!file_.open(path)) return kErrorOpening;
+  if (!file_.open(path)) return msg::kErrorOpeningFile;
   return load();
 }
 
 StatusWord Lpdb::load() {
   std::array<std::uint8_t, kHeaderSize> bytes{};
-  if (!file_.read_at(0, bytes)) return kDataUnrecognizable;
+  if (!file_.read_at(0, bytes)) return msg::kDataUnrecognizable;
   decode(bytes, header_);
-  if (!layout_is_sound(header_, file_.size())) return kDataUnrecognizable;
+  if (!layout_is_sound(header_, file_.size())) return msg::kDataUnrecognizable;
   return load_tables();
 }
 
@@ -51,10 +52,10 @@ StatusWord Lpdb::load_tables() {
   if (!read_words(lesson_bitmap_, header_.lowest, header_.highest, kLessonBitmapOffset) ||
       !read_words(popup_bitmap_, header_.popup_low, header_.popup_high,
                   header_.popup_bitmap_offset))
-    return kDataUnrecognizable;
+    return msg::kDataUnrecognizable;
 
   std::vector<std::uint8_t> bytes(4 * static_cast<std::size_t>(header_.slot_count));
-  if (!file_.read_at(header_.directory_offset, bytes)) return kDataUnrecognizable;
+  if (!file_.read_at(header_.directory_offset, bytes)) return msg::kDataUnrecognizable;
   directory_.resize(bytes.size() / 4);
   for (std::size_t i = 0; i < directory_.size(); ++i) directory_[i] = get_i32(bytes, 4 * i);
 
@@ -62,7 +63,7 @@ StatusWord Lpdb::load_tables() {
   if (header_.popup_table_offset == 0) return kOk;
   bytes.assign(
       kSlotSize * static_cast<std::size_t>(std::max<std::int16_t>(header_.popup_capacity, 0)), 0);
-  if (!file_.read_at(header_.popup_table_offset, bytes)) return kDataUnrecognizable;
+  if (!file_.read_at(header_.popup_table_offset, bytes)) return msg::kDataUnrecognizable;
   popup_slots_.resize(bytes.size() / kSlotSize);
   for (std::size_t i = 0; i < popup_slots_.size(); ++i)
     decode(ConstByteSpan(bytes).subspan(kSlotSize * i, kSlotSize), popup_slots_[i]);
@@ -80,10 +81,10 @@ StatusWord Lpdb::create_empty(const std::string& path, const InitSettings& setti
   {
     RecordFile made;
     made.attach(journaled ? file_id::kLpdb : file_id::kWorkFile, nullptr, &observer_);
-    if (!made.create(path) || !made.write_at(0, bytes)) return kCannotCreate;
+    if (!made.create(path) || !made.write_at(0, bytes)) return msg::kCannotCreateNewFile;
   }
   StatusWord status = attach(path, settings, journaled);
-  return status == kOk ? kOk : kCannotCreate;
+  return status == kOk ? kOk : msg::kCannotCreateNewFile;
 }
 
 }  // namespace lp

@@ -5,6 +5,7 @@
 #include "lpdb/profile_scales.h"
 #include "lpdb/rebuild.h"
 #include "shell/boxes.h"
+#include "shell/message_numbers.h"
 
 namespace lp {
 namespace {
@@ -18,12 +19,12 @@ StatusWord take_lock(Lpdb& db, UiPort& ui, const InitSettings& settings) {
       return kOk;
     case LockResult::InUse:
       show_error(ui, 0, "lpdb.dat is in use by another program: " + lpdb_path(settings));
-      return kErrorOpening;
+      return msg::kErrorOpeningFile;
     case LockResult::Failed:
       break;
   }
-  show_error(ui, kErrorOpening, lpdb_lock_path(settings));
-  return kErrorOpening;
+  show_error(ui, msg::kErrorOpeningFile, lpdb_lock_path(settings));
+  return msg::kErrorOpeningFile;
 }
 
 // A new database is made complete under the work name and then renamed,
@@ -36,25 +37,25 @@ StatusWord create_database(Lpdb& db, const InitSettings& settings) {
     ProfileScaleRecord scale = default_profile_scale();
     if (work.create_empty(new_path, settings, false) != kOk ||
         add_profile_scale(work, scale) != kOk)
-      return kCannotCreate;
+      return msg::kCannotCreateNewFile;
   }
   std::error_code error;
   std::filesystem::rename(new_path, lpdb_path(settings), error);
-  if (error) return kCannotCreate;
-  return db.attach(lpdb_path(settings), settings, true) == kOk ? kOk : kErrorOpening;
+  if (error) return msg::kCannotCreateNewFile;
+  return db.attach(lpdb_path(settings), settings, true) == kOk ? kOk : msg::kErrorOpeningFile;
 }
 
 StatusWord open_steps(Lpdb& db, LessonContext& context, EditorFlags& flags, UiPort& ui,
                       const InitSettings& settings, const OpenHooks& hooks) {
-  if (hooks.prepare_page_model && !hooks.prepare_page_model()) return kOutOfMemory;
+  if (hooks.prepare_page_model && !hooks.prepare_page_model()) return msg::kOutOfMemory;
   if (StatusWord status = take_lock(db, ui, settings); status != kOk) return status;
   std::string path = lpdb_path(settings);
   if (!Journal::roll_back(lpdb_journal_path(settings), {path, history_path(settings)}))
-    return kErrorOpening;
+    return msg::kErrorOpeningFile;
   std::error_code error;
   if (!std::filesystem::exists(path, error)) return create_database(db, settings);
   StatusWord status = db.attach(path, settings, true);
-  if (status == kErrorOpening) return status;
+  if (status == msg::kErrorOpeningFile) return status;
   if (status == kOk && header_fits_settings(db.header(), settings)) return kOk;
   return replace_lpdb(db, context, flags, ui, hooks.profile_popups);
 }

@@ -6,12 +6,12 @@
 #include <memory>
 
 #include "shell/boxes.h"
+#include "shell/message_numbers.h"
 #include "shell/status_word.h"
 
 namespace lp {
 namespace {
 
-constexpr StatusWord kErrorOpening = 4;
 constexpr std::size_t kCopyBlock = 252;
 
 struct FileCloser {
@@ -50,12 +50,12 @@ std::string page_checkpoint_name(const InitSettings& s, int number) {
 bool copy_file(UiPort& ui, const std::string& from, const std::string& to) {
   FilePtr in(std::fopen(from.c_str(), "rb"));
   if (!in) {
-    show_error(ui, kErrorOpening, from);
+    show_error(ui, msg::kErrorOpeningFile, from);
     return false;
   }
   FilePtr out(std::fopen(to.c_str(), "wb"));
   if (!out) {
-    show_error(ui, kErrorOpening, to);
+    show_error(ui, msg::kErrorOpeningFile, to);
     return false;
   }
   std::error_code ignored;
@@ -66,12 +66,12 @@ bool copy_file(UiPort& ui, const std::string& from, const std::string& to) {
   std::size_t got = 0;
   while ((got = std::fread(block.data(), 1, block.size(), in.get())) > 0) {
     if (std::fwrite(block.data(), 1, got, out.get()) != got) {
-      show_error(ui, kErrorOpening, to);
+      show_error(ui, msg::kErrorOpeningFile, to);
       return false;
     }
   }
   if (std::fclose(out.release()) != 0) {
-    show_error(ui, kErrorOpening, to);
+    show_error(ui, msg::kErrorOpeningFile, to);
     return false;
   }
   return true;

@@ -5,12 +5,11 @@
 
 #include "lpdb/page_files.h"
 #include "shell/boxes.h"
+#include "shell/message_numbers.h"
 
 namespace lp {
 namespace {
 
-constexpr StatusWord kErrorOpening = 4;
-constexpr StatusWord kStaleFileRenamed = 202;
 constexpr std::uint32_t kAllSet = 0xFFFFFFFFu;
 
 bool in_ranges(const PageRangeList& list, int count, int number) {
@@ -34,10 +33,10 @@ struct Search {
 bool move_stale_file(UiPort& ui, const std::string& source, const std::string& old) {
   std::error_code error;
   if (!std::filesystem::exists(source, error)) return true;
-  show_warning(ui, kStaleFileRenamed, source);
+  show_warning(ui, msg::kPageFileExistRenamedOld, source);
   std::filesystem::rename(source, old, error);
   if (!error) return true;
-  show_error(ui, kErrorOpening, source);
+  show_error(ui, msg::kErrorOpeningFile, source);
   return false;
 }
 

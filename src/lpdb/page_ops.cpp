@@ -8,6 +8,7 @@
 #include "lpdb/page_files.h"
 #include "lpdb/page_numbers.h"
 #include "lpdb/popup_registry.h"
+#include "shell/message_numbers.h"
 
 namespace lp {
 namespace {
@@ -49,18 +50,18 @@ double creation_stamp() {
 
 StatusWord insert_page(Lpdb& db, LessonContext& context, EditorFlags flags, UiPort& ui,
                        int position, PageEntry entry) {
-  if (!db.is_open()) return kNotOpen;
-  if (context.CurrentLesson < 0) return kLessonMissing;
+  if (!db.is_open()) return msg::kFileNotOpen;
+  if (context.CurrentLesson < 0) return msg::kLessonDoesNotExist;
   int count = pages_of(context.lesson);
-  if (position < 0 || position > count) return kBlankPageBetween;
+  if (position < 0 || position > count) return msg::kBlankPageInBetween;
   int most = std::min<int>(db.header().max_pages, kPagesPerLesson);
   if (count >= most || (db.settings().flags.PROFILE_POPUP && count + 1 == db.settings().MAX_PAGE))
-    return kLessonFull;
+    return msg::kLessonFull;
   Transaction transaction(db);
   bool allocated = false;
   if (entry.number == kAllocateNumber) {
     int number = number_for_new_page(db, context, flags, ui, allocated);
-    if (number < 0) return kNoFreePages;
+    if (number < 0) return msg::kNoMoreFreePages;
     entry.number = page_number_field(number);
   }
   entry.steps = 0;
@@ -85,9 +86,9 @@ StatusWord insert_page(Lpdb& db, LessonContext& context, EditorFlags flags, UiPo
 }
 
 StatusWord read_page(Lpdb& db, LessonContext& context, int position, PageEntry& out) {
-  if (!db.is_open()) return kNotOpen;
+  if (!db.is_open()) return msg::kFileNotOpen;
   if (context.CurrentLesson < 0 || position < 0 || position >= pages_of(context.lesson))
-    return kLessonMissing;
+    return msg::kLessonDoesNotExist;
   if (position == context.CurrentPageIndex) {
     out = context.page;
     return kOk;
@@ -100,11 +101,11 @@ StatusWord read_page(Lpdb& db, LessonContext& context, int position, PageEntry& 
 }
 
 StatusWord open_page_entry(Lpdb& db, LessonContext& context, int position) {
-  if (!db.is_open()) return kNotOpen;
+  if (!db.is_open()) return msg::kFileNotOpen;
   if (context.CurrentLesson < 0 || position < 0 || position >= pages_of(context.lesson))
-    return kLessonMissing;
+    return msg::kLessonDoesNotExist;
   PageEntry page;
-  if (db.read_record(page_offset(context, position), page) != kOk) return kSeekError;
+  if (db.read_record(page_offset(context, position), page) != kOk) return msg::kSeekError;
   context.page = page;
   context.CurrentPageIndex = position;
   return kOk;
@@ -122,9 +123,10 @@ StatusWord save_page_entry(Lpdb& db, LessonContext& context, EditorFlags& flags)
 }
 
 StatusWord delete_page(Lpdb& db, LessonContext& context, UiPort& ui, int position) {
-  if (!db.is_open()) return kNotOpen;
+  if (!db.is_open()) return msg::kFileNotOpen;
   int count = pages_of(context.lesson);
-  if (context.CurrentLesson < 0 || position < 0 || position >= count) return kBlankPageBetween;
+  if (context.CurrentLesson < 0 || position < 0 || position >= count)
+    return msg::kBlankPageInBetween;
   Transaction transaction(db);
   PageEntry page;
   std::int32_t deleted = page_offset(context, position);
@@ -162,7 +164,7 @@ StatusWord cut_page(Lpdb& db, LessonContext& context, UiPort& ui, int position) 
 
 StatusWord paste_page(Lpdb& db, LessonContext& context, EditorFlags flags, UiPort& ui, int position,
                       const PastedPageFiller& fill_page) {
-  if (context.clipboard.kind != clip_kind::kPage) return kClipboardNotValid;
+  if (context.clipboard.kind != clip_kind::kPage) return msg::kClipboardItemNotValid;
   static constexpr const char* kTitle = "Paste lesson";
   PageEntry page;
   page.title.assign(kTitle);

@@ -7,9 +7,6 @@
 
 namespace lp {
 
-inline constexpr StatusWord kBlankPageBetween = 12;
-inline constexpr StatusWord kNoFreePages = 13;
-
 // Pages of the CurrentLesson by position (0-based). insert, delete and
 // paste change the lesson's copy only; the caller writes the lesson record
 // afterwards (update_lesson), in the same transaction.

@@ -6,12 +6,10 @@
 #include "lpdb/page_files.h"
 #include "lpdb/page_numbers.h"
 #include "shell/boxes.h"
+#include "shell/message_numbers.h"
 
 namespace lp {
 namespace {
-
-constexpr StatusWord kTableFull = 10;
-constexpr StatusWord kPopupNotRegistered = 207;
 
 int references_of(const PopupRecord& record) {
   return std::clamp<int>(record.reference_count, 0, kPopupReferences);
@@ -46,7 +44,7 @@ StatusWord place_record(Lpdb& db, std::int32_t reuse, PopupRecord& record) {
   record.own_offset = static_cast<std::int32_t>(db.file_size());
   std::int32_t offset = 0;
   StatusWord status = db.append_record(record, offset);
-  return status == kOk && offset == record.own_offset ? kOk : kSeekError;
+  return status == kOk && offset == record.own_offset ? kOk : msg::kSeekError;
 }
 
 }  // namespace
@@ -59,7 +57,7 @@ int get_popup_by_pgnum(Lpdb& db, UiPort& ui, int number, PopupRecord* out) {
     PopupRecord record;
     if (db.read_record(slot.offset, record) != kOk || record.own_offset != slot.offset ||
         record.number != slot.number) {
-      show_error(ui, kUnexpected, "get_popup_by_pgnum");
+      show_error(ui, msg::kUnexpectedResult, "get_popup_by_pgnum");
       return -1;
     }
     *out = record;
@@ -73,7 +71,7 @@ int popup_count(const Lpdb& db) {
 }
 
 StatusWord read_popup(Lpdb& db, int index, PopupRecord& out) {
-  if (index < 0 || index >= db.popups_in_use()) return kUnexpected;
+  if (index < 0 || index >= db.popups_in_use()) return msg::kUnexpectedResult;
   return db.read_record(db.popup_slot(index).offset, out);
 }
 
@@ -81,7 +79,7 @@ StatusWord add_popup_record(Lpdb& db, PopupRecord& record) {
   Transaction transaction(db);
   if (StatusWord status = db.make_popup_table(); status != kOk) return status;
   int count = db.popups_in_use();
-  if (count >= db.popup_capacity()) return kTableFull;
+  if (count >= db.popup_capacity()) return msg::kLessonFull;
   record.reference_count = 0;
   record.references.fill(PopupReference{});
   record.tail.fill(0);
@@ -99,7 +97,7 @@ StatusWord new_popup(Lpdb& db, UiPort& ui, PopupRecord& record) {
   record.width = db.settings().POPUP_ATTRIB.WIDTH;
   record.height = db.settings().POPUP_ATTRIB.HEIGHT;
   int number = allocate_popup_number(db, ui, false);
-  if (number <= 0) return kPopupRangeExhausted;
+  if (number <= 0) return msg::kPopupRangeExhausted;
   record.number = page_number_field(number);
   StatusWord status = add_popup_record(db, record);
   if (status != kOk) release_popup_number(db, number);
@@ -111,7 +109,7 @@ StatusWord copy_popup(Lpdb& db, UiPort& ui, int index, PopupRecord& out) {
   if (StatusWord status = read_popup(db, index, old); status != kOk) return status;
   Transaction transaction(db);
   int number = allocate_popup_number(db, ui, false);
-  if (number <= 0) return kPopupRangeExhausted;
+  if (number <= 0) return msg::kPopupRangeExhausted;
   copy_page_file(ui, db.settings(), page_number_of(old.number), number);
   out = old;
   out.number = page_number_field(number);
@@ -122,7 +120,7 @@ StatusWord copy_popup(Lpdb& db, UiPort& ui, int index, PopupRecord& out) {
 
 StatusWord delete_popup_record(Lpdb& db, int index) {
   int count = db.popups_in_use();
-  if (index < 0 || index >= count) return kUnexpected;
+  if (index < 0 || index >= count) return msg::kUnexpectedResult;
   Transaction transaction(db);
   PopupSlot emptied = db.popup_slot(index);
   StatusWord status = release_popup_number(db, page_number_of(emptied.number));
@@ -136,12 +134,12 @@ StatusWord delete_popup_record(Lpdb& db, int index) {
 StatusWord add_popup_reference(Lpdb& db, LessonContext& context, UiPort& ui, int number) {
   PopupRecord record;
   int index = get_popup_by_pgnum(db, ui, number, &record);
-  if (index < 0) return kSourceNumberMissing;
+  if (index < 0) return msg::kInvalidSourcePageNumber;
   int page = context.CurrentPageNumber();
   int count = references_of(record);
   for (int i = 0; i < count; ++i)
     if (same_number(record.references[static_cast<std::size_t>(i)].page_number, page)) return kOk;
-  if (count >= kPopupReferences) return kUnexpected;
+  if (count >= kPopupReferences) return msg::kUnexpectedResult;
   record.references[static_cast<std::size_t>(count)] = {
       static_cast<std::int16_t>(context.CurrentLesson),
       static_cast<std::int16_t>(context.CurrentPageIndex), page_number_field(page)};
@@ -184,7 +182,7 @@ StatusWord update_popup_record(Lpdb& db, UiPort& ui, int number, std::string_vie
                                const PopupGeometry* window) {
   PopupRecord record;
   if (get_popup_by_pgnum(db, ui, number, &record) < 0) {
-    show_warning(ui, kPopupNotRegistered);
+    show_warning(ui, msg::kPopupNotInLpdb);
     return kOk;
   }
   record.title.assign(title);

@@ -10,8 +10,6 @@
 
 namespace lp {
 
-inline constexpr StatusWord kSourceNumberMissing = 114;
-
 // Place and size of a popup window on the page grid.
 struct PopupGeometry {
   std::int16_t column = 0;

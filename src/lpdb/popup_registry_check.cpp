@@ -5,11 +5,10 @@
 #include "lpdb/lesson_ops.h"
 #include "lpdb/popup_registry.h"
 #include "shell/boxes.h"
+#include "shell/message_numbers.h"
 
 namespace lp {
 namespace {
-
-constexpr StatusWord kTableFull = 10;
 
 bool consistent(Lpdb& db, const PopupSlot& slot, PopupRecord& record) {
   return db.read_record(slot.offset, record) == kOk && record.own_offset == slot.offset &&
@@ -73,7 +72,7 @@ StatusWord register_box(Lpdb& db, UiPort& ui, int slot, const PageEntry& page,
   if (StatusWord status = db.make_popup_table(); status != kOk) return status;
   int count = db.popups_in_use();
   if (count >= db.popup_capacity()) {
-    show_error(ui, kTableFull, "popup");
+    show_error(ui, msg::kLessonFull, "popup");
     return kOk;
   }
   record.number = page_number_field(box.number);
@@ -127,7 +126,7 @@ StatusWord register_profile_popups(Lpdb& db, EditorFlags& flags, UiPort& ui,
 
 StatusWord check_popup_registry(Lpdb& db, LessonContext& context, EditorFlags& flags, UiPort& ui,
                                 const ProfilePopupSource& profile_popups) {
-  if (!db.is_open()) return kNotOpen;
+  if (!db.is_open()) return msg::kFileNotOpen;
   Transaction transaction(db);
   std::fill(db.popup_bitmap().words.begin(), db.popup_bitmap().words.end(), 0u);
   StatusWord status = keep_sound_slots(db);

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <limits>
 
+#include "shell/message_numbers.h"
+
 namespace lp {
 namespace {
-
-constexpr StatusWord kLessonFull = 10;
 
 std::int16_t to_i16(std::int64_t value) {
   return static_cast<std::int16_t>(std::clamp<std::int64_t>(
@@ -77,7 +77,7 @@ StatusWord add_profile_scale(Lpdb& db, ProfileScaleRecord& record) {
   normalise_profile_scale(record);
   if (StatusWord status = make_scale_table(db); status != kOk) return status;
   int count = scale_count(db);
-  if (count >= kScaleSlots) return kLessonFull;
+  if (count >= kScaleSlots) return msg::kLessonFull;
   record.label_step = 1000;
   record.stored = 1;
   ScaleSlot slot;
@@ -96,7 +96,7 @@ StatusWord add_profile_scale(Lpdb& db, ProfileScaleRecord& record) {
 
 StatusWord delete_profile_scale(Lpdb& db, int index) {
   int count = scale_count(db);
-  if (index < 0 || index >= count) return kSelectToDelete;
+  if (index < 0 || index >= count) return msg::kSelectItemToDelete;
   Transaction transaction(db);
   ScaleSlot deleted;
   ScaleSlot last;
@@ -110,7 +110,7 @@ StatusWord delete_profile_scale(Lpdb& db, int index) {
 }
 
 StatusWord profile_scale_offset(Lpdb& db, int index, std::int32_t& offset) {
-  if (index < 0 || index >= scale_count(db)) return kSelectToDelete;
+  if (index < 0 || index >= scale_count(db)) return msg::kSelectItemToDelete;
   ScaleSlot slot;
   StatusWord status = db.read_record(slot_offset(db, index), slot);
   offset = slot.offset;

@@ -3,8 +3,6 @@
 
 namespace lp {
 
-inline constexpr StatusWord kSelectToDelete = 40;
-
 // Profile scale records through the 50-slot table.
 StatusWord add_profile_scale(Lpdb& db, ProfileScaleRecord& record);
 StatusWord delete_profile_scale(Lpdb& db, int index);

@@ -9,11 +9,10 @@
 #include "lpdb/page_ops.h"
 #include "lpdb/profile_scales.h"
 #include "shell/boxes.h"
+#include "shell/message_numbers.h"
 
 namespace lp {
 namespace {
-
-constexpr StatusWord kRangeChanged = 208;
 
 // A lesson as written to the new file, with the scale it named in the old.
 struct CopiedLesson {
@@ -62,7 +61,7 @@ bool copy_lesson_record(Lpdb& db, Lpdb& work, LessonContext& context, EditorFlag
   int profile = page_number_of(lesson.entry.profile_page);
   if (profile != 0) {
     if (profile < work.header().popup_low || profile > work.header().popup_high) {
-      show_warning(ui, kRangeChanged, "profile link is lost");
+      show_warning(ui, msg::kPopupRangeChanged, "profile link is lost");
       lesson.entry.profile_page = 0;
     } else {
       mark(work.popup_bitmap(), profile);
@@ -147,11 +146,11 @@ bool rebuild_into(Lpdb& db, Lpdb& work, LessonContext& context, EditorFlags& fla
 
 StatusWord rebuild_lpdb(Lpdb& db, Lpdb& work, LessonContext& context, EditorFlags& flags,
                         UiPort& ui, const std::string& new_path) {
-  if (work.create_empty(new_path, db.settings(), false) != kOk) return kCannotCreate;
+  if (work.create_empty(new_path, db.settings(), false) != kOk) return msg::kCannotCreateNewFile;
   EditorFlags profile = flags & editor_flag::kProfilePage;
   bool done = rebuild_into(db, work, context, flags, ui);
   flags = static_cast<EditorFlags>((flags & ~editor_flag::kProfilePage) | profile);
-  return done ? kOk : kCannotCreate;
+  return done ? kOk : msg::kCannotCreateNewFile;
 }
 
 StatusWord replace_lpdb(Lpdb& db, LessonContext& context, EditorFlags& flags, UiPort& ui,
@@ -167,20 +166,20 @@ StatusWord replace_lpdb(Lpdb& db, LessonContext& context, EditorFlags& flags, Ui
     // The registry is put right before the new file takes the old one's
     // place, so that the file found under the name is always complete.
     if (status == kOk && check_popup_registry(work, context, flags, ui, profile_popups) != kOk)
-      status = kCannotCreate;
+      status = msg::kCannotCreateNewFile;
   }
   std::error_code error;
   if (status == kOk) {
     db.file().close();
     std::filesystem::rename(new_path, lpdb_path(settings), error);
-    if (error) status = kCannotCreate;
+    if (error) status = msg::kCannotCreateNewFile;
   } else {
     std::filesystem::remove(new_path, error);
   }
   StatusWord opened = db.attach(lpdb_path(settings), settings, true);
   hide_working(ui);
   if (status != kOk) return status;
-  return opened == kOk ? kOk : kErrorOpening;
+  return opened == kOk ? kOk : msg::kErrorOpeningFile;
 }
 
 }  // namespace lp

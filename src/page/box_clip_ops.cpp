@@ -4,11 +4,10 @@
 #include "page/text_grid.h"
 #include "page/workspace.h"
 #include "shell/boxes.h"
+#include "shell/message_numbers.h"
 
 namespace lp {
 namespace {
-
-constexpr StatusWord kPopupListFull = 14;
 
 std::int16_t to16(int value) {
   return static_cast<std::int16_t>(value);
@@ -124,7 +123,7 @@ StatusWord delete_current_box(Workspace& ws, ChangeReport& report) {
   TEXTBOX* box = page.context.current_box;
   if (!box) return 40;
   bool delete_file = box->mark == box_mark::kDeletePopup;
-  if (!popup_lists_have_room(page, *box, delete_file)) return kPopupListFull;
+  if (!popup_lists_have_room(page, *box, delete_file)) return msg::kMaxAreaReached;
   std::unique_ptr<TEXTBOX> taken = take_off_page(ws, *box, report);
   if (taken->kind == object_kind::kPopupLink) {
     note_removed_popup(page, *taken, delete_file);
@@ -139,7 +138,7 @@ StatusWord cut_current_box(Workspace& ws, ChangeReport& report) {
   PageRecord& page = ws.page();
   TEXTBOX* box = page.context.current_box;
   if (!box) return 39;
-  if (!popup_lists_have_room(page, *box, false)) return kPopupListFull;
+  if (!popup_lists_have_room(page, *box, false)) return msg::kMaxAreaReached;
   std::unique_ptr<TEXTBOX> taken = take_off_page(ws, *box, report);
   forget_box(ws.redraw, report, taken.get());
   if (taken->kind == object_kind::kPopupLink) {

@@ -10,9 +10,8 @@ namespace lp::dispatch_ops {
 using Handler = StatusWord (*)(Workspace& ws, ObjectKind object, std::int16_t argument,
                                DispatchRecord& record);
 
-// A missing record of the wrong kind answers this.
-inline constexpr StatusWord kBadRecord = 87;
-
+// The record the request carries, or null when it is of another kind
+// (the handler then answers msg::kUnexpectedResult).
 template <class T>
 T* record_as(DispatchRecord& record) {
   T** held = std::get_if<T*>(&record);

@@ -5,6 +5,7 @@
 #include "lpdb/page_ops.h"
 #include "page/dispatch_handlers.h"
 #include "page/workspace.h"
+#include "shell/message_numbers.h"
 
 namespace lp::dispatch_ops {
 namespace {
@@ -36,7 +37,7 @@ bool fill_ready(const Workspace& ws) {
 
 StatusWord history_store(Workspace& ws, ObjectKind, std::int16_t slot, DispatchRecord& record) {
   HistoryRecord* entry = record_as<HistoryRecord>(record);
-  if (!entry) return kBadRecord;
+  if (!entry) return msg::kUnexpectedResult;
   return ws.lpdb.history().write_history(slot, *entry);
 }
 
@@ -44,7 +45,7 @@ StatusWord history_store(Workspace& ws, ObjectKind, std::int16_t slot, DispatchR
 // as empty).
 StatusWord history_first(Workspace& ws, ObjectKind, std::int16_t slot, DispatchRecord& record) {
   HistoryRecord* out = record_as<HistoryRecord>(record);
-  if (!out) return kBadRecord;
+  if (!out) return msg::kUnexpectedResult;
   HistoryFile& history = ws.lpdb.history();
   StatusWord opened = history.open_history();
   if (opened != kOk && opened != kHistoryCreated) return opened;
@@ -53,7 +54,7 @@ StatusWord history_first(Workspace& ws, ObjectKind, std::int16_t slot, DispatchR
 
 StatusWord history_next(Workspace& ws, ObjectKind, std::int16_t, DispatchRecord& record) {
   HistoryRecord* out = record_as<HistoryRecord>(record);
-  if (!out) return kBadRecord;
+  if (!out) return msg::kUnexpectedResult;
   return ws.lpdb.history().read_next_history(*out);
 }
 
@@ -63,19 +64,19 @@ StatusWord history_delete(Workspace& ws, ObjectKind, std::int16_t slot, Dispatch
 
 StatusWord password_lock(Workspace& ws, ObjectKind, std::int16_t slot, DispatchRecord& record) {
   std::string* text = record_as<std::string>(record);
-  if (!text) return kBadRecord;
+  if (!text) return msg::kUnexpectedResult;
   return lock_lesson(ws.lpdb, slot, *text);
 }
 
 StatusWord password_check(Workspace& ws, ObjectKind, std::int16_t slot, DispatchRecord& record) {
   std::string* text = record_as<std::string>(record);
-  if (!text) return kBadRecord;
+  if (!text) return msg::kUnexpectedResult;
   return check_lesson_password(ws.lpdb, slot, *text);
 }
 
 StatusWord password_unlock(Workspace& ws, ObjectKind, std::int16_t slot, DispatchRecord& record) {
   std::string* text = record_as<std::string>(record);
-  if (!text) return kBadRecord;
+  if (!text) return msg::kUnexpectedResult;
   return unlock_lesson(ws.lpdb, slot, *text);
 }
 
@@ -85,13 +86,13 @@ StatusWord lesson_delete(Workspace& ws, ObjectKind, std::int16_t slot, DispatchR
 
 StatusWord lesson_create(Workspace& ws, ObjectKind, std::int16_t slot, DispatchRecord& record) {
   LessonEntry* entry = record_as<LessonEntry>(record);
-  if (!entry) return kBadRecord;
+  if (!entry) return msg::kUnexpectedResult;
   return insert_lesson(ws.lpdb, ws.lesson, slot, *entry);
 }
 
 StatusWord lesson_get(Workspace& ws, ObjectKind, std::int16_t slot, DispatchRecord& record) {
   LessonEntry* out = record_as<LessonEntry>(record);
-  if (!out) return kBadRecord;
+  if (!out) return msg::kUnexpectedResult;
   return read_lesson(ws.lpdb, slot, *out);
 }
 
@@ -110,7 +111,7 @@ StatusWord lesson_cut(Workspace& ws, ObjectKind, std::int16_t slot, DispatchReco
 
 StatusWord lesson_paste(Workspace& ws, ObjectKind, std::int16_t slot, DispatchRecord& record) {
   LessonEntry* entry = record_as<LessonEntry>(record);
-  if (!entry) return kBadRecord;
+  if (!entry) return msg::kUnexpectedResult;
   return paste_lesson(ws.lpdb, ws.lesson, ws.state.flags, ws.ui, slot, *entry, filler_of(ws));
 }
 
@@ -131,7 +132,7 @@ StatusWord page_delete(Workspace& ws, ObjectKind, std::int16_t position, Dispatc
 
 StatusWord page_create(Workspace& ws, ObjectKind, std::int16_t position, DispatchRecord& record) {
   PageEntry* entry = record_as<PageEntry>(record);
-  if (!entry) return kBadRecord;
+  if (!entry) return msg::kUnexpectedResult;
   Transaction transaction(ws.lpdb);
   return with_lesson_written(
       ws, insert_page(ws.lpdb, ws.lesson, ws.state.flags, ws.ui, position, *entry));
@@ -139,7 +140,7 @@ StatusWord page_create(Workspace& ws, ObjectKind, std::int16_t position, Dispatc
 
 StatusWord page_get(Workspace& ws, ObjectKind, std::int16_t position, DispatchRecord& record) {
   PageEntry* out = record_as<PageEntry>(record);
-  if (!out) return kBadRecord;
+  if (!out) return msg::kUnexpectedResult;
   return read_page(ws.lpdb, ws.lesson, position, *out);
 }
 
@@ -180,7 +181,7 @@ StatusWord profile_delete(Workspace& ws, ObjectKind, std::int16_t slot, Dispatch
 
 StatusWord profile_create(Workspace& ws, ObjectKind, std::int16_t slot, DispatchRecord& record) {
   ProfileScaleRecord* scale = record_as<ProfileScaleRecord>(record);
-  if (!scale) return kBadRecord;
+  if (!scale) return msg::kUnexpectedResult;
   return attach_lesson_profile(ws.lpdb, ws.lesson, ws.state.flags, ws.ui, slot, *scale);
 }
 
@@ -196,7 +197,7 @@ StatusWord write_listing(Workspace& ws, ActionCode number, std::int16_t flags,
                          DispatchRecord& record) {
   if (!ws.hooks.write_listing) return 3;
   std::string* path = record_as<std::string>(record);
-  if (!path) return kBadRecord;
+  if (!path) return msg::kUnexpectedResult;
   return ws.hooks.write_listing(ws, static_cast<std::int16_t>(number), flags, *path);
 }
 

@@ -4,19 +4,20 @@
 #include "page/steps.h"
 #include "page/text_edit.h"
 #include "page/workspace.h"
+#include "shell/message_numbers.h"
 
 namespace lp::dispatch_ops {
 
 StatusWord text_move(Workspace& ws, ObjectKind, std::int16_t key_code, DispatchRecord& record) {
   ChangeReport* report = record_as<ChangeReport>(record);
-  if (!report) return kBadRecord;
+  if (!report) return msg::kUnexpectedResult;
   if (key_code != 0) return move_cursor(ws, key_code, *report);
   return pick_box(ws, true, *report);
 }
 
 StatusWord text_insert(Workspace& ws, ObjectKind, std::int16_t character, DispatchRecord& record) {
   ChangeReport* report = record_as<ChangeReport>(record);
-  if (!report) return kBadRecord;
+  if (!report) return msg::kUnexpectedResult;
   return handle_text_key(ws, character & 0xFF, *report);
 }
 
@@ -33,7 +34,7 @@ StatusWord exercise_store(Workspace& ws, ObjectKind, std::int16_t, DispatchRecor
 
 StatusWord exercise_get(Workspace& ws, ObjectKind, std::int16_t, DispatchRecord& record) {
   std::string* path = record_as<std::string>(record);
-  if (!path) return kBadRecord;
+  if (!path) return msg::kUnexpectedResult;
   ws.state.flags |= editor_flag::kPopupLoading;
   StatusWord status = ws.hooks.get_page_file(ws, *path);
   ws.state.flags &= static_cast<EditorFlags>(~editor_flag::kPopupLoading);
@@ -44,7 +45,7 @@ StatusWord exercise_get(Workspace& ws, ObjectKind, std::int16_t, DispatchRecord&
 template <StatusWord (*Operation)(Workspace&, ChangeReport&)>
 StatusWord with_report(Workspace& ws, DispatchRecord& record) {
   ChangeReport* report = record_as<ChangeReport>(record);
-  if (!report) return kBadRecord;
+  if (!report) return msg::kUnexpectedResult;
   return Operation(ws, *report);
 }
 
@@ -70,7 +71,7 @@ StatusWord exercise_paste(Workspace& ws, ObjectKind, std::int16_t, DispatchRecor
 StatusWord exercise_create(Workspace& ws, ObjectKind, std::int16_t request,
                            DispatchRecord& record) {
   ChangeReport* report = record_as<ChangeReport>(record);
-  if (!report) return kBadRecord;
+  if (!report) return msg::kUnexpectedResult;
   return create_object(ws, request, *report);
 }
 
@@ -80,7 +81,7 @@ StatusWord exercise_copy(Workspace& ws, ObjectKind, std::int16_t, DispatchRecord
 
 StatusWord exercise_relocate(Workspace& ws, ObjectKind, std::int16_t, DispatchRecord& record) {
   ChangeReport* report = record_as<ChangeReport>(record);
-  if (!report) return kBadRecord;
+  if (!report) return msg::kUnexpectedResult;
   return relocate_current_box(ws, *report, true);
 }
 
@@ -118,14 +119,14 @@ StatusWord list_delete(Workspace& ws, ObjectKind object, std::int16_t index, Dis
 
 StatusWord list_get(Workspace& ws, ObjectKind, std::int16_t index, DispatchRecord& record) {
   SELECTION* out = record_as<SELECTION>(record);
-  if (!out) return kBadRecord;
+  if (!out) return msg::kUnexpectedResult;
   return get_item(ws, index, *out);
 }
 
 StatusWord list_modify(Workspace& ws, ObjectKind object, std::int16_t index,
                        DispatchRecord& record) {
   SELECTION* item = record_as<SELECTION>(record);
-  if (!item) return kBadRecord;
+  if (!item) return msg::kUnexpectedResult;
   return modify_item(ws, object, index, *item);
 }
 

@@ -9,8 +9,6 @@ namespace lp {
 
 struct Workspace;
 
-inline constexpr StatusWord kCheckpointStillExists = 122;
-
 // The CHECKPOINT box for a page whose checkpoint file was found on opening.
 // Use makes the checkpoint the page's source file (the page then opens from
 // it); Discard deletes the checkpoint; Cancel changes nothing.

@@ -11,6 +11,7 @@
 #include "pagefiles/profile_consistency.h"
 #include "profile/profile_arrows.h"
 #include "shell/boxes.h"
+#include "shell/message_numbers.h"
 #include "source/pgsread.h"
 
 namespace lp {
@@ -50,7 +51,7 @@ void set_up_profile_page(Workspace& ws) {
 StatusWord modify_lesson_page(Workspace& ws, PageFileState& state, int position,
                               const std::string* stamp) {
   LessonContext& lesson = ws.lesson;
-  if (position < 0 || position >= lesson.lesson.page_count) return kLessonMissing;
+  if (position < 0 || position >= lesson.lesson.page_count) return msg::kLessonDoesNotExist;
   reset_view_origin(ws.main_page.view);
   if (StatusWord status = open_page_entry(ws.lpdb, lesson, position); status != kOk) return status;
   if (ws.state.flags & editor_flag::kOnePageLessons) {
@@ -63,7 +64,7 @@ StatusWord modify_lesson_page(Workspace& ws, PageFileState& state, int position,
   if (checkpoint_offered(ws, state, checkpoint) &&
       checkpoint_question(ws, state, checkpoint, page_source_name(ws.settings, number)) ==
           CheckpointAnswer::Cancel) {
-    return kCheckpointStillExists;
+    return msg::kCheckpointStillExists;
   }
   return load_page(ws, state, number, stamp);
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "pagefiles/page_file_state.h"
+#include "shell/message_numbers.h"
 #include "shell/status_word.h"
 #include "source/pgsread.h"
 
@@ -10,15 +11,11 @@ namespace lp {
 
 struct Workspace;
 
-// A page file that was found but could not be read (the reader has shown
-// why).
-inline constexpr StatusWord kPageFileUnreadable = 115;
-
 // The status of a read_page_source result: 6 when the file could not be
 // opened, 115 when it could not be read.
 inline StatusWord page_read_status(int read) {
   if (read == 0) return kOk;
-  return read == kSourceNotOpened ? StatusWord{6} : kPageFileUnreadable;
+  return read == kSourceNotOpened ? StatusWord{6} : msg::kPageSourceCorrupted;
 }
 
 // Opens the page at `position` of the current lesson into the main page: its

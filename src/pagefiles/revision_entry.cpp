@@ -8,6 +8,7 @@
 #include "page/dispatch.h"
 #include "page/workspace.h"
 #include "shell/boxes.h"
+#include "shell/message_numbers.h"
 
 namespace lp {
 namespace {
@@ -24,7 +25,7 @@ std::string time_text() {
 }  // namespace
 
 StatusWord enter_revision_history(Workspace& ws, PageSourceInfo& info, std::string_view text) {
-  if (text.empty()) return kEmptyHistoryText;
+  if (text.empty()) return msg::kEmptyHistoryText;
   std::string comment(text.substr(0, kHistoryTextLength));
   std::string date = today_date_text();
   HistoryRecord record = make_history_record(ws.state.UserName, date, comment);

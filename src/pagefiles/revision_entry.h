@@ -8,8 +8,6 @@ namespace lp {
 
 struct Workspace;
 
-inline constexpr StatusWord kEmptyHistoryText = 83;
-
 // The revision dialog's OK: at most 97 characters of `text` go into the
 // lesson's history (a failure there is shown and the save goes on) and
 // become the entry the page's next save writes into its source file. 83

@@ -10,6 +10,7 @@
 #include "pagefiles/crlf_stream.h"
 #include "pagefiles/page_lifecycle.h"
 #include "shell/boxes.h"
+#include "shell/message_numbers.h"
 #include "source/source_writer.h"
 
 namespace lp {
@@ -114,7 +115,7 @@ StatusWord update_all(Workspace& ws, PageFileState& state) {
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
   if (!file) {
     show_error(ws.ui, 0, "Unable to create Log File ... Update Aborted !");
-    return kCannotCreate;
+    return msg::kCannotCreateNewFile;
   }
   CrlfStreamBuf crlf(*file.rdbuf());
   std::ostream log(&crlf);

@@ -1,6 +1,7 @@
 #include "shell/init_parser.h"
 
 #include "shell/boxes.h"
+#include "shell/message_numbers.h"
 
 namespace lp {
 namespace {
@@ -129,7 +130,7 @@ void InitParser::report(std::string_view text) {
   if (line != last_reported_line_) {
     std::string detail(text);
     detail += " (line " + std::to_string(line) + ")";
-    show_error(ui_, kParseErrorMessage, detail);
+    show_error(ui_, msg::kErrorParsingSourceFile, detail);
   }
   last_reported_line_ = line;
 }

@@ -10,7 +10,6 @@
 
 namespace lp {
 
-inline constexpr int kParseErrorMessage = 48;
 inline constexpr std::size_t kValueLimit = 504;
 
 // The parsing primitives the statement handlers use, over a one-token

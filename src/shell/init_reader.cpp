@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "shell/init_statements.h"
+#include "shell/message_numbers.h"
 
 namespace lp {
 namespace {
@@ -90,10 +91,10 @@ void read_statements(InitReadContext& context) {
 StatusWord read_init_file(const std::string& file_name, InitSettings& settings, UiPort& ui) {
   set_default_settings(settings);
   std::error_code error;
-  if (std::filesystem::is_directory(file_name, error)) return kInitFileNotOpened;
+  if (std::filesystem::is_directory(file_name, error)) return msg::kCannotOpenLpuinit;
   std::ifstream in(file_name, std::ios::binary);
-  if (!in.is_open()) return kInitFileNotOpened;
-  if (!in.seekg(0)) return kInitFileNotPositioned;
+  if (!in.is_open()) return msg::kCannotOpenLpuinit;
+  if (!in.seekg(0)) return msg::kErrorReadingLpuinit;
   InitParser parser(in, ui);
   InitReadContext context{parser, settings, {}};
   read_statements(context);

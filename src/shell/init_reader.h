@@ -7,9 +7,6 @@
 
 namespace lp {
 
-inline constexpr StatusWord kInitFileNotOpened = 56;
-inline constexpr StatusWord kInitFileNotPositioned = 57;
-
 // Sets the defaults, reads every statement of the initialization file and
 // runs the final checks. Errors inside the file are shown (message 48, one
 // per line) and never make it fail; only a file that cannot be opened (56)

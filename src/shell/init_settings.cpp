@@ -1,13 +1,10 @@
 #include "shell/init_settings.h"
 
 #include "shell/boxes.h"
+#include "shell/message_numbers.h"
 #include "shell/page_ranges.h"
 
 namespace lp {
-
-namespace {
-constexpr int kRangeOverlapWarning = 200;
-}  // namespace
 
 void set_default_settings(InitSettings& settings) {
   settings = InitSettings{};
@@ -21,7 +18,7 @@ void finish_settings(InitSettings& settings, UiPort& ui) {
     sort_ranges(*list);
     overlap = overlap || list->overlap;
   }
-  if (overlap) show_warning(ui, kRangeOverlapWarning);
+  if (overlap) show_warning(ui, msg::kPageRangesOverlap);
   if (settings.profile_mode == 1 || settings.profile_mode == 2) {
     if (!settings.flags.PROFILE_POPUP) settings.flags.MULTI_PAGE = false;
     settings.flags.DISPLAY_SET = false;

@@ -4,11 +4,10 @@
 
 #include "shell/boxes.h"
 #include "shell/init_statements.h"
+#include "shell/message_numbers.h"
 
 namespace lp {
 namespace {
-
-constexpr int kAreaWarning = 204;
 
 struct NameOption {
   Keyword keyword;
@@ -39,12 +38,12 @@ bool try_area_item(InitParser& parser, ProfileArea& area) {
 
 // The values stay as they were read; the warnings only tell.
 void check_area(UiPort& ui, const ProfileArea& area) {
-  if (area.STCOL < 0) show_warning(ui, kAreaWarning, "missing STCOL");
-  if (area.STROW < 0) show_warning(ui, kAreaWarning, "missing STROW");
-  if (area.ENDROW < 0) show_warning(ui, kAreaWarning, "missing ENDROW");
-  if (area.ENDCOL < 0) show_warning(ui, kAreaWarning, "missing ENDCOL");
-  if (area.ENDCOL < area.STCOL) show_warning(ui, kAreaWarning, "ENDCOL > STCOL");
-  if (area.ENDROW < area.STROW) show_warning(ui, kAreaWarning, "ENDROW > STROW");
+  if (area.STCOL < 0) show_warning(ui, msg::kProfileAreaIncomplete, "missing STCOL");
+  if (area.STROW < 0) show_warning(ui, msg::kProfileAreaIncomplete, "missing STROW");
+  if (area.ENDROW < 0) show_warning(ui, msg::kProfileAreaIncomplete, "missing ENDROW");
+  if (area.ENDCOL < 0) show_warning(ui, msg::kProfileAreaIncomplete, "missing ENDCOL");
+  if (area.ENDCOL < area.STCOL) show_warning(ui, msg::kProfileAreaIncomplete, "ENDCOL > STCOL");
+  if (area.ENDROW < area.STROW) show_warning(ui, msg::kProfileAreaIncomplete, "ENDROW > STROW");
 }
 
 void read_area(InitParser& parser, ProfileArea& area) {

@@ -10,6 +10,7 @@
 #include "pagefiles/checkpoint.h"
 #include "pagefiles/revision_entry.h"
 #include "shell/boxes.h"
+#include "shell/message_numbers.h"
 #include "source/source_writer.h"
 #include "tool/commands.h"
 #include "tool/edit_script.h"
@@ -17,8 +18,6 @@
 
 namespace lp::tool {
 namespace {
-
-constexpr StatusWord kSelectToModify = 41;
 
 struct EditArgs {
   int lesson = 0;
@@ -34,12 +33,12 @@ struct EditArgs {
 // Opens the page as the Sub-Index does: its title is the stamp.
 StatusWord open_page(ToolContext& context, LpdbSession& s, const EditArgs& args) {
   int slot = slot_of(s, args.lesson);
-  if (slot < 0) return kSelectToModify;
+  if (slot < 0) return msg::kSelectItemToModify;
   const std::string* password = args.password_given ? &args.password : nullptr;
   if (StatusWord status = open_lesson_as_screen(context, s, slot, password); status != kOk)
     return status;
   int position = args.position - 1;
-  if (position < 0 || position >= s.lesson.lesson.page_count) return kSelectToModify;
+  if (position < 0 || position >= s.lesson.lesson.page_count) return msg::kSelectItemToModify;
   auto at = static_cast<std::int16_t>(position);
   PageEntry entry;
   if (StatusWord status = dispatch(s.ws, action::kGet, object_kind::kLessonPage, at, &entry);

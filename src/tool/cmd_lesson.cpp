@@ -11,16 +11,12 @@
 #include "lpdb/profile_scales.h"
 #include "page/dispatch.h"
 #include "shell/boxes.h"
+#include "shell/message_numbers.h"
 #include "tool/commands.h"
 #include "tool/lpdb_session.h"
 
 namespace lp::tool {
 namespace {
-
-constexpr StatusWord kSelectSlot = 5;
-constexpr StatusWord kSelectToDelete = 40;
-constexpr StatusWord kEmptyTitle = 203;
-constexpr StatusWord kTitleTooLong = 205;
 
 struct LessonArgs {
   int lesson = 0;
@@ -33,8 +29,8 @@ struct LessonArgs {
 };
 
 StatusWord check_title(const InitSettings& settings, const std::string& title) {
-  if (title.empty()) return kEmptyTitle;
-  return title.size() > title_limit(settings) ? kTitleTooLong : kOk;
+  if (title.empty()) return msg::kEmptyTitle;
+  return title.size() > title_limit(settings) ? msg::kTitleTooLong : kOk;
 }
 
 std::int16_t arg(int value) {
@@ -75,14 +71,14 @@ StatusWord create(ToolContext& context, LpdbSession& s, LessonArgs& args) {
     return kOk;
   }
   int slot = slot_of(s, args.lesson);
-  if (slot < 0) return kSelectSlot;
+  if (slot < 0) return msg::kSelectSlotToCreate;
   LessonEntry existing;
   if (read_lesson(s.db, slot, existing) == kOk) {
     show_error(ui, 0, "Slot not empty, select empty slot to create");
     return kOk;
   }
   if (s.settings.USE_FREEPAGE && allocate_page_number(s.db, ui, s.flags, true) < 0)
-    return kNoFreePages;
+    return msg::kNoMoreFreePages;
   if (StatusWord status = check_title(s.settings, args.title); status != kOk) return status;
 
   LessonEntry entry;
@@ -107,7 +103,7 @@ StatusWord create(ToolContext& context, LpdbSession& s, LessonArgs& args) {
 StatusWord remove(ToolContext& context, LpdbSession& s, LessonArgs& args) {
   ConsoleUiPort& ui = context.console();
   int slot = slot_of(s, args.lesson);
-  if (slot < 0) return kSelectToDelete;
+  if (slot < 0) return msg::kSelectItemToDelete;
   LessonEntry lesson;
   if (read_lesson(s.db, slot, lesson) != kOk) {
     show_error(ui, 0, "Can not perform operation on empty lesson");
@@ -115,7 +111,7 @@ StatusWord remove(ToolContext& context, LpdbSession& s, LessonArgs& args) {
   }
   if (!confirm(ui, "Are you sure you want to delete lesson?")) return kOk;
   if ((lesson.flags & lesson_flag::kProtected) != 0) {
-    if (!args.password_given) return kAccessDenied;
+    if (!args.password_given) return msg::kAccessDenied;
     if (StatusWord status = check_lesson_password(s.db, slot, args.password); status != kOk)
       return status;
   }
@@ -129,7 +125,7 @@ using PasswordOperation = StatusWord (*)(Lpdb&, int, std::string_view);
 
 StatusWord with_password(LpdbSession& s, const LessonArgs& args, PasswordOperation operation) {
   int slot = slot_of(s, args.lesson);
-  if (slot < 0) return kLessonMissing;
+  if (slot < 0) return msg::kLessonDoesNotExist;
   return operation(s.db, slot, args.password);
 }
 

@@ -14,15 +14,13 @@
 #include "lpdb/lesson_ops.h"
 #include "page/dispatch.h"
 #include "shell/boxes.h"
+#include "shell/message_numbers.h"
 #include "source/export_writer.h"
 #include "tool/commands.h"
 #include "tool/lpdb_session.h"
 
 namespace lp::tool {
 namespace {
-
-constexpr StatusWord kSelectToModify = 41;
-constexpr StatusWord kNameMissing = 81;
 
 struct ListingArgs {
   int lesson = 0;
@@ -85,12 +83,12 @@ void run(ToolContext& context, const ListingArgs& args, bool frame_database, Com
 
 StatusWord open_page(ToolContext& context, LpdbSession& s, const ListingArgs& args) {
   int slot = slot_of(s, args.lesson);
-  if (slot < 0) return kSelectToModify;
+  if (slot < 0) return msg::kSelectItemToModify;
   if (StatusWord status = open_lesson_as_screen(context, s, slot, args.given_password());
       status != kOk)
     return status;
   int position = args.position - 1;
-  if (position < 0 || position >= s.lesson.lesson.page_count) return kSelectToModify;
+  if (position < 0 || position >= s.lesson.lesson.page_count) return msg::kSelectItemToModify;
   auto at = static_cast<std::int16_t>(position);
   PageEntry entry;
   if (StatusWord status = dispatch(s.ws, action::kGet, object_kind::kLessonPage, at, &entry);
@@ -117,7 +115,7 @@ StatusWord directory_command(ToolContext&, LpdbSession& s, const ListingArgs& ar
                              Written& written) {
   if (args.out.empty()) {
     written.path = "file name";
-    return kNameMissing;
+    return msg::kFieldEmpty;
   }
   written.path = directory_listing_path(s.settings, args.out);
   written.shown = true;
@@ -128,7 +126,7 @@ StatusWord directory_command(ToolContext&, LpdbSession& s, const ListingArgs& ar
 StatusWord page_command(ToolContext& context, LpdbSession& s, const ListingArgs& args,
                         Written& written) {
   int slot = slot_of(s, args.lesson);
-  if (slot < 0) return kSelectToModify;
+  if (slot < 0) return msg::kSelectItemToModify;
   if (StatusWord status = open_lesson_as_screen(context, s, slot, args.given_password());
       status != kOk)
     return status;
@@ -139,7 +137,7 @@ StatusWord page_command(ToolContext& context, LpdbSession& s, const ListingArgs&
 
 // The preview of a lesson from the Lesson Plan Index: the item is its number.
 StatusWord lesson_command(ToolContext&, LpdbSession& s, const ListingArgs& args, Written& written) {
-  if (slot_of(s, args.lesson) < 0) return kSelectToModify;
+  if (slot_of(s, args.lesson) < 0) return msg::kSelectItemToModify;
   auto flags = static_cast<std::int16_t>(content_flags(args) | listing_flag::kLesson);
   return dispatch(s.ws, static_cast<ActionCode>(args.lesson), object_kind::kMessage, flags,
                   &written.path);

@@ -8,6 +8,7 @@
 #include "lpdb/lpdb_check.h"
 #include "lpdb/page_ops.h"
 #include "shell/boxes.h"
+#include "shell/message_numbers.h"
 #include "tool/commands.h"
 #include "tool/json_text.h"
 #include "tool/lpdb_session.h"
@@ -16,8 +17,6 @@ namespace lp::tool {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-constexpr StatusWord kSelectToModify = 41;
 
 Json header_json(const LpdbHeader& h) {
   Json ranges = Json::array();
@@ -83,7 +82,7 @@ int run_lessons(LpdbSession& session) {
 
 int run_pages(ToolContext& context, LpdbSession& session, int number) {
   int slot = slot_of(session, number);
-  if (slot < 0) return kSelectToModify;
+  if (slot < 0) return msg::kSelectItemToModify;
   if (StatusWord status = open_lesson(session.db, session.lesson, session.flags, slot);
       status != kOk)
     return status;

@@ -7,17 +7,12 @@
 #include "lpdb/page_ops.h"
 #include "page/dispatch.h"
 #include "shell/boxes.h"
+#include "shell/message_numbers.h"
 #include "tool/commands.h"
 #include "tool/lpdb_session.h"
 
 namespace lp::tool {
 namespace {
-
-constexpr StatusWord kSelectSlot = 5;
-constexpr StatusWord kSelectToDelete = 40;
-constexpr StatusWord kSelectToModify = 41;
-constexpr StatusWord kEmptyTitle = 203;
-constexpr StatusWord kTitleTooLong = 205;
 
 struct PageArgs {
   int lesson = 0;
@@ -34,7 +29,7 @@ bool row_exists(const LpdbSession& s, int position) {
 
 StatusWord open_args_lesson(ToolContext& context, LpdbSession& s, const PageArgs& args) {
   int slot = slot_of(s, args.lesson);
-  if (slot < 0) return kSelectToModify;
+  if (slot < 0) return msg::kSelectItemToModify;
   return open_lesson_as_screen(context, s, slot, args.password_given ? &args.password : nullptr);
 }
 
@@ -42,15 +37,15 @@ StatusWord create(ToolContext& context, LpdbSession& s, const PageArgs& args) {
   ConsoleUiPort& ui = context.console();
   if (StatusWord status = open_args_lesson(context, s, args); status != kOk) return status;
   int position = args.position - 1;
-  if (!row_exists(s, position)) return kSelectSlot;
+  if (!row_exists(s, position)) return msg::kSelectSlotToCreate;
   if (position < s.lesson.lesson.page_count) {
     show_error(ui, 0, "Can not perform operation on existing lesson");
     return kOk;
   }
   if (s.settings.USE_FREEPAGE && allocate_page_number(s.db, ui, s.flags, true) < 0)
-    return kNoFreePages;
-  if (args.title.empty()) return kEmptyTitle;
-  if (args.title.size() > title_limit(s.settings)) return kTitleTooLong;
+    return msg::kNoMoreFreePages;
+  if (args.title.empty()) return msg::kEmptyTitle;
+  if (args.title.size() > title_limit(s.settings)) return msg::kTitleTooLong;
   PageEntry page;
   page.title.assign(args.title);
   auto at = static_cast<std::int16_t>(position);
@@ -67,7 +62,7 @@ StatusWord remove(ToolContext& context, LpdbSession& s, const PageArgs& args) {
   ConsoleUiPort& ui = context.console();
   if (StatusWord status = open_args_lesson(context, s, args); status != kOk) return status;
   int position = args.position - 1;
-  if (!row_exists(s, position)) return kSelectToDelete;
+  if (!row_exists(s, position)) return msg::kSelectItemToDelete;
   if (position >= s.lesson.lesson.page_count) {
     show_error(ui, 0, "Can not perform operation on empty slot");
     return kOk;

@@ -12,15 +12,13 @@
 #include "pagefiles/rebuild_path.h"
 #include "pagefiles/update_all.h"
 #include "shell/boxes.h"
+#include "shell/message_numbers.h"
 #include "source/page_kind_of_file.h"
 #include "tool/commands.h"
 #include "tool/lpdb_session.h"
 
 namespace lp::tool {
 namespace {
-
-constexpr StatusWord kSelectToModify = 41;
-constexpr StatusWord kPageTypeMismatch = 61;
 
 struct PageArgs {
   int lesson = 0;
@@ -65,10 +63,10 @@ bool page_exists(const LpdbSession& s, int position) {
 // As Update all does it: the lesson is opened without a stamp.
 StatusWord regen_command(LpdbSession& s, const PageArgs& args, std::string& path) {
   int slot = slot_of(s, args.lesson);
-  if (slot < 0) return kSelectToModify;
+  if (slot < 0) return msg::kSelectItemToModify;
   if (StatusWord status = open_lesson(s.db, s.lesson, s.flags, slot); status != kOk) return status;
   int position = args.position - 1;
-  if (!page_exists(s, position)) return kLessonMissing;
+  if (!page_exists(s, position)) return msg::kLessonDoesNotExist;
   StatusWord status = regenerate_page(s.ws, s.page_files, slot, position, nullptr);
   if (status == kOk) path = page_source_name(s.settings, s.lesson.CurrentPageNumber());
   return status;
@@ -80,12 +78,12 @@ StatusWord regen_command(LpdbSession& s, const PageArgs& args, std::string& path
 StatusWord import_command(ToolContext& context, LpdbSession& s, const PageArgs& args,
                           std::string& path) {
   int slot = slot_of(s, args.lesson);
-  if (slot < 0) return kSelectToModify;
+  if (slot < 0) return msg::kSelectItemToModify;
   const std::string* password = args.password_given ? &args.password : nullptr;
   if (StatusWord status = open_lesson_as_screen(context, s, slot, password); status != kOk)
     return status;
   int position = args.position - 1;
-  if (!page_exists(s, position)) return kSelectToModify;
+  if (!page_exists(s, position)) return msg::kSelectItemToModify;
   PageEntry entry;
   auto at = static_cast<std::int16_t>(position);
   if (StatusWord status = dispatch(s.ws, action::kGet, object_kind::kLessonPage, at, &entry);
@@ -97,7 +95,7 @@ StatusWord import_command(ToolContext& context, LpdbSession& s, const PageArgs& 
     return status;
   int expected =
       (s.flags & editor_flag::kProfilePage) ? object_kind::kProfilePopup : object_kind::kLessonPage;
-  if (page_kind_of_file(args.file) != expected) return kPageTypeMismatch;
+  if (page_kind_of_file(args.file) != expected) return msg::kPageTypeMismatch;
   std::string file = args.file;
   if (StatusWord status = dispatch(s.ws, action::kGet, object_kind::kExercise, 0, &file);
       status != kOk)

@@ -12,6 +12,7 @@
 #include "pagefiles/rebuild_path.h"
 #include "shell/boxes.h"
 #include "shell/init_reader.h"
+#include "shell/message_numbers.h"
 
 namespace lp::tool {
 namespace {
@@ -76,7 +77,7 @@ StatusWord open_lesson_as_screen(ToolContext& context, LpdbSession& session, int
   LessonEntry lesson;
   if (StatusWord status = read_lesson(session.db, slot, lesson); status != kOk) return status;
   if ((lesson.flags & lesson_flag::kProtected) != 0) {
-    if (password == nullptr) return kAccessDenied;
+    if (password == nullptr) return msg::kAccessDenied;
     if (StatusWord status = check_lesson_password(session.db, slot, *password); status != kOk)
       return status;
   }

@@ -5,6 +5,7 @@
 
 #include "frdb/frdb_files.h"
 #include "frdb_fixture.h"
+#include "shell/message_numbers.h"
 
 namespace lp {
 namespace {
@@ -35,7 +36,7 @@ TEST_F(FrdbFilesTest, FilesAreReadInOrderWithTheirWorkingTexts) {
 }
 
 TEST_F(FrdbFilesTest, MissingFrameDatFailsWithTwoBoxes) {
-  EXPECT_EQ(load(), kFrameDatMissing);
+  EXPECT_EQ(load(), msg::kInitCdbLabelFailed);
   EXPECT_EQ(ui.texts(), (std::vector<std::string>{free_error("cannot open file "),
                                                   free_error(directory() + "frame.dat")}));
 }
@@ -92,7 +93,7 @@ TEST_F(FrdbFilesTest, FrameOfThreeHundredNodesLoads) {
 }
 
 TEST_F(FrdbFilesTest, FrameOfThreeHundredAndOneNodesStopsTheLoad) {
-  EXPECT_EQ(load_frames(frame_of(301, 0)), kFrdbFatal);
+  EXPECT_EQ(load_frames(frame_of(301, 0)), msg::kInvalidParserNodeType);
   EXPECT_EQ(
       ui.texts(),
       (std::vector<std::string>{free_error("Max number of nodes exceeded in frame: Big frame")}));
@@ -103,14 +104,14 @@ TEST_F(FrdbFilesTest, MalfunctionFrameOfThreeHundredAndOneNodesStopsTheLoad) {
   for (int i = 0; i < 301; ++i) malf += ",\n SYSTEM = (NAME = S" + std::to_string(i) + ")";
   write("malf.lib", malf + " /\nEND_FRAME /\n");
   write("frame.dat", test::kCtime);
-  EXPECT_EQ(load(), kFrdbFatal);
+  EXPECT_EQ(load(), msg::kInvalidParserNodeType);
   EXPECT_EQ(ui.texts(),
             (std::vector<std::string>{free_error("Max number of nodes exceeded in frame: Malf")}));
 }
 
 TEST_F(FrdbFilesTest, MenuInFrameDatStopsTheLoad) {
   EXPECT_EQ(load_frames("/START_FRAME NAME = F, TEXT = t /\nSTART_MENU NAME = M /\nEND_FRAME /\n"),
-            kFrdbFatal);
+            msg::kInvalidParserNodeType);
   EXPECT_EQ(ui.texts(),
             (std::vector<std::string>{free_error("MENU category is not valid in frame.dat")}));
 }

@@ -18,6 +18,7 @@
 #include "lpdb/page_ops.h"
 #include "lpdb/popup_registry.h"
 #include "lpdb/profile_scales.h"
+#include "shell/message_numbers.h"
 
 namespace lp::test {
 namespace {
@@ -298,7 +299,7 @@ TEST(DatabaseLock, AnotherProcessIsKeptOutUntilTheHolderEnds) {
   World other(dir);
   InitSettings rebuild = settings;
   rebuild.MAX_LESSON = 3;
-  EXPECT_EQ(other.open(rebuild), kErrorOpening);
+  EXPECT_EQ(other.open(rebuild), msg::kErrorOpeningFile);
   EXPECT_EQ(other.ui.texts().front(), "Error <0> : [lpdb.dat is in use by another program: " +
                                           settings.LPDBPATH + "lpdb.dat]");
   EXPECT_EQ(read_file(settings.LPDBPATH + "lpdb.dat"), before);

@@ -5,6 +5,7 @@
 
 #include "lpdb/history_file.h"
 #include "lpdb/lpdb_fixture.h"
+#include "shell/message_numbers.h"
 
 namespace lp::test {
 namespace {
@@ -98,11 +99,11 @@ TEST_F(HistoryTest, AnotherSlotCountIsRefusedAndLeftAlone) {
   Bytes other(1204, 0);
   put16(other, 0, 200);
   write_file(path, std::string(other.begin(), other.end()));
-  EXPECT_EQ(history.open_history(), kDataUnrecognizable);
+  EXPECT_EQ(history.open_history(), msg::kDataUnrecognizable);
   EXPECT_FALSE(history.is_open());
-  EXPECT_EQ(history.write_history(1, record("x")), kNotOpen);
+  EXPECT_EQ(history.write_history(1, record("x")), msg::kFileNotOpen);
   HistoryRecord out;
-  EXPECT_EQ(history.read_first_history(1, out), kNotOpen);
+  EXPECT_EQ(history.read_first_history(1, out), msg::kFileNotOpen);
   EXPECT_EQ(read_file(path), other);
 }
 

@@ -8,6 +8,7 @@
 #include "lpdb/lpdb_fixture.h"
 #include "lpdb/page_files.h"
 #include "lpdb/page_ops.h"
+#include "shell/message_numbers.h"
 
 namespace lp::test {
 namespace {
@@ -39,9 +40,9 @@ class LessonTest : public LpdbTest {
 
 TEST_F(LessonTest, ReadOfAFreeSlotGivesAnEmptyTitleAnd11) {
   LessonEntry out = lesson_entry("junk");
-  EXPECT_EQ(read_lesson(*db, 2, out), kLessonMissing);
+  EXPECT_EQ(read_lesson(*db, 2, out), msg::kLessonDoesNotExist);
   EXPECT_TRUE(out.title.empty());
-  EXPECT_EQ(read_lesson(*db, 99, out), kLessonMissing);
+  EXPECT_EQ(read_lesson(*db, 99, out), msg::kLessonDoesNotExist);
 }
 
 TEST_F(LessonTest, InsertIntoAFreeSlotAppendsTheRecord) {
@@ -71,9 +72,9 @@ TEST_F(LessonTest, InsertIntoAnOccupiedSlotWhenTheLastIsTakenIsLessonFull) {
   ASSERT_EQ(create_lesson(1, "One"), kOk);
   ASSERT_EQ(create_lesson(7, "Last"), kOk);
   Bytes before = read_file(lpdb_file());
-  EXPECT_EQ(create_lesson(1, "Pushed"), kLessonFull);
+  EXPECT_EQ(create_lesson(1, "Pushed"), msg::kLessonFull);
   EXPECT_EQ(read_file(lpdb_file()), before);
-  EXPECT_EQ(create_lesson(8, "Beyond"), kLessonMissing);
+  EXPECT_EQ(create_lesson(8, "Beyond"), msg::kLessonDoesNotExist);
 }
 
 TEST_F(LessonTest, DeleteFreesThePageNumbersAndTheNextLessonReusesTheRecords) {
@@ -130,14 +131,14 @@ TEST_F(LessonTest, OpenStampsTheCopyAndTracksTheProfileFlag) {
   EXPECT_EQ(context.scale.time_label.str(), "TIME");
   ASSERT_EQ(open_lesson(*db, context, flags, 0), kOk);
   EXPECT_EQ(flags & editor_flag::kProfilePage, 0);
-  EXPECT_EQ(open_lesson(*db, context, flags, 5), kLessonMissing);
+  EXPECT_EQ(open_lesson(*db, context, flags, 5), msg::kLessonDoesNotExist);
   EXPECT_EQ(context.CurrentLesson, 0);
   EXPECT_EQ(context.lesson.title.str(), "Text");
 }
 
 TEST_F(LessonTest, UpdateOfANeverUsedSlotIs11) {
   LessonEntry entry = lesson_entry("x");
-  EXPECT_EQ(update_lesson(*db, context, 6, &entry), kLessonMissing);
+  EXPECT_EQ(update_lesson(*db, context, 6, &entry), msg::kLessonDoesNotExist);
 }
 
 TEST_F(LessonTest, CopyCutAndPasteCarryThePagesThroughTheirCopies) {
@@ -154,7 +155,7 @@ TEST_F(LessonTest, CopyCutAndPasteCarryThePagesThroughTheirCopies) {
   EXPECT_EQ(read_text(settings.LPDBPATH + "page0001.cpy"), "first");
   EXPECT_FALSE(std::filesystem::exists(source(1)));
   LessonEntry none;
-  EXPECT_EQ(read_lesson(*db, 0, none), kLessonMissing);
+  EXPECT_EQ(read_lesson(*db, 0, none), msg::kLessonDoesNotExist);
 
   std::vector<std::string> filled;
   auto fill = [&](int position, int old_number, const std::string& stamp) {
@@ -177,10 +178,10 @@ TEST_F(LessonTest, CopyCutAndPasteCarryThePagesThroughTheirCopies) {
 
 TEST_F(LessonTest, PasteNeedsALessonOnTheClipboard) {
   EXPECT_EQ(paste_lesson(*db, context, flags, ui, 0, lesson_entry("x"), nullptr),
-            kClipboardNotValid);
+            msg::kClipboardItemNotValid);
   context.clipboard.kind = clip_kind::kPage;
   EXPECT_EQ(paste_lesson(*db, context, flags, ui, 0, lesson_entry("x"), nullptr),
-            kClipboardNotValid);
+            msg::kClipboardItemNotValid);
 }
 
 TEST_F(LessonTest, CopyOfAPageWithoutSourceShowsTheMissingFile) {

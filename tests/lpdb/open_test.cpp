@@ -5,6 +5,7 @@
 
 #include "lpdb/lesson_ops.h"
 #include "lpdb/lpdb_fixture.h"
+#include "shell/message_numbers.h"
 
 namespace lp::test {
 namespace {
@@ -140,13 +141,13 @@ TEST_F(OpenTest, AFileTooShortForItsTablesIsRebuiltEmpty) {
 
 TEST_F(OpenTest, FileThatCannotBeOpenedGives4) {
   std::filesystem::create_directories(lpdb_file());
-  EXPECT_EQ(open(), kErrorOpening);
+  EXPECT_EQ(open(), msg::kErrorOpeningFile);
   EXPECT_EQ(ui.texts(), std::vector<std::string>{"Error <4> : Error opening file"});
 }
 
 TEST_F(OpenTest, FileThatCannotBeMadeGives6AndLeavesNothing) {
   std::filesystem::create_directories(settings.LPDBPATH + "lpdb.new");
-  EXPECT_EQ(open(), kCannotCreate);
+  EXPECT_EQ(open(), msg::kCannotCreateNewFile);
   EXPECT_EQ(ui.texts(), std::vector<std::string>{"Error <6> : Can not create new file"});
   EXPECT_FALSE(std::filesystem::exists(lpdb_file()));
   db.reset();
@@ -156,7 +157,7 @@ TEST_F(OpenTest, PageModelThatCannotBePreparedGives37) {
   db = std::make_unique<Lpdb>(locker);
   OpenHooks hooks;
   hooks.prepare_page_model = [] { return false; };
-  EXPECT_EQ(open_lpdb(*db, context, flags, ui, settings, hooks), kOutOfMemory);
+  EXPECT_EQ(open_lpdb(*db, context, flags, ui, settings, hooks), msg::kOutOfMemory);
   EXPECT_EQ(ui.texts(), std::vector<std::string>{"Error <37> : Out of memory !!!"});
   EXPECT_FALSE(std::filesystem::exists(lpdb_file()));
 }
@@ -168,7 +169,7 @@ TEST_F(OpenTest, RebuildThatCannotBeMadeKeepsTheOldFile) {
   Bytes before = read_file(lpdb_file());
   std::filesystem::create_directories(settings.LPDBPATH + "lpdb.new");
   settings.MAX_LESSON = 60;
-  EXPECT_EQ(open(), kCannotCreate);
+  EXPECT_EQ(open(), msg::kCannotCreateNewFile);
   EXPECT_EQ(read_file(lpdb_file()), before);
   EXPECT_EQ(ui.texts().back(), "Error <6> : Can not create new file");
   db.reset();
@@ -186,7 +187,7 @@ TEST_F(OpenTest, SecondProgramIsRefusedAndLeavesTheFileAlone) {
   InitSettings rebuild_settings = settings;
   rebuild_settings.MAX_LESSON = 10;  // would rebuild, were it allowed in
   EXPECT_EQ(open_lpdb(other, other_context, other_flags, other_ui, rebuild_settings),
-            kErrorOpening);
+            msg::kErrorOpeningFile);
   EXPECT_EQ(other_ui.texts(),
             (std::vector<std::string>{
                 "Error <0> : [lpdb.dat is in use by another program: " + lpdb_file() + "]",

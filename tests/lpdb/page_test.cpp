@@ -7,6 +7,7 @@
 #include "lpdb/lpdb_fixture.h"
 #include "lpdb/page_files.h"
 #include "lpdb/page_ops.h"
+#include "shell/message_numbers.h"
 
 namespace lp::test {
 namespace {
@@ -37,9 +38,9 @@ TEST_F(PageTest, InsertAppendsAtTheEndAndShiftsInside) {
 }
 
 TEST_F(PageTest, APositionPastTheEndIs12AndAFullLessonIs10) {
-  EXPECT_EQ(create_page(0, 1, "gap"), kBlankPageBetween);
+  EXPECT_EQ(create_page(0, 1, "gap"), msg::kBlankPageInBetween);
   for (int i = 0; i < 4; ++i) ASSERT_EQ(create_page(0, i, "p"), kOk);
-  EXPECT_EQ(create_page(0, 4, "fifth"), kLessonFull);
+  EXPECT_EQ(create_page(0, 4, "fifth"), msg::kLessonFull);
   EXPECT_EQ(lesson(0).page_count, 4);
 }
 
@@ -48,7 +49,7 @@ TEST_F(PageTest, ProfilePopupKeepsOnePlaceFree) {
   changed.flags.PROFILE_POPUP = true;
   reopen(changed);
   for (int i = 0; i < 3; ++i) ASSERT_EQ(create_page(0, i, "p"), kOk);
-  EXPECT_EQ(create_page(0, 3, "last"), kLessonFull);
+  EXPECT_EQ(create_page(0, 3, "last"), msg::kLessonFull);
 }
 
 TEST_F(PageTest, NoFreeNumberIs13) {
@@ -59,7 +60,7 @@ TEST_F(PageTest, NoFreeNumberIs13) {
   ASSERT_EQ(create_lesson(1, "Small"), kOk);
   ASSERT_EQ(create_page(1, 0, "p"), kOk);
   ASSERT_EQ(create_page(1, 1, "p"), kOk);
-  EXPECT_EQ(create_page(1, 2, "p"), kNoFreePages);
+  EXPECT_EQ(create_page(1, 2, "p"), msg::kNoMoreFreePages);
   EXPECT_EQ(ui.texts(), std::vector<std::string>{
                             "Warning <0> : [Page range limit is reached for text lesson]"});
 }
@@ -90,7 +91,7 @@ TEST_F(PageTest, DeleteKeepsTheRecordForReuseAndFreesTheNumber) {
   EXPECT_EQ(lesson(0).page_offsets[2], b_record);
   EXPECT_EQ(db->file_size(), size);
   EXPECT_EQ(page_numbers(0), (std::vector<int>{1, 3, 2}));
-  EXPECT_EQ(remove_page(0, 3), kBlankPageBetween);
+  EXPECT_EQ(remove_page(0, 3), msg::kBlankPageInBetween);
 }
 
 TEST_F(PageTest, ReadGivesTheCurrentCopyForTheCurrentPage) {
@@ -105,8 +106,8 @@ TEST_F(PageTest, ReadGivesTheCurrentCopyForTheCurrentPage) {
   ASSERT_EQ(save_page_entry(*db, context, flags), kOk);
   EXPECT_EQ(page(0, 0).title.str(), "edited");
   EXPECT_NE(flags & editor_flag::kDatabaseWritten, 0);
-  EXPECT_EQ(open_page_entry(*db, context, 1), kLessonMissing);
-  EXPECT_EQ(read_page(*db, context, 1, out), kLessonMissing);
+  EXPECT_EQ(open_page_entry(*db, context, 1), msg::kLessonDoesNotExist);
+  EXPECT_EQ(read_page(*db, context, 1, out), msg::kLessonDoesNotExist);
 }
 
 TEST_F(PageTest, CheckpointSavesDoNotMarkTheDatabaseWritten) {
@@ -159,7 +160,7 @@ TEST_F(PageTest, CutAndPasteMovesAPageThroughItsCopy) {
   EXPECT_EQ(titles(0), (std::vector<std::string>{"Paste lesson", "a"}));
   EXPECT_EQ(read_text(source(page_number_of(page(0, 0).number))), "content of b");
   context.clipboard.kind = clip_kind::kLesson;
-  EXPECT_EQ(paste_page(*db, context, flags, ui, 0, fill), kClipboardNotValid);
+  EXPECT_EQ(paste_page(*db, context, flags, ui, 0, fill), msg::kClipboardItemNotValid);
 }
 
 }  // namespace

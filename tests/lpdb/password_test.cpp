@@ -4,6 +4,7 @@
 #include "lpdb/lesson_ops.h"
 #include "lpdb/lesson_password.h"
 #include "lpdb/lpdb_fixture.h"
+#include "shell/message_numbers.h"
 
 namespace lp::test {
 namespace {
@@ -40,8 +41,8 @@ TEST_F(PasswordTest, LockStoresOnlyTheProtectedForm) {
   EXPECT_EQ(file.find("Pilot"), std::string::npos);
 
   EXPECT_EQ(check_lesson_password(*db, 0, "Pilot"), kOk);
-  EXPECT_EQ(check_lesson_password(*db, 0, "pilot"), kAccessDenied);
-  EXPECT_EQ(unlock_lesson(*db, 0, "PILOT"), kAccessDenied);
+  EXPECT_EQ(check_lesson_password(*db, 0, "pilot"), msg::kAccessDenied);
+  EXPECT_EQ(unlock_lesson(*db, 0, "PILOT"), msg::kAccessDenied);
   EXPECT_EQ(lesson(0).flags & lesson_flag::kProtected, lesson_flag::kProtected);
   EXPECT_EQ(unlock_lesson(*db, 0, "Pilot"), kOk);
   EXPECT_EQ(lesson(0).flags & (lesson_flag::kProtected | lesson_flag::kProtectedForm), 0);
@@ -54,7 +55,7 @@ TEST_F(PasswordTest, ClearTextOfAnOlderFileIsAcceptedAndUpgraded) {
   old.password = {'O', 'l', 'd', 'P', 'w', 0, 0, 0, 0, 0};
   ASSERT_EQ(update_lesson(*db, context, 0, &old), kOk);
 
-  EXPECT_EQ(check_lesson_password(*db, 0, "oldpw"), kAccessDenied);
+  EXPECT_EQ(check_lesson_password(*db, 0, "oldpw"), msg::kAccessDenied);
   EXPECT_EQ(lesson(0).password, old.password);
   EXPECT_EQ(check_lesson_password(*db, 0, "OldPw"), kOk);
   LessonEntry upgraded = lesson(0);
@@ -66,9 +67,9 @@ TEST_F(PasswordTest, ClearTextOfAnOlderFileIsAcceptedAndUpgraded) {
 }
 
 TEST_F(PasswordTest, EmptyPasswordsAndFreeSlotsAreRefused) {
-  EXPECT_EQ(lock_lesson(*db, 0, ""), kEmptyPassword);
-  EXPECT_EQ(lock_lesson(*db, 3, "x"), kLessonMissing);
-  EXPECT_EQ(check_lesson_password(*db, 3, "x"), kLessonMissing);
+  EXPECT_EQ(lock_lesson(*db, 0, ""), msg::kEmptyPassword);
+  EXPECT_EQ(lock_lesson(*db, 3, "x"), msg::kLessonDoesNotExist);
+  EXPECT_EQ(check_lesson_password(*db, 3, "x"), msg::kLessonDoesNotExist);
 }
 
 TEST_F(PasswordTest, OnlyTheNineCharactersOfTheFieldCount) {

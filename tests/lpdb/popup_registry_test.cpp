@@ -8,6 +8,7 @@
 #include "lpdb/lpdb_fixture.h"
 #include "lpdb/page_ops.h"
 #include "lpdb/popup_registry.h"
+#include "shell/message_numbers.h"
 
 namespace lp::test {
 namespace {
@@ -60,7 +61,7 @@ TEST_F(PopupTest, NewPopupTakesANumberAndTheDefaultSize) {
   EXPECT_EQ(db->header().popup_capacity, 1000);
   EXPECT_EQ(get_popup_by_pgnum(*db, ui, 2999), -1);
   PopupRecord out;
-  EXPECT_EQ(read_popup(*db, 1, out), kUnexpected);
+  EXPECT_EQ(read_popup(*db, 1, out), msg::kUnexpectedResult);
 }
 
 TEST_F(PopupTest, AShownPopupHoldsOneReferencePerPage) {
@@ -95,14 +96,14 @@ TEST_F(PopupTest, APopupTakenOffAPageDropsThatPage) {
 TEST_F(PopupTest, AnUnregisteredNumberIs114AndOneHundredReferencesAreTheMost) {
   ASSERT_EQ(open_lesson(*db, context, flags, 0), kOk);
   ASSERT_EQ(open_page_entry(*db, context, 0), kOk);
-  EXPECT_EQ(add_popup_reference(*db, context, ui, 2500), kSourceNumberMissing);
+  EXPECT_EQ(add_popup_reference(*db, context, ui, 2500), msg::kInvalidSourcePageNumber);
   int number = new_popup_number("Busy");
   PopupRecord record = record_of(number);
   record.reference_count = kPopupReferences;
   for (int i = 0; i < kPopupReferences; ++i)
     record.references[static_cast<std::size_t>(i)].page_number = page_number_field(500 + i);
   ASSERT_EQ(db->write_record(record.own_offset, record), kOk);
-  EXPECT_EQ(add_popup_reference(*db, context, ui, number), kUnexpected);
+  EXPECT_EQ(add_popup_reference(*db, context, ui, number), msg::kUnexpectedResult);
 }
 
 TEST_F(PopupTest, DeletingAPopupFreesItsNumberAndSourceAndReusesTheSlot) {
@@ -124,7 +125,7 @@ TEST_F(PopupTest, DeletingAPopupFreesItsNumberAndSourceAndReusesTheSlot) {
   EXPECT_EQ(db->file_size(), size);
   ASSERT_EQ(delete_popup_record(*db, 0), kOk);
   ASSERT_EQ(delete_popup_record(*db, 0), kOk);
-  EXPECT_EQ(delete_popup_record(*db, 0), kUnexpected);
+  EXPECT_EQ(delete_popup_record(*db, 0), msg::kUnexpectedResult);
 }
 
 TEST_F(PopupTest, CopyGivesANewNumberTheSameTitleAndACopyOfTheSource) {

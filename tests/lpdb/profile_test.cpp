@@ -7,6 +7,7 @@
 #include "lpdb/lesson_profile.h"
 #include "lpdb/lpdb_fixture.h"
 #include "lpdb/profile_scales.h"
+#include "shell/message_numbers.h"
 
 namespace lp::test {
 namespace {
@@ -89,8 +90,8 @@ TEST_F(ProfileTest, ScalesAreAddedReadWrittenAndDeletedThroughTheirSlots) {
   EXPECT_EQ(db->header().scale_count, 1);
   ASSERT_EQ(read_profile_scale(*db, 0, out), kOk);
   EXPECT_EQ(out.time_label.str(), "MINUTES");
-  EXPECT_EQ(read_profile_scale(*db, 1, out), kSelectToDelete);
-  EXPECT_EQ(delete_profile_scale(*db, 1), kSelectToDelete);
+  EXPECT_EQ(read_profile_scale(*db, 1, out), msg::kSelectItemToDelete);
+  EXPECT_EQ(delete_profile_scale(*db, 1), msg::kSelectItemToDelete);
 
   // The emptied slot keeps its record's place, which the next add reuses.
   std::int64_t size = db->file_size();
@@ -105,7 +106,7 @@ TEST_F(ProfileTest, FiftyScalesFillTheTable) {
     ASSERT_EQ(add_profile_scale(*db, scale), kOk) << i;
   }
   ProfileScaleRecord one_more = default_profile_scale();
-  EXPECT_EQ(add_profile_scale(*db, one_more), kLessonFull);
+  EXPECT_EQ(add_profile_scale(*db, one_more), msg::kLessonFull);
 }
 
 TEST_F(ProfileTest, LessonProfilePageTakesAPopupNumber) {
@@ -127,7 +128,7 @@ TEST_F(ProfileTest, LessonProfilePageTakesAPopupNumber) {
   EXPECT_EQ(lesson(0).profile_page, 0);
   EXPECT_FALSE(db->popup_bitmap().test(2000));
   EXPECT_FALSE(std::filesystem::exists(source(2000)));
-  EXPECT_EQ(open_lesson_profile(*db, context, flags, 0), kUnexpected);
+  EXPECT_EQ(open_lesson_profile(*db, context, flags, 0), msg::kUnexpectedResult);
 }
 
 TEST_F(ProfileTest, NoPopupRangeGives206) {
@@ -136,9 +137,9 @@ TEST_F(ProfileTest, NoPopupRangeGives206) {
   reopen(changed);
   ASSERT_EQ(create_lesson(0, "Flight"), kOk);
   EXPECT_EQ(attach_lesson_profile(*db, context, flags, ui, 0, ProfileScaleRecord{}),
-            kPopupRangeExhausted);
+            msg::kPopupRangeExhausted);
   EXPECT_EQ(attach_lesson_profile(*db, context, flags, ui, 5, ProfileScaleRecord{}),
-            kLessonMissing);
+            msg::kLessonDoesNotExist);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "page/text_records.h"
 #include "pagefiles/checkpoint_timer.h"
 #include "pagefiles/page_files_fixture.h"
+#include "shell/message_numbers.h"
 
 namespace lp::test {
 namespace {
@@ -146,7 +147,7 @@ TEST_P(CheckpointAnswerTest, QuestionOnOpening) {
       EXPECT_EQ(w().state.PageChanged, 0);
       break;
     case CheckpointAnswer::Cancel:
-      EXPECT_EQ(status, kCheckpointStillExists);
+      EXPECT_EQ(status, msg::kCheckpointStillExists);
       EXPECT_EQ(file_text(checkpoint()), written);
       EXPECT_EQ(file_text(src(1)), saved);
       EXPECT_EQ(steps_on_page(w().main_page), 0);

@@ -5,6 +5,7 @@
 #include "pagefiles/checkpoint.h"
 #include "pagefiles/page_files_fixture.h"
 #include "pagefiles/revision_entry.h"
+#include "shell/message_numbers.h"
 
 namespace lp::test {
 namespace {
@@ -37,7 +38,7 @@ class RevisionTest : public PageFilesTest {
 };
 
 TEST_F(RevisionTest, EmptyTextIsRefused) {
-  EXPECT_EQ(enter_revision_history(w(), state.main_info, ""), kEmptyHistoryText);
+  EXPECT_EQ(enter_revision_history(w(), state.main_info, ""), msg::kEmptyHistoryText);
   EXPECT_TRUE(first_history().user.empty());
   EXPECT_FALSE(state.main_info.history.pending);
 }

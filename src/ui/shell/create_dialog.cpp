@@ -5,14 +5,9 @@
 #include <QVBoxLayout>
 
 #include "shell/boxes.h"
+#include "shell/message_numbers.h"
 
 namespace lp::ui {
-namespace {
-
-constexpr int kEmptyTitle = 203;
-
-}  // namespace
-
 CreateDialog::CreateDialog(UiPort& ui, Options options, QWidget* parent)
     : QDialog(parent),
       ui_(ui),
@@ -50,7 +45,7 @@ CreateDialog::CreateDialog(UiPort& ui, Options options, QWidget* parent)
 
 void CreateDialog::accept() {
   if (title_->text().isEmpty()) {
-    show_error(ui_, kEmptyTitle);
+    show_error(ui_, msg::kEmptyTitle);
     title_->setFocus();
     return;
   }

@@ -14,6 +14,7 @@
 #include "platform/posix_database_locker.h"
 #include "shell/boxes.h"
 #include "shell/init_reader.h"
+#include "shell/message_numbers.h"
 #include "ui/shell/about_box.h"
 #include "ui/shell/checkpoint_clock.h"
 #include "ui/shell/commands.h"
@@ -27,12 +28,6 @@
 #include "ui/shell/user_name_box.h"
 
 namespace lp::ui {
-namespace {
-
-constexpr StatusWord kWindowNotCreated = 37;
-
-}  // namespace
-
 EditorApplication::EditorApplication()
     : qtDialogs_(ui_), dialogs_(&qtDialogs_), locker_(std::make_unique<PosixDatabaseLocker>()) {}
 
@@ -53,8 +48,8 @@ StatusWord EditorApplication::initApplication(const QString& commandLine) {
 
   window_ = createMainWindow(trim_main_menu(ws_->settings), metrics_.titleUnit);
   if (!window_) {
-    show_error(ui_, kWindowNotCreated);
-    return kWindowNotCreated;
+    show_error(ui_, msg::kOutOfMemory);
+    return msg::kOutOfMemory;
   }
   window_->setFixedSize(metrics_.screen.width, metrics_.screen.height);
   window_->move(0, 0);

@@ -7,6 +7,7 @@
 #include "pagefiles/page_lifecycle.h"
 #include "pagefiles/update_all.h"
 #include "shell/boxes.h"
+#include "shell/message_numbers.h"
 #include "ui/shell/checkpoint_clock.h"
 #include "ui/shell/close_flow.h"
 #include "ui/shell/commands.h"
@@ -17,13 +18,6 @@
 
 namespace lp::ui {
 namespace {
-
-constexpr StatusWord kSelectSlotToCreate = 5;
-constexpr StatusWord kNoFreePageNumber = 13;
-constexpr StatusWord kClipboardNotLesson = 15;
-constexpr StatusWord kSelectToCopy = 38;
-constexpr StatusWord kSelectToDelete = 40;
-constexpr StatusWord kSelectToModify = 41;
 
 std::int16_t arg(int value) {
   return static_cast<std::int16_t>(value);
@@ -127,14 +121,14 @@ void LessonIndexScreen::updateMenuState() {
 
 void LessonIndexScreen::createLesson(bool paste) {
   int slot = selectedRow();
-  if (slot < 0) return showError(kSelectSlotToCreate);
+  if (slot < 0) return showError(msg::kSelectSlotToCreate);
   if (slotInUse(slot)) return showFreeText("Slot not empty, select empty slot to create");
   if (paste && ws_.lesson.clipboard.kind != clip_kind::kLesson) {
-    return showError(kClipboardNotLesson);
+    return showError(msg::kClipboardItemNotValid);
   }
   if (ws_.settings.USE_FREEPAGE &&
       allocate_page_number(ws_.lpdb, ws_.ui, ws_.state.flags, true) < 0) {
-    return showError(kNoFreePageNumber);
+    return showError(msg::kNoMoreFreePages);
   }
   CreateDialog::Options options;
   options.titleLimit = titleLimit();
@@ -180,7 +174,7 @@ bool LessonIndexScreen::makeFirstPage(int slot, LessonEntry& entry) {
 
 void LessonIndexScreen::removeLesson(bool cut) {
   int slot = selectedRow();
-  if (slot < 0) return showError(kSelectToDelete);
+  if (slot < 0) return showError(msg::kSelectItemToDelete);
   LessonEntry entry;
   if (!slotInUse(slot, &entry)) return showFreeText("Can not perform operation on empty lesson");
   if (!cut && !dialogs_.askYesNo(QStringLiteral("Delete lesson"),
@@ -201,7 +195,7 @@ void LessonIndexScreen::removeLesson(bool cut) {
 
 void LessonIndexScreen::copyLesson() {
   int slot = selectedRow();
-  if (slot < 0) return showError(kSelectToCopy);
+  if (slot < 0) return showError(msg::kSelectItemToCopy);
   StatusWord status = dispatch(ws_, action::kCopy, object_kind::kLesson, arg(slot));
   if (status != kOk) return showError(status);
   showClipboardInPaste();
@@ -209,7 +203,7 @@ void LessonIndexScreen::copyLesson() {
 
 void LessonIndexScreen::openLesson(PageOpening how) {
   int slot = selectedRow();
-  if (slot < 0) return showError(kSelectToModify);
+  if (slot < 0) return showError(msg::kSelectItemToModify);
   LessonEntry entry;
   StatusWord status = dispatch(ws_, action::kGet, object_kind::kLesson, arg(slot), &entry);
   if (status != kOk) return showError(status);
@@ -259,7 +253,7 @@ void LessonIndexScreen::updateAll() {
 
 void LessonIndexScreen::changePassword() {
   int slot = selectedRow();
-  if (slot < 0) return showError(kSelectToModify);
+  if (slot < 0) return showError(msg::kSelectItemToModify);
   LessonEntry entry;
   if (!slotInUse(slot, &entry)) return showFreeText("Can not perform operation on empty lesson");
   bool isProtected = (entry.flags & lesson_flag::kProtected) != 0;

@@ -5,13 +5,11 @@
 #include <QHBoxLayout>
 
 #include "shell/boxes.h"
+#include "shell/message_numbers.h"
 #include "ui/shell/latin1.h"
 
 namespace lp::ui {
 namespace {
-
-constexpr StatusWord kPasswordsDiffer = 62;
-constexpr StatusWord kPasswordEmpty = 116;
 
 QLineEdit* password_field(QWidget* parent, const char* name) {
   auto* field = new QLineEdit(parent);
@@ -78,14 +76,14 @@ void LessonPasswordDialog::accept() {
   if (r.action != Action::Remove) {
     StatusWord refused = kOk;
     if (r.password.empty()) {
-      refused = kPasswordEmpty;
+      refused = msg::kEmptyPassword;
     } else if (new_->text() != verify_->text()) {
-      refused = kPasswordsDiffer;
+      refused = msg::kPasswordsNotSame;
     }
     if (refused != kOk) {
       show_error(ui_, refused);
       verify_->clear();
-      (refused == kPasswordEmpty ? new_ : verify_)->setFocus();
+      (refused == msg::kEmptyPassword ? new_ : verify_)->setFocus();
       return;
     }
   }

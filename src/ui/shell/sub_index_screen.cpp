@@ -4,6 +4,7 @@
 #include "page/dispatch.h"
 #include "page/workspace.h"
 #include "shell/boxes.h"
+#include "shell/message_numbers.h"
 #include "ui/shell/checkpoint_clock.h"
 #include "ui/shell/close_flow.h"
 #include "ui/shell/commands.h"
@@ -14,12 +15,6 @@
 
 namespace lp::ui {
 namespace {
-
-constexpr StatusWord kSelectSlotToCreate = 5;
-constexpr StatusWord kNoFreePageNumber = 13;
-constexpr StatusWord kSelectToCopy = 38;
-constexpr StatusWord kSelectToDelete = 40;
-constexpr StatusWord kSelectToModify = 41;
 
 std::int16_t arg(int value) {
   return static_cast<std::int16_t>(value);
@@ -132,7 +127,7 @@ void SubIndexScreen::updateMenuState() {
 
 void SubIndexScreen::createPage(bool paste) {
   int position = selectedRow();
-  if (position < 0) return showError(kSelectSlotToCreate);
+  if (position < 0) return showError(msg::kSelectSlotToCreate);
   if (position < pageCount()) {
     return showFreeText("Can not perform operation on existing lesson");
   }
@@ -141,7 +136,7 @@ void SubIndexScreen::createPage(bool paste) {
     status = dispatch(ws_, action::kPaste, object_kind::kLessonPage, arg(position));
   } else {
     if (allocate_page_number(ws_.lpdb, ws_.ui, ws_.state.flags, true) < 0) {
-      return showError(kNoFreePageNumber);
+      return showError(msg::kNoMoreFreePages);
     }
     CreateDialog::Options options;
     options.titleLimit = titleLimit();
@@ -159,7 +154,7 @@ void SubIndexScreen::createPage(bool paste) {
 
 void SubIndexScreen::removePage(bool cut) {
   int position = selectedRow();
-  if (position < 0) return showError(kSelectToDelete);
+  if (position < 0) return showError(msg::kSelectItemToDelete);
   if (position >= pageCount()) return showFreeText("Can not perform operation on empty slot");
   if (!cut && !dialogs_.askYesNo(QStringLiteral("Delete lesson page"),
                                  QStringLiteral("Are you sure you want to delete?"))) {
@@ -175,7 +170,7 @@ void SubIndexScreen::removePage(bool cut) {
 
 void SubIndexScreen::copyPage() {
   int position = selectedRow();
-  if (position < 0 || position >= pageCount()) return showError(kSelectToCopy);
+  if (position < 0 || position >= pageCount()) return showError(msg::kSelectItemToCopy);
   StatusWord status = dispatch(ws_, action::kCopy, object_kind::kLessonPage, arg(position));
   if (status != kOk) return showError(status);
   showClipboardInPaste();
@@ -183,7 +178,7 @@ void SubIndexScreen::copyPage() {
 
 void SubIndexScreen::openPage(PageOpening how) {
   int position = selectedRow();
-  if (position < 0) return showError(kSelectToModify);
+  if (position < 0) return showError(msg::kSelectItemToModify);
   std::string stamp = title_of_row(window_.list()->rowText(position));
   StatusWord status =
       dispatch(ws_, action::kModify, object_kind::kLessonPage, arg(position), &stamp);
