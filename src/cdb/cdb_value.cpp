@@ -4,12 +4,13 @@
 #include "cdb/number_text.h"
 #include "cdb/time_text.h"
 #include "shell/boxes.h"
+#include "shell/message_numbers.h"
 
 namespace lp {
 
 void show_refusal(UiPort& ui, const Refusal& refusal) {
-  if (refusal.number == 0) {
-    show_error(ui, 0, refusal.text);
+  if (refusal.number == msg::kDetailOnly) {
+    show_error(ui, msg::kDetailOnly, refusal.text);
   } else {
     show_error(ui, refusal.number);
   }

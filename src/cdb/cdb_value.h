@@ -7,6 +7,7 @@
 
 #include "cdb/data_type.h"
 #include "shell/init_settings.h"
+#include "shell/message_numbers.h"
 #include "shell/ui_port.h"
 
 namespace lp {
@@ -30,11 +31,11 @@ struct Refusal {
   bool operator==(const Refusal&) const = default;
 };
 
-inline constexpr Refusal kOutOfRange{52, {}};
-inline constexpr Refusal kLongitudeFormat{70, {}};
-inline constexpr Refusal kLatitudeFormat{71, {}};
-inline constexpr Refusal kTimeFormat{0, "Time must be of format HH:MM:SS or HH:MM"};
-inline constexpr Refusal kOctalInput{0, "invalid input for octal field"};
+inline constexpr Refusal kOutOfRange{msg::kInputOutOfRange, {}};
+inline constexpr Refusal kLongitudeFormat{msg::kLongitudeFormat, {}};
+inline constexpr Refusal kLatitudeFormat{msg::kLatitudeFormat, {}};
+inline constexpr Refusal kTimeFormat{msg::kDetailOnly, "Time must be of format HH:MM:SS or HH:MM"};
+inline constexpr Refusal kOctalInput{msg::kDetailOnly, "invalid input for octal field"};
 
 // The error box of a refusal.
 void show_refusal(UiPort& ui, const Refusal& refusal);

@@ -4,6 +4,7 @@
 #include "frdb/frdb_parse.h"
 #include "frdb/node_statements.h"
 #include "frdb/object_reference.h"
+#include "shell/message_numbers.h"
 
 namespace lp {
 namespace {
@@ -86,7 +87,7 @@ void read_menu_statement(FrdbLoad& load, FrdbLexer& lexer, CatalogEntry& menu) {
 
 StatusWord read_catsel_lib(FrdbLoad& load, const std::string& path) {
   FrdbLexer lexer(load.ui);
-  if (!lexer.open(path)) return 101;
+  if (!lexer.open(path)) return msg::kInitCdbLabelFailed;
   while (lexer.token() != T::EndOfFile) {
     if (frdb_accept(lexer, T::Slash)) {
       read_menu_statement(load, lexer, load.catalog.new_entry(EntryKind::MENU));

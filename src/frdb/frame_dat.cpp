@@ -5,6 +5,7 @@
 #include "frdb/node_statements.h"
 #include "frdb/object_reference.h"
 #include "shell/boxes.h"
+#include "shell/message_numbers.h"
 
 namespace lp {
 namespace {
@@ -58,7 +59,7 @@ FrameStep read_frame_node(FrdbLoad& load, FrdbLexer& lexer, FrameBody& frame) {
     case T::OBJECT:
       return read_frame_reference(load, lexer, frame, criteria);
     case T::START_MENU:
-      show_error(load.ui, 0, "MENU category is not valid in frame.dat");
+      show_error(load.ui, msg::kDetailOnly, "MENU category is not valid in frame.dat");
       return FrameStep::Fatal;
     default:
       return FrameStep::Skipped;
@@ -78,9 +79,9 @@ void read_ctime_header(FrdbLexer& lexer) {
 StatusWord read_frame_dat(FrdbLoad& load, const std::string& path) {
   FrdbLexer lexer(load.ui);
   if (!lexer.open(path)) {
-    show_error(load.ui, 0, "cannot open file ");
-    show_error(load.ui, 0, path);
-    return 101;
+    show_error(load.ui, msg::kDetailOnly, "cannot open file ");
+    show_error(load.ui, msg::kDetailOnly, path);
+    return msg::kInitCdbLabelFailed;
   }
   read_ctime_header(lexer);
   while (lexer.token() != T::EndOfFile) {
@@ -95,7 +96,7 @@ StatusWord read_frame_dat(FrdbLoad& load, const std::string& path) {
     register_frame(load, frame);
     FrameEnd end =
         read_frame_body(load, lexer, frame, [&] { return read_frame_node(load, lexer, body); });
-    if (end == FrameEnd::Fatal) return 102;
+    if (end == FrameEnd::Fatal) return msg::kInvalidParserNodeType;
   }
   return 0;
 }

@@ -4,6 +4,7 @@
 
 #include "frdb/frdb_files.h"
 #include "shell/boxes.h"
+#include "shell/message_numbers.h"
 
 namespace lp {
 namespace {
@@ -65,7 +66,7 @@ bool check_frame_size(FrdbLoad& load, const CatalogEntry& frame) {
   if (body.nodes.size() <= kMaxFrameNodes) return true;
   std::string text = "Max number of nodes exceeded in frame: ";
   text += body.TEXT.view();
-  show_error(load.ui, 0, text);
+  show_error(load.ui, msg::kDetailOnly, text);
   return false;
 }
 

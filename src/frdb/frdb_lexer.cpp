@@ -6,6 +6,7 @@
 
 #include "cdb/number_text.h"
 #include "shell/boxes.h"
+#include "shell/message_numbers.h"
 
 namespace lp {
 namespace {
@@ -220,7 +221,7 @@ void FrdbLexer::report(std::string_view message) {
   text += " (line ";
   text += std::to_string(line_);
   text += ')';
-  show_error(ui_, 0, text);
+  show_error(ui_, msg::kDetailOnly, text);
 }
 
 }  // namespace lp

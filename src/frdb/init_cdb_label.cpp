@@ -34,7 +34,7 @@ StatusWord init_cdb_label(CdbCatalog& catalog, const InitSettings& settings, UiP
   show_parsing(ui, "frame.dat");
   StatusWord status = read_frame_dat(load, directory + "frame.dat");
   if (status == 0 && catalog.unresolved_references > 0) {
-    show_error(ui, 0, "FRDB: References to Non-existant Objects found");
+    show_error(ui, msg::kDetailOnly, "FRDB: References to Non-existant Objects found");
   }
   return status;
 }

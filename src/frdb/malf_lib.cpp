@@ -3,6 +3,7 @@
 #include "frdb/frame_reading.h"
 #include "frdb/frdb_files.h"
 #include "frdb/limit_conversion.h"
+#include "shell/message_numbers.h"
 
 namespace lp {
 namespace {
@@ -133,7 +134,7 @@ FrameStep read_malfunction(FrdbLoad& load, FrdbLexer& lexer, FrameBody& frame) {
 
 StatusWord read_malf_lib(FrdbLoad& load, const std::string& path) {
   FrdbLexer lexer(load.ui);
-  if (!lexer.open(path)) return 101;
+  if (!lexer.open(path)) return msg::kInitCdbLabelFailed;
   while (lexer.token() != T::EndOfFile) {
     if (!frdb_accept(lexer, T::Slash)) {
       lexer.next_token();
@@ -148,7 +149,7 @@ StatusWord read_malf_lib(FrdbLoad& load, const std::string& path) {
     FrameEnd end = read_frame_body(load, lexer, frame, [&] {
       return lexer.token() == T::MALF ? read_malfunction(load, lexer, body) : FrameStep::Skipped;
     });
-    if (end == FrameEnd::Fatal) return 102;
+    if (end == FrameEnd::Fatal) return msg::kInvalidParserNodeType;
     if (end == FrameEnd::StopFile) break;
   }
   return 0;

@@ -4,6 +4,7 @@
 
 #include "frdb/cdb_catalog.h"
 #include "shell/boxes.h"
+#include "shell/message_numbers.h"
 
 namespace lp {
 
@@ -31,7 +32,7 @@ PanelNumbering number_panel_frames(CdbCatalog& catalog, UiPort& ui) {
   PanelTable& table = catalog.panels;
   if (table.numbered()) return {kPanelNumberingOk, table.numbered_count()};
   if (catalog.InitFrame == nullptr) {
-    show_error(ui, 0, "Init Frame is missing");
+    show_error(ui, msg::kDetailOnly, "Init Frame is missing");
     return {kPanelNumberingOk, 0};
   }
   int count = 0;

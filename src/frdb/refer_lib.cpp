@@ -2,12 +2,13 @@
 #include "frdb/frdb_files.h"
 #include "frdb/frdb_parse.h"
 #include "frdb/node_statements.h"
+#include "shell/message_numbers.h"
 
 namespace lp {
 
 StatusWord read_refer_lib(FrdbLoad& load, const std::string& path) {
   FrdbLexer lexer(load.ui);
-  if (!lexer.open(path)) return 101;
+  if (!lexer.open(path)) return msg::kInitCdbLabelFailed;
   while (lexer.token() != FrdbToken::EndOfFile) {
     if (!frdb_accept(lexer, FrdbToken::Slash)) {
       lexer.next_token();

@@ -4,6 +4,7 @@
 #include "lpdb/lesson_ops.h"
 #include "lpdb/lpdb.h"
 #include "shell/boxes.h"
+#include "shell/message_numbers.h"
 #include "source/source_format.h"
 
 namespace lp {
@@ -39,8 +40,8 @@ StatusWord write_directory_listing(Lpdb& db, UiPort& ui, const std::string& path
                                    const std::tm& moment) {
   ListingFile file(path);
   if (!file.is_open() || !file.write(directory_text(db, moment))) {
-    show_error(ui, 4, path);
-    return 4;
+    show_error(ui, msg::kErrorOpeningFile, path);
+    return msg::kErrorOpeningFile;
   }
   return kOk;
 }

@@ -7,6 +7,7 @@
 #include "lpdb/lesson_ops.h"
 #include "page/dispatch.h"
 #include "page/workspace.h"
+#include "shell/message_numbers.h"
 #include "source/source_format.h"
 
 namespace lp {
@@ -45,7 +46,7 @@ std::string lesson_history(Workspace& ws, int number, StatusWord& status) {
 StatusWord write_history_listing(Workspace& ws, const std::string& path,
                                  std::optional<int> lesson) {
   ListingFile file(path);
-  if (!file.is_open()) return 4;
+  if (!file.is_open()) return msg::kErrorOpeningFile;
   std::vector<int> numbers;
   if (lesson) {
     numbers.push_back(*lesson);
@@ -56,7 +57,7 @@ StatusWord write_history_listing(Workspace& ws, const std::string& path,
   std::string text;
   for (int number : numbers) text += lesson_history(ws, number, status);
   ws.lpdb.history().close_history();
-  if (!file.write(text)) return 4;
+  if (!file.write(text)) return msg::kErrorOpeningFile;
   return status;
 }
 

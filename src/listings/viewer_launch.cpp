@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "shell/boxes.h"
+#include "shell/message_numbers.h"
 
 namespace lp {
 namespace {
@@ -44,7 +45,7 @@ std::vector<std::string> print_list_command(const std::string& list, int copies)
 
 bool start_viewer(UiPort& ui, const std::vector<std::string>& args) {
   if (ui.start_viewer(args)) return true;
-  show_error(ui, 120, "view.exe is not installed");
+  show_error(ui, msg::kFileNotFound, "view.exe is not installed");
   return false;
 }
 
@@ -65,7 +66,7 @@ void PrintList::begin() {
   close();
   paths_.clear();
   list_ = create_list_file(list_path_);
-  if (list_ == nullptr) show_error(ui_, 4, list_path_);
+  if (list_ == nullptr) show_error(ui_, msg::kErrorOpeningFile, list_path_);
 }
 
 void PrintList::add(const std::string& path) {

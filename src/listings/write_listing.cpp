@@ -5,6 +5,7 @@
 #include "listings/page_preview.h"
 #include "page/dispatch.h"
 #include "page/workspace.h"
+#include "shell/message_numbers.h"
 #include "source/source_format.h"
 
 namespace lp {
@@ -20,7 +21,7 @@ StatusWord open_page(Workspace& ws, int position) {
 
 StatusWord write_text(const std::string& path, const std::string& text) {
   ListingFile file(path);
-  return file.is_open() && file.write(text) ? kOk : StatusWord{4};
+  return file.is_open() && file.write(text) ? kOk : msg::kErrorOpeningFile;
 }
 
 StatusWord write_page_listing(Workspace& ws, int position, int flags, std::string& path,
@@ -37,7 +38,7 @@ StatusWord write_lesson_listing(Workspace& ws, int lesson, int flags, std::strin
   if (status != kOk) return status;
   path = lesson_listing_path(ws.settings, lesson);
   ListingFile file(path);
-  if (!file.is_open()) return 4;
+  if (!file.is_open()) return msg::kErrorOpeningFile;
   std::string text;
   int pages = std::clamp<int>(ws.lesson.lesson.page_count, 0, kPagesPerLesson);
   for (int position = 0; position < pages; ++position) {
@@ -49,7 +50,7 @@ StatusWord write_lesson_listing(Workspace& ws, int lesson, int flags, std::strin
     if (!text.empty()) text += kFormFeed;
     text += page_section(ws, flags, moment);
   }
-  if (!file.write(text)) return 4;
+  if (!file.write(text)) return msg::kErrorOpeningFile;
   return status;
 }
 

@@ -18,7 +18,8 @@ StatusWord take_lock(Lpdb& db, UiPort& ui, const InitSettings& settings) {
       db.hold_lock(std::move(held));
       return kOk;
     case LockResult::InUse:
-      show_error(ui, 0, "lpdb.dat is in use by another program: " + lpdb_path(settings));
+      show_error(ui, msg::kDetailOnly,
+                 "lpdb.dat is in use by another program: " + lpdb_path(settings));
       return msg::kErrorOpeningFile;
     case LockResult::Failed:
       break;

@@ -70,7 +70,7 @@ int search_bitmap(PageBitmap& bitmap, UiPort& ui, const Search& search, bool tes
       if (!used && number <= search.limit && in_ranges(*search.ranges, search.range_count, number))
         return test_only ? number : take(number);
       if (!test_only && number > search.limit && search.limit_warning != nullptr) {
-        show_warning(ui, 0, search.limit_warning);
+        show_warning(ui, msg::kDetailOnly, search.limit_warning);
         return -1;
       }
     }

@@ -85,7 +85,7 @@ StatusWord paste_step(Workspace& ws, ChangeReport& report) {
     show_message(ws.ui, "Can not paste, incompatible type");
     return kOk;
   }
-  if (!ws.clip.box || !ws.clip.box->exercise) return 15;
+  if (!ws.clip.box || !ws.clip.box->exercise) return msg::kClipboardItemNotValid;
   std::unique_ptr<TEXTBOX> copy = copy_exercise(*ws.clip.box->exercise);
   place_at_cursor(ws, *copy);
   unmark_current(ws, report);
@@ -98,7 +98,7 @@ StatusWord paste_step(Workspace& ws, ChangeReport& report) {
 
 StatusWord paste_box(Workspace& ws, ChangeReport& report) {
   std::unique_ptr<TEXTBOX> copy = copy_held_box(ws);
-  if (!copy) return 15;
+  if (!copy) return msg::kClipboardItemNotValid;
   place_at_cursor(ws, *copy);
   unmark_current(ws, report);
   TEXTBOX* raw = copy.get();
@@ -121,7 +121,7 @@ StatusWord paste_box(Workspace& ws, ChangeReport& report) {
 StatusWord delete_current_box(Workspace& ws, ChangeReport& report) {
   PageRecord& page = ws.page();
   TEXTBOX* box = page.context.current_box;
-  if (!box) return 40;
+  if (!box) return msg::kSelectItemToDelete;
   bool delete_file = box->mark == box_mark::kDeletePopup;
   if (!popup_lists_have_room(page, *box, delete_file)) return msg::kMaxAreaReached;
   std::unique_ptr<TEXTBOX> taken = take_off_page(ws, *box, report);
@@ -137,7 +137,7 @@ StatusWord delete_current_box(Workspace& ws, ChangeReport& report) {
 StatusWord cut_current_box(Workspace& ws, ChangeReport& report) {
   PageRecord& page = ws.page();
   TEXTBOX* box = page.context.current_box;
-  if (!box) return 39;
+  if (!box) return msg::kSelectItemToCut;
   if (!popup_lists_have_room(page, *box, false)) return msg::kMaxAreaReached;
   std::unique_ptr<TEXTBOX> taken = take_off_page(ws, *box, report);
   forget_box(ws.redraw, report, taken.get());
@@ -153,7 +153,7 @@ StatusWord cut_current_box(Workspace& ws, ChangeReport& report) {
 
 StatusWord copy_current_box(Workspace& ws) {
   const TEXTBOX* box = ws.page().context.current_box;
-  if (!box) return 38;
+  if (!box) return msg::kSelectItemToCopy;
   std::unique_ptr<TEXTBOX> copy;
   if (box->kind == object_kind::kPopupLink) {
     copy = copy_popup_box(*box);
@@ -167,7 +167,7 @@ StatusWord copy_current_box(Workspace& ws) {
 }
 
 StatusWord paste_clipboard(Workspace& ws, ChangeReport& report) {
-  if (clipboard_empty(ws)) return 16;
+  if (clipboard_empty(ws)) return msg::kClipboardEmpty;
   if (held_kind(ws) == object_kind::kExercise) return paste_step(ws, report);
   return paste_box(ws, report);
 }

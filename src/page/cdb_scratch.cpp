@@ -3,13 +3,15 @@
 #include <fstream>
 #include <system_error>
 
+#include "shell/message_numbers.h"
+
 namespace lp {
 
 StatusWord CdbScratchFile::create(const std::filesystem::path& directory) {
   remove();
   std::filesystem::path path = directory / "cdb.tmp";
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  if (!file) return 4;
+  if (!file) return msg::kErrorOpeningFile;
   file.close();
   std::error_code error;
   std::filesystem::permissions(

@@ -5,6 +5,7 @@
 #include "page/text_grid.h"
 #include "page/workspace.h"
 #include "shell/boxes.h"
+#include "shell/message_numbers.h"
 
 namespace lp {
 namespace {
@@ -85,10 +86,10 @@ StatusWord create_step(Workspace& ws, int request, ChangeReport& report) {
   std::unique_ptr<TEXTBOX> box = new_step_box(ws, request);
   // Only a profile page moves a step back onto the page later.
   bool placed_later = auto_placement(ws) && page_kind(ws) == PageKind::Profile;
-  if (box->row + box->height >= page.view.page_rows && !placed_later) return 89;
+  if (box->row + box->height >= page.view.page_rows && !placed_later) return msg::kMaxRowsExceeded;
   if (overlaps_any(ws, *box)) {
-    if (!auto_placement(ws)) return 82;
-    show_error(ws.ui, 82);
+    if (!auto_placement(ws)) return msg::kTextOverlapped;
+    show_error(ws.ui, msg::kTextOverlapped);
   }
   auto step = new_exercise();
   step->kind = kind_for(ws, request);
@@ -111,7 +112,7 @@ StatusWord create_plain_box(Workspace& ws, std::unique_ptr<TEXTBOX> box, ChangeR
   box->row = to16(page.view.absolute_y());
   box->width = box->left->width;
   box->height = box->left->last_line;
-  if (overlaps_any(ws, *box)) return 82;
+  if (overlaps_any(ws, *box)) return msg::kTextOverlapped;
   unmark_current(ws, report);
   TEXTBOX* raw = box.get();
   insert_box(ws, std::move(box), &report);
@@ -153,7 +154,7 @@ StatusWord create_object(Workspace& ws, int request, ChangeReport& report) {
     case create_request::kPopup:
       return create_popup(ws, report);
     default:
-      return 87;
+      return msg::kUnexpectedResult;
   }
 }
 

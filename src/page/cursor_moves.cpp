@@ -4,6 +4,7 @@
 #include "page/text_grid.h"
 #include "page/workspace.h"
 #include "shell/boxes.h"
+#include "shell/message_numbers.h"
 
 namespace lp {
 namespace {
@@ -118,7 +119,8 @@ StatusWord down(Workspace& ws, ChangeReport& report) {
 void report_overlaps(Workspace& ws, const TEXTBOX& previous) {
   if (ws.state.flags & editor_flag::kProfileStepPlacement) return;
   for (const TEXTBOX& other : boxes_of(ws.page())) {
-    if (&other != &previous && boxes_overlap(ws, &other, &previous)) show_error(ws.ui, 82);
+    if (&other != &previous && boxes_overlap(ws, &other, &previous))
+      show_error(ws.ui, msg::kTextOverlapped);
   }
 }
 

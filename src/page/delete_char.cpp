@@ -3,6 +3,7 @@
 #include "page/text_edit.h"
 #include "page/text_grid.h"
 #include "page/workspace.h"
+#include "shell/message_numbers.h"
 
 namespace lp {
 namespace {
@@ -28,9 +29,9 @@ StatusWord delete_char(Workspace& ws, ChangeReport& report) {
   TEXTBOX& box = *context.current_box;
   if (!context.cursor_line) locate_cursor_line(ws, box);
   TEXTLINE* line = context.cursor_line;
-  if (!line || (line->flags & kLineProtected)) return 58;
+  if (!line || (line->flags & kLineProtected)) return msg::kItemProtected;
   TEXTAREA& area = *context.cursor_area;
-  if (area.protection && !sim_touch(ws)) return 58;
+  if (area.protection && !sim_touch(ws)) return msg::kItemProtected;
   if (context.cursor_column < line->length) remove_at(*line, context.cursor_column);
   queue_box(ws, box, &report);
   if (longest_line(area) >= area.width) return kOk;

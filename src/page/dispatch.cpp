@@ -6,6 +6,7 @@
 #include "page/dispatch_handlers.h"
 #include "page/workspace.h"
 #include "shell/boxes.h"
+#include "shell/message_numbers.h"
 
 namespace lp {
 namespace {
@@ -120,7 +121,7 @@ const Pair* find_pair(ObjectKind object, ActionCode action) {
 
 StatusWord run_pair(Workspace& ws, const Pair& pair, std::int16_t argument,
                     DispatchRecord& record) {
-  if (pair.ready && !pair.ready(ws)) return 3;
+  if (pair.ready && !pair.ready(ws)) return msg::kInvalidActionCode;
   std::int16_t& changed = ws.state.PageChanged;
   if (pair.changed == C::SetBefore) changed = 1;
   if (pair.changed == C::ClearBefore) changed = 0;
@@ -132,10 +133,10 @@ StatusWord run_pair(Workspace& ws, const Pair& pair, std::int16_t argument,
 
 StatusWord route(Workspace& ws, ActionCode action, ObjectKind object, std::int16_t argument,
                  DispatchRecord& record) {
-  if (!known_object(object)) return 1;
+  if (!known_object(object)) return msg::kInvalidObject;
   if (object == ok::kMessage) return write_listing(ws, action, argument, record);
   const Pair* pair = find_pair(object, action);
-  if (!pair) return 3;
+  if (!pair) return msg::kInvalidActionCode;
   return run_pair(ws, *pair, argument, record);
 }
 
@@ -148,8 +149,8 @@ StatusWord dispatch(Workspace& ws, ActionCode action, ObjectKind object, std::in
   } catch (const std::bad_alloc&) {
     // The page model is built of owned records, so nothing leaks and the
     // page stays consistent up to the record that could not be made.
-    show_error(ws.ui, 37);
-    return 37;
+    show_error(ws.ui, msg::kOutOfMemory);
+    return msg::kOutOfMemory;
   }
 }
 

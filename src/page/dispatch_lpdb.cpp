@@ -195,7 +195,7 @@ StatusWord profile_update(Workspace& ws, ObjectKind, std::int16_t, DispatchRecor
 
 StatusWord write_listing(Workspace& ws, ActionCode number, std::int16_t flags,
                          DispatchRecord& record) {
-  if (!ws.hooks.write_listing) return 3;
+  if (!ws.hooks.write_listing) return msg::kInvalidActionCode;
   std::string* path = record_as<std::string>(record);
   if (!path) return msg::kUnexpectedResult;
   return ws.hooks.write_listing(ws, static_cast<std::int16_t>(number), flags, *path);

@@ -8,6 +8,7 @@
 #include "page/text_grid.h"
 #include "page/workspace.h"
 #include "shell/boxes.h"
+#include "shell/message_numbers.h"
 
 namespace lp {
 namespace {
@@ -109,8 +110,8 @@ std::vector<std::string> split_dialog_text(std::string_view text) {
 StatusWord modify_current_box(Workspace& ws, ChangeReport& report) {
   PageRecord& page = ws.page();
   TEXTBOX* box = page.context.current_box;
-  if (!box) return 11;
-  if (!box->exercise) return 41;
+  if (!box) return msg::kLessonDoesNotExist;
+  if (!box->exercise) return msg::kSelectItemToModify;
   mark_box(ws, *box, box_mark::kStepEdit, &report);
   page.step_list.edit_step = box->exercise.get();
   page.step_list.current_slot = 0;
@@ -121,7 +122,7 @@ StatusWord modify_current_box(Workspace& ws, ChangeReport& report) {
 StatusWord place_step(Workspace& ws, ChangeReport& report) {
   PageRecord& page = ws.page();
   EXERCISE* step = page.step_list.edit_step;
-  if (!step || !step->box) return 11;
+  if (!step || !step->box) return msg::kLessonDoesNotExist;
   TEXTBOX& box = *step->box;
   if (empty_new_step(ws, *step)) {
     if (!auto_placement(ws)) return kOk;
@@ -148,7 +149,7 @@ StatusWord place_step(Workspace& ws, ChangeReport& report) {
 
 StatusWord cycle_step_kind(Workspace& ws, ChangeReport& report) {
   EXERCISE* step = ws.page().step_list.edit_step;
-  if (!step || !step->box) return 11;
+  if (!step || !step->box) return msg::kLessonDoesNotExist;
   // A button's left area holds its text, not a marker.
   if (step->kind == step_kind::kButton) return kOk;
   step->kind = to8((step->kind + 1) % 3);

@@ -1,6 +1,7 @@
 #include "page/text_edit.h"
 #include "page/text_grid.h"
 #include "page/workspace.h"
+#include "shell/message_numbers.h"
 
 namespace lp {
 namespace {
@@ -43,7 +44,8 @@ StatusWord backspace(Workspace& ws, ChangeReport& report) {
   TEXTBOX& box = *context.current_box;
   if (view.absolute_x() < box.col) return kOk;
   if (!context.cursor_line) locate_cursor_line(ws, box);
-  if (!context.cursor_line || (context.cursor_line->flags & kLineProtected)) return 58;
+  if (!context.cursor_line || (context.cursor_line->flags & kLineProtected))
+    return msg::kItemProtected;
   if (context.cursor_column == 0) return join_line(ws, report);
   --context.cursor_column;
   --view.cursor_x;
@@ -60,10 +62,11 @@ bool reserved_character(const Workspace& ws, char character) {
 StatusWord handle_text_key(Workspace& ws, int character, ChangeReport& report) {
   clear_counts(report);
   const TEXTBOX* box = ws.page().context.current_box;
-  if (character != key::kTab && box && box->kind == object_kind::kTimeCountdown) return 58;
+  if (character != key::kTab && box && box->kind == object_kind::kTimeCountdown)
+    return msg::kItemProtected;
   if (printable(character)) {
     auto c = static_cast<char>(character);
-    if (reserved_character(ws, c)) return 85;
+    if (reserved_character(ws, c)) return msg::kReservedCharacter;
     return insert_char(ws, c, report);
   }
   switch (character) {

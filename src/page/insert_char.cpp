@@ -5,6 +5,7 @@
 #include "page/text_grid.h"
 #include "page/workspace.h"
 #include "shell/boxes.h"
+#include "shell/message_numbers.h"
 
 namespace lp {
 namespace {
@@ -26,7 +27,8 @@ StatusWord open_text_box(Workspace& ws, ChangeReport& report) {
   box->left->width = 1;
   box->left->lines = new_text_line();
   for (const TEXTBOX& other : boxes_of(page)) {
-    if (other.row <= box->row && boxes_overlap(ws, box.get(), &other)) return 88;
+    if (other.row <= box->row && boxes_overlap(ws, box.get(), &other))
+      return msg::kMarkerOverlapped;
   }
   TEXTBOX* raw = box.get();
   insert_box(ws, std::move(box), &report);
@@ -89,7 +91,7 @@ StatusWord insert_char(Workspace& ws, char character, ChangeReport& report) {
   TEXTLINE* line = context.cursor_line;
   if (!line || (line->flags & kLineProtected)) {
     beep(ws.ui);
-    return 58;
+    return msg::kItemProtected;
   }
   TEXTAREA& area = *context.cursor_area;
   bool insert = !typeover(ws);
@@ -98,7 +100,7 @@ StatusWord insert_char(Workspace& ws, char character, ChangeReport& report) {
     return kOk;
   }
   queue_box(ws, box, &report);
-  if (area.protection && !sim_touch(ws)) return 58;
+  if (area.protection && !sim_touch(ws)) return msg::kItemProtected;
   int column = context.cursor_column;
   // The line keeps room for its terminator whatever the mode.
   if ((insert && line->length >= kLineCapacity) || column >= kLineCapacity) {

@@ -9,6 +9,7 @@
 #include "page/steps.h"
 #include "page/workspace.h"
 #include "shell/boxes.h"
+#include "shell/message_numbers.h"
 
 namespace lp {
 namespace {
@@ -77,7 +78,8 @@ ObjectKind clip_kind_of_list(std::uint8_t list) {
 StatusWord insert_item(Workspace& ws, int position, SELECTION* record) {
   ws.last_inserted = nullptr;
   if (!record) return kOk;
-  if (!ws.page().step_list.edit_step || !ws.page().context.current_box) return 42;
+  if (!ws.page().step_list.edit_step || !ws.page().context.current_box)
+    return msg::kCannotPasteInWindow;
   std::uint8_t list = record->list_kind;
   std::unique_ptr<SELECTION>& head = *chain_for_insert(ws, list);
   record->node_form = kAppended;
@@ -91,8 +93,8 @@ StatusWord insert_item(Workspace& ws, int position, SELECTION* record) {
     }
   }
   if (list != list_kind::kSelection && index >= ws.settings.MAX_CRITERIA) {
-    show_error(ws.ui, 60, "Operation aborted");
-    return 60;
+    show_error(ws.ui, msg::kSelectionsExceedMaxcrit, "Operation aborted");
+    return msg::kSelectionsExceedMaxcrit;
   }
   std::unique_ptr<SELECTION> copy = copy_selection(*record);
   SELECTION* before = chain_at(head.get(), position);
@@ -103,7 +105,7 @@ StatusWord insert_item(Workspace& ws, int position, SELECTION* record) {
 
 StatusWord get_item(Workspace& ws, int index, SELECTION& record) {
   SELECTION* item = list_item(ws, index, record.list_kind);
-  if (!item) return 11;
+  if (!item) return msg::kLessonDoesNotExist;
   copy_fields(record, *item);
   return kOk;
 }
@@ -111,7 +113,7 @@ StatusWord get_item(Workspace& ws, int index, SELECTION& record) {
 StatusWord modify_item(Workspace& ws, ObjectKind object, int index, const SELECTION& record) {
   std::uint8_t list = list_of_object(object);
   SELECTION* item = list_item(ws, index, list);
-  if (!item) return 11;
+  if (!item) return msg::kLessonDoesNotExist;
   item->entry = record.entry;
   item->value = record.value;
   if (list == list_kind::kSelection) {
@@ -129,7 +131,7 @@ StatusWord delete_item(Workspace& ws, ObjectKind object, int index) {
   std::uint8_t list = list_of_object(object);
   std::unique_ptr<SELECTION>* chain = chain_of(ws, list);
   std::unique_ptr<SELECTION> taken = chain ? unlink_at(*chain, index, list) : nullptr;
-  if (!taken) return 40;
+  if (!taken) return msg::kSelectItemToDelete;
   if (ws.last_inserted == taken.get()) ws.last_inserted = nullptr;
   return kOk;
 }
@@ -138,7 +140,7 @@ StatusWord cut_item(Workspace& ws, ObjectKind object, int index) {
   std::uint8_t list = list_of_object(object);
   std::unique_ptr<SELECTION>* chain = chain_of(ws, list);
   std::unique_ptr<SELECTION> taken = chain ? unlink_at(*chain, index, list) : nullptr;
-  if (!taken) return 39;
+  if (!taken) return msg::kSelectItemToCut;
   if (ws.last_inserted == taken.get()) ws.last_inserted = nullptr;
   taken->list_kind = list;
   hold_item(ws, clip_kind_of_list(list), std::move(taken));
@@ -154,8 +156,8 @@ StatusWord copy_item(Workspace& ws, ObjectKind object, int index) {
 }
 
 StatusWord paste_item(Workspace& ws, ObjectKind object, int position, SELECTION* record) {
-  if (clipboard_empty(ws)) return 16;
-  if (!ws.clip.item || !pasteable(object, held_kind(ws))) return 15;
+  if (clipboard_empty(ws)) return msg::kClipboardEmpty;
+  if (!ws.clip.item || !pasteable(object, held_kind(ws))) return msg::kClipboardItemNotValid;
   SELECTION work;
   SELECTION& target = record ? *record : work;
   copy_fields(target, *ws.clip.item);
@@ -174,7 +176,7 @@ StatusWord set_connective(Workspace& ws, std::uint8_t list, std::uint8_t connect
 
 StatusWord remove_item(Workspace& ws, SELECTION& item) {
   EXERCISE* step = ws.page().step_list.edit_step;
-  if (!step) return 40;
+  if (!step) return msg::kSelectItemToDelete;
   SELECTION* first = &item;
   while (first->prev) first = first->prev;
   std::unique_ptr<SELECTION>* head = nullptr;
@@ -184,7 +186,7 @@ StatusWord remove_item(Workspace& ws, SELECTION& item) {
     if (slot->selections.get() == first) head = &slot->selections;
     if (slot->criteria.get() == first) head = &slot->criteria;
   }
-  if (!head) return 40;
+  if (!head) return msg::kSelectItemToDelete;
   if (ws.last_inserted == &item) ws.last_inserted = nullptr;
   unlink_element(*head, item);
   return kOk;

@@ -4,6 +4,7 @@
 #include "page/steps.h"
 #include "page/text_grid.h"
 #include "page/workspace.h"
+#include "shell/message_numbers.h"
 
 namespace lp {
 namespace {
@@ -49,7 +50,7 @@ StatusWord relocate_step(Workspace& ws, TEXTBOX& box, Move move, ChangeReport& r
   PageRecord& page = ws.page();
   if (!placement_running(ws) &&
       !can_move_box(ws, &box, move.dx, move.dy, page.context.boxes.get())) {
-    return 88;
+    return msg::kMarkerOverlapped;
   }
   EXERCISE& step = *box.exercise;
   std::unique_ptr<TEXTBOX> taken = remove_step(ws, step, &report);
@@ -74,7 +75,7 @@ StatusWord relocate_box(Workspace& ws, TEXTBOX& box, Move move, ChangeReport& re
     report.x = to16(move.dx);
     report.y = to16(move.dy);
   } else {
-    status = 88;
+    status = msg::kMarkerOverlapped;
   }
   insert_box(ws, std::move(taken), &report);
   make_current(ws, box, report);

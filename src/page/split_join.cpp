@@ -6,6 +6,7 @@
 #include "page/text_grid.h"
 #include "page/workspace.h"
 #include "shell/boxes.h"
+#include "shell/message_numbers.h"
 
 namespace lp {
 namespace {
@@ -84,7 +85,7 @@ StatusWord split_line(Workspace& ws, ChangeReport& report) {
   if (!context.cursor_line) locate_cursor_line(ws, box);
   if (!context.cursor_line || (context.cursor_line->flags & kLineProtected)) {
     beep(ws.ui);
-    return 58;
+    return msg::kItemProtected;
   }
   int expand = need_expand(ws, box);
   TEXTAREA& area = *context.cursor_area;
@@ -121,7 +122,7 @@ StatusWord join_line(Workspace& ws, ChangeReport& report) {
   if (!lower) return kOk;
   TEXTLINE* upper = lower->prev;
   if (upper) {
-    if (upper->flags & kLineProtected) return 58;
+    if (upper->flags & kLineProtected) return msg::kItemProtected;
     add_box_rect(ws, *box, BoxPart::BottomRow, &report);
     TEXTAREA& area = *context.cursor_area;
     std::unique_ptr<TEXTLINE> taken = unlink_element(area.lines, *lower);

@@ -5,6 +5,7 @@
 #include "page/record_chain.h"
 #include "page/workspace.h"
 #include "shell/boxes.h"
+#include "shell/message_numbers.h"
 
 namespace lp {
 namespace {
@@ -52,7 +53,7 @@ int insert_box(Workspace& ws, std::unique_ptr<TEXTBOX> box, ChangeReport* report
     return 0;
   }
   if (kind == PageKind::Text && boxes_overlap(ws, &linked, following)) {
-    show_error(ws.ui, 82);
+    show_error(ws.ui, msg::kTextOverlapped);
     return linked.row + linked.height - following->row + 1;
   }
   return 0;
@@ -82,13 +83,13 @@ StatusWord shift_rows(Workspace& ws, TEXTBOX* first, int delta, ChangeReport* re
     if (first->row + delta < 0) return kOk;
     if (first->prev &&
         overlap_at(page_kind(ws), *first, first->col, first->row + delta, *first->prev)) {
-      return 82;
+      return msg::kTextOverlapped;
     }
   }
   const PageView& view = ws.page().view;
   if (lowest_box_end(first) + delta > view.page_rows - 1) {
     beep(ws.ui);
-    return 89;
+    return msg::kMaxRowsExceeded;
   }
   int view_end = view.top_row + view.visible_rows;
   for (TEXTBOX* box = first; box; box = box->next.get()) {

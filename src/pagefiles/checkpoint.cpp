@@ -6,6 +6,7 @@
 #include "page/workspace.h"
 #include "pagefiles/page_lifecycle.h"
 #include "shell/boxes.h"
+#include "shell/message_numbers.h"
 
 namespace lp {
 namespace {
@@ -22,7 +23,7 @@ std::string checkpoint_file_name(const InitSettings& settings, int number) {
 void use_checkpoint(Workspace& ws, const std::string& checkpoint, const std::string& source) {
   std::error_code error;
   std::filesystem::rename(checkpoint, source, error);
-  if (error) show_error(ws.ui, 4, checkpoint);
+  if (error) show_error(ws.ui, msg::kErrorOpeningFile, checkpoint);
 }
 
 }  // namespace

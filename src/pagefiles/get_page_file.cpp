@@ -13,6 +13,7 @@
 #include "page/workspace.h"
 #include "pagefiles/page_lifecycle.h"
 #include "shell/boxes.h"
+#include "shell/message_numbers.h"
 #include "source/pgsread.h"
 
 namespace lp {
@@ -117,7 +118,7 @@ void renew_popups(Workspace& ws, const std::string& path) {
                               [old_number](const auto& pair) { return pair.first == old_number; });
     if (known == renewed.end()) {
       if (renewed.size() == static_cast<std::size_t>(kPopupsPerFile)) {
-        show_error(ws.ui, 87);
+        show_error(ws.ui, msg::kUnexpectedResult);
         return;
       }
       int number = new_popup_for(ws, *box.popup, old_number, path);

@@ -57,7 +57,7 @@ StatusWord modify_lesson_page(Workspace& ws, PageFileState& state, int position,
   if (ws.state.flags & editor_flag::kOnePageLessons) {
     stamp = nullptr;
   } else if (!stamp) {
-    show_error(ws.ui, 87, "modify_lesson_page");
+    show_error(ws.ui, msg::kUnexpectedResult, "modify_lesson_page");
   }
   int number = lesson.CurrentPageNumber();
   std::string checkpoint = page_checkpoint_name(ws.settings, number);

@@ -15,7 +15,7 @@ struct Workspace;
 // opened, 115 when it could not be read.
 inline StatusWord page_read_status(int read) {
   if (read == 0) return kOk;
-  return read == kSourceNotOpened ? StatusWord{6} : msg::kPageSourceCorrupted;
+  return read == kSourceNotOpened ? msg::kCannotCreateNewFile : msg::kPageSourceCorrupted;
 }
 
 // Opens the page at `position` of the current lesson into the main page: its

@@ -11,6 +11,7 @@
 #include "pagefiles/checkpoint.h"
 #include "pagefiles/page_lifecycle.h"
 #include "shell/boxes.h"
+#include "shell/message_numbers.h"
 #include "source/source_writer.h"
 
 namespace lp {
@@ -51,7 +52,7 @@ std::vector<int> numbers_of(const PopupPageList& list) {
 // popup's references.
 void note_popup(Workspace& ws, const TEXTBOX& box) {
   if (!box.popup) {
-    show_error(ws.ui, 0, "NULL popup");
+    show_error(ws.ui, msg::kDetailOnly, "NULL popup");
     return;
   }
   std::int16_t number = box.popup->page;

@@ -114,7 +114,7 @@ StatusWord update_all(Workspace& ws, PageFileState& state) {
   std::string path = update_log_path(ws.settings);
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
   if (!file) {
-    show_error(ws.ui, 0, "Unable to create Log File ... Update Aborted !");
+    show_error(ws.ui, msg::kDetailOnly, "Unable to create Log File ... Update Aborted !");
     return msg::kCannotCreateNewFile;
   }
   CrlfStreamBuf crlf(*file.rdbuf());

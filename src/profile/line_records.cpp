@@ -6,6 +6,7 @@
 
 #include "profile/profile_conversions.h"
 #include "profile/profile_model.h"
+#include "shell/message_numbers.h"
 
 namespace lp {
 
@@ -32,7 +33,7 @@ StatusWord append_line_record(ProfileModel& model, const LINE_STRUCT& record) {
   } else if (record.list == line_list::kArrow) {
     model.arrows.push_back(record);
   } else {
-    return 87;
+    return msg::kUnexpectedResult;
   }
   return kOk;
 }

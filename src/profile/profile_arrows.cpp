@@ -9,6 +9,7 @@
 #include "profile/profile_conversions.h"
 #include "profile/profile_lookup.h"
 #include "profile/profile_model.h"
+#include "shell/message_numbers.h"
 
 namespace lp {
 namespace {
@@ -82,7 +83,7 @@ ArrowRun arrow_run(ProfileModel& model, LINE_STRUCT& segment) {
 
 StatusWord add_arrow(Workspace& ws, const std::vector<PixelPoint>& points, TEXTBOX* box,
                      bool any_class) {
-  if (points.size() < 2) return 87;
+  if (points.size() < 2) return msg::kUnexpectedResult;
   ProfileModel& model = profile_of(ws);
   mark_page_changed(ws);
   LineList arrow = new_arrow(ws, points);

@@ -135,8 +135,8 @@ StatusWord define_phase(Workspace& ws, int phase_class, std::int32_t start_time,
   auto in_times = [&](std::int32_t t) { return t >= scale.time_start && t <= scale.time_span; };
   if (!in_altitudes(start_altitude) || !in_altitudes(end_altitude) || !in_times(start_time) ||
       !in_times(end_time)) {
-    show_error(ws.ui, 301, "Illegal profile");
-    return 301;
+    show_error(ws.ui, kIllegalProfile, "Illegal profile");
+    return kIllegalProfile;
   }
   if (start_altitude == end_altitude && duration == 0) return kOk;
   NewSegment drawn;

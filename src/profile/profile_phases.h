@@ -46,8 +46,12 @@ bool inside_break_band(const ProfileModel& model, int y);
 // step boxes of each segment follow its new identifier.
 void renumber_class(Workspace& ws, int phase_class);
 
-// The phase dialog's new phase: checks the values against the axes (301
-// "Illegal profile", shown here, when outside), adds the segment and moves
+// A phase outside the axes. The number is beyond the catalogue, so its box
+// shows only the detail "Illegal profile".
+inline constexpr StatusWord kIllegalProfile = 301;
+
+// The phase dialog's new phase: checks the values against the axes
+// (kIllegalProfile, shown here, when outside), adds the segment and moves
 // the dialog's working values on to its end.
 StatusWord define_phase(Workspace& ws, int phase_class, std::int32_t start_time,
                         std::int32_t duration, double start_altitude, double end_altitude);

@@ -1,4 +1,5 @@
 #include "shell/boxes.h"
+#include "shell/message_numbers.h"
 #include "source/directive_records.h"
 #include "source/item_count.h"
 #include "source/node_entries.h"
@@ -26,7 +27,7 @@ Outcome only_item(StepWriter& w, const CatalogEntry& entry, Criterion& out) {
   const PredsetBody* set = body_of<PredsetBody>(entry);
   if (set == nullptr || set->items.empty()) return Outcome::Write;
   if (set->items.size() > 1) {
-    show_error(w.context.ui, 90, "predset criteria should have only ONE item");
+    show_error(w.context.ui, msg::kInvalidNodeType, "predset criteria should have only ONE item");
     return Outcome::StopList;
   }
   out.label = set->items.front().LABEL.str();
@@ -66,14 +67,14 @@ Outcome direct_criterion(StepWriter& w, const SELECTION& item, Criterion& out) {
 Outcome category_criterion(StepWriter& w, const SELECTION& item, Criterion& out) {
   const CatalogEntry* element = category_element(item);
   if (element == nullptr) {
-    show_error(w.context.ui, 91);
+    show_error(w.context.ui, msg::kNodeBeyondCatNodes);
     return Outcome::CutBlock;
   }
   out.data_type = node_kind_of(element);
   out.node_name = element->name.view();
   const CatalogEntry* first = category_first(item);
   if (node_kind_of(first) != node_kind::kPredset) {
-    show_error(w.context.ui, 102, "Criteria node error");
+    show_error(w.context.ui, msg::kInvalidParserNodeType, "Criteria node error");
     return Outcome::Write;
   }
   if (node_kind_of(element) != node_kind::kPredset) return Outcome::Write;
@@ -82,7 +83,7 @@ Outcome category_criterion(StepWriter& w, const SELECTION& item, Criterion& out)
 
 Outcome criterion_of(StepWriter& w, const SELECTION& item, Criterion& out) {
   if (!item.entry) {
-    show_error(w.context.ui, 90, ": Criterias must be valinp or predset type");
+    show_error(w.context.ui, msg::kInvalidNodeType, ": Criterias must be valinp or predset type");
     return Outcome::CutBlock;
   }
   out.node_name = node_name(*item.entry);
@@ -100,7 +101,7 @@ Outcome criterion_of(StepWriter& w, const SELECTION& item, Criterion& out) {
     case node_kind::kComputation:
       return Outcome::StopList;
     default:
-      show_error(w.context.ui, 90, ": Criterias must be valinp or predset type");
+      show_error(w.context.ui, msg::kInvalidNodeType, ": Criterias must be valinp or predset type");
       return Outcome::CutBlock;
   }
 }
@@ -122,7 +123,7 @@ void write_connective(StepWriter& w, int connective) {
   } else if (connective == 2) {
     w.line("        OR,");
   } else {
-    show_error(w.context.ui, 1, "ERROR: Unsupported relation op");
+    show_error(w.context.ui, msg::kInvalidObject, "ERROR: Unsupported relation op");
   }
 }
 
@@ -148,7 +149,7 @@ StatusWord write_criteria_list(StepWriter& w, const SELECTION* first, bool has_s
   int written = 0;
   for (const SELECTION* item = first; item; item = item->next.get()) {
     if (has_selections && written == limit) {
-      show_error(w.context.ui, 60);
+      show_error(w.context.ui, msg::kSelectionsExceedMaxcrit);
       break;
     }
     Criterion criterion;

@@ -1,6 +1,7 @@
 // Statements of the text boxes of an exported page, with absolute 1-based
 // coordinates: boolean texts, static texts and popup links.
 #include "shell/boxes.h"
+#include "shell/message_numbers.h"
 #include "source/export_parts.h"
 #include "source/source_format.h"
 #include "source/writer_parts.h"
@@ -103,7 +104,8 @@ void write_popup_link(WriteContext& context, const TEXTBOX& box) {
   const PopupAttrib& attrib = context.settings.POPUP_ATTRIB;
   std::string text = "!\n!\n/POPUP";
   if (popup.help != nullptr) {
-    if (popup.page < 0) show_error(context.ui, 0, "Invalid pagenumber for popup, help text lost");
+    if (popup.page < 0)
+      show_error(context.ui, msg::kDetailOnly, "Invalid pagenumber for popup, help text lost");
     text += ",HLP_TEXT = '" + export_help_text(popup.help) + "'";
   }
   int end_row = box.row + box.height + 1;
@@ -171,7 +173,7 @@ void write_export_box(WriteContext& context, const TEXTBOX& box) {
       for_each_area(box, [&](PlacedArea placed) { write_text_area(context, box, placed); });
       break;
     default:
-      show_error(context.ui, 0, "Invalid textbox type");
+      show_error(context.ui, msg::kDetailOnly, "Invalid textbox type");
       break;
   }
 }

@@ -1,5 +1,6 @@
 // The criteria of a slot or an automatic sequence in the export layout.
 #include "shell/boxes.h"
+#include "shell/message_numbers.h"
 #include "source/export_parts.h"
 #include "source/item_count.h"
 #include "source/node_entries.h"
@@ -22,7 +23,7 @@ Outcome only_item(ExportStep& s, const CatalogEntry& entry, Criterion& out) {
   const PredsetBody* set = body_of<PredsetBody>(entry);
   if (set == nullptr || set->items.empty()) return Outcome::Write;
   if (set->items.size() > 1) {
-    show_error(s.context.ui, 90, "predset criteria should have only ONE item");
+    show_error(s.context.ui, msg::kInvalidNodeType, "predset criteria should have only ONE item");
     return Outcome::StopList;
   }
   out.label = set->items.front().LABEL.str();
@@ -57,11 +58,11 @@ Outcome direct_criterion(ExportStep& s, const SELECTION& item, Criterion& out) {
 Outcome category_criterion(ExportStep& s, const SELECTION& item, Criterion& out) {
   const CatalogEntry* element = category_element(item);
   if (element == nullptr) {
-    show_error(s.context.ui, 91);
+    show_error(s.context.ui, msg::kNodeBeyondCatNodes);
     return Outcome::CutStep;
   }
   if (node_kind_of(category_first(item)) != node_kind::kPredset) {
-    show_error(s.context.ui, 102, "Criteria node error");
+    show_error(s.context.ui, msg::kInvalidParserNodeType, "Criteria node error");
     return Outcome::Write;
   }
   if (node_kind_of(element) != node_kind::kPredset) return Outcome::Write;
@@ -82,7 +83,7 @@ Outcome criterion_of(ExportStep& s, const SELECTION& item, Criterion& out) {
     case node_kind::kComputation:
       return Outcome::StopList;
     default:
-      show_error(s.context.ui, 90, ": Criterias must be valinp or predset type");
+      show_error(s.context.ui, msg::kInvalidNodeType, ": Criterias must be valinp or predset type");
       return Outcome::CutStep;
   }
 }
@@ -104,7 +105,7 @@ void write_connective(ExportStep& s, int connective) {
   } else if (connective == 2) {
     s.context.line(",OR");
   } else {
-    show_error(s.context.ui, 1, "ERROR: Unsupported relation op");
+    show_error(s.context.ui, msg::kInvalidObject, "ERROR: Unsupported relation op");
   }
 }
 
@@ -115,7 +116,7 @@ StatusWord write_export_criteria(ExportStep& s, const SELECTION* first, bool has
   int written = 0;
   for (const SELECTION* item = first; item; item = item->next.get()) {
     if (has_selections && written == limit) {
-      show_error(s.context.ui, 60);
+      show_error(s.context.ui, msg::kSelectionsExceedMaxcrit);
       break;
     }
     Criterion criterion;

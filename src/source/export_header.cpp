@@ -1,5 +1,6 @@
 // The heads of an exported page: text and profile pages, popup pages.
 #include "shell/boxes.h"
+#include "shell/message_numbers.h"
 #include "source/export_parts.h"
 #include "source/source_format.h"
 
@@ -46,7 +47,7 @@ void write_export_header(WriteContext& context) {
 void write_export_popup_header(WriteContext& context) {
   const InitSettings& s = context.settings;
   if (context.touch_type == -1) {
-    show_error(context.ui, 0, "Must specify TBLOCK TYPE in lpuinit.dat");
+    show_error(context.ui, msg::kDetailOnly, "Must specify TBLOCK TYPE in lpuinit.dat");
     context.touch_type = 2000;
   }
   write_stamp_and_banner(context);

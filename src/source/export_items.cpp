@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "shell/boxes.h"
+#include "shell/message_numbers.h"
 #include "source/export_parts.h"
 #include "source/item_count.h"
 #include "source/node_entries.h"
@@ -149,7 +150,7 @@ StatusWord write_category(ExportStep& s, ExportStatement& statement, SlotRest& r
                           const SELECTION& item) {
   const CatalogEntry* element = category_element(item);
   if (element == nullptr) {
-    show_error(s.context.ui, 91);
+    show_error(s.context.ui, msg::kNodeBeyondCatNodes);
     return kStepBlockCut;
   }
   int kind = node_kind_of(element);

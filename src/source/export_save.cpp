@@ -6,6 +6,7 @@
 #include "lpdb/page_files.h"
 #include "page/workspace.h"
 #include "shell/boxes.h"
+#include "shell/message_numbers.h"
 #include "source/export_writer.h"
 
 namespace lp {
@@ -28,22 +29,22 @@ StatusWord write_export_file(Workspace& ws, PageSourceInfo& info, const ExportRe
   temporary += ".new";
   std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
   if (!out) {
-    show_error(ws.ui, 92, path.string());
-    return 6;
+    show_error(ws.ui, msg::kCannotOpenSourceFile, path.string());
+    return msg::kCannotCreateNewFile;
   }
   GenerationResult result = generate_export_source(ws, info, request, out);
   out.close();
   StatusWord status = kOk;
   if (result.write_failed) {
-    status = 94;
+    status = msg::kCannotWriteFile;
   } else if (out.fail()) {
-    show_error(ws.ui, 93);
-    status = 93;
+    show_error(ws.ui, msg::kCannotCloseSourceFile);
+    status = msg::kCannotCloseSourceFile;
   }
   fs::path backup = backup_path_of(path);
   if (status == kOk && !replace_file(temporary, path, backup)) {
-    show_error(ws.ui, 92, path.string());
-    status = 6;
+    show_error(ws.ui, msg::kCannotOpenSourceFile, path.string());
+    status = msg::kCannotCreateNewFile;
   }
   std::error_code ignored;
   if (status != kOk) {
@@ -62,8 +63,8 @@ fs::path export_file_path(const InitSettings& settings, std::int16_t page) {
 
 StatusWord export_page_source(Workspace& ws, PageSourceInfo& info, const ExportRequest& request) {
   if (ws.settings.TELVO2_SRCPATH.empty()) {
-    show_error(ws.ui, 0, "Missing TELVO2_SRCPATH, could not generate file");
-    return 6;
+    show_error(ws.ui, msg::kDetailOnly, "Missing TELVO2_SRCPATH, could not generate file");
+    return msg::kCannotCreateNewFile;
   }
   fs::path path = export_file_path(ws.settings, request.file_page);
   show_working(ws.ui, "...writing to " + path.string() + "...");

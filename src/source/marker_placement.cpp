@@ -2,6 +2,7 @@
 #include <string>
 
 #include "shell/boxes.h"
+#include "shell/message_numbers.h"
 #include "source/item_count.h"
 #include "source/source_format.h"
 #include "source/writer_parts.h"
@@ -23,7 +24,8 @@ void enter_marker(WriteContext& context, const TEXTBOX& box, int index, int row,
   const MarkerEntry* old = context.markers.insert({index, row, column, &box});
   if (old != nullptr) {
     context.generation_error(
-        201, sfmt("markers are over-writing tbx %hd and %hd", index, old->box_index));
+        msg::kMarkerOverlapping,
+        sfmt("markers are over-writing tbx %hd and %hd", index, old->box_index));
   }
 }
 
@@ -54,10 +56,11 @@ void place_text_page_group(WriteContext& context, const TEXTBOX& box, int number
   int start = group.size() <= 10 ? limit : context.grid.last_non_blank(box.row, limit) + 1;
   if (start + static_cast<int>(group.size()) > columns) {
     group.resize(static_cast<std::size_t>(std::max(columns - start, 0)));
-    context.generation_error(201, sfmt("too many markers to be generated, STEP No %hd", number));
+    context.generation_error(msg::kMarkerOverlapping,
+                             sfmt("too many markers to be generated, STEP No %hd", number));
   }
   if (group.size() <= 10 && box.col + box.width >= start + 1) {
-    context.generation_error(201,
+    context.generation_error(msg::kMarkerOverlapping,
                              sfmt("markers are over-writing exercise text, STEP No %hd", number));
   }
   context.grid.put(box.row, start, group);
@@ -72,7 +75,7 @@ void place_profile_group(WriteContext& context, const TEXTBOX& box, int index, i
     if (context.grid.inside(row, column) && context.grid.at(row, column) != ' ') covered = true;
   }
   if (covered) {
-    context.generation_error(201,
+    context.generation_error(msg::kMarkerOverlapping,
                              sfmt("markers are over-writing exercise text, STEP No %hd", number));
   }
   context.grid.put(row, box.col, group);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "shell/boxes.h"
+#include "shell/message_numbers.h"
 #include "source/directive_records.h"
 #include "source/source_format.h"
 #include "source/writer_parts.h"
@@ -86,7 +87,8 @@ void write_popup_statement(WriteContext& context, const TEXTBOX& box) {
   context.line(kPopup);
   context.line("      /POPUP");
   if (popup.help != nullptr) {
-    if (popup.page < 0) show_error(context.ui, 0, "Invalid pagenumber for popup, help text lost");
+    if (popup.page < 0)
+      show_error(context.ui, msg::kDetailOnly, "Invalid pagenumber for popup, help text lost");
     context.line(format_popup_help(popup.page));
     write_help_text(context, popup.help);
     context.line(",");

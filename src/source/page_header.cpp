@@ -2,6 +2,7 @@
 
 #include "profile/profile_model.h"
 #include "shell/boxes.h"
+#include "shell/message_numbers.h"
 #include "source/source_format.h"
 #include "source/writer_parts.h"
 
@@ -124,7 +125,7 @@ void write_page_header(WriteContext& context) {
 void write_popup_header(WriteContext& context) {
   const InitSettings& s = context.settings;
   if (context.touch_type == -1) {
-    show_error(context.ui, 0, "Must specify TBLOCK TYPE in lpuinit.dat");
+    show_error(context.ui, msg::kDetailOnly, "Must specify TBLOCK TYPE in lpuinit.dat");
     context.touch_type = 2000;
   }
   write_revision_history(context);

@@ -6,6 +6,7 @@
 
 #include "page/record_chain.h"
 #include "shell/boxes.h"
+#include "shell/message_numbers.h"
 #include "source/reader_context.h"
 #include "source/source_fields.h"
 
@@ -111,7 +112,7 @@ Reader::Reader(Workspace& workspace, PageRecord& target, PageSourceInfo& source_
       grid(grid_for(kind)) {}
 
 bool corrupt(Reader& reader, std::string_view detail) {
-  show_error(reader.ui(), 115, detail);
+  show_error(reader.ui(), msg::kPageSourceCorrupted, detail);
   return false;
 }
 
@@ -203,7 +204,7 @@ int read_held_bytes(Workspace& ws, std::string bytes, const std::filesystem::pat
   try {
     return read_layout(ws, std::move(bytes), name, page, info, popups, options);
   } catch (const std::bad_alloc&) {
-    show_error(ws.ui, 37, "read_page_source");
+    show_error(ws.ui, msg::kOutOfMemory, "read_page_source");
     return kSourceReadFailed;
   }
 }
@@ -215,7 +216,7 @@ int read_page_source(Workspace& ws, const std::filesystem::path& path, PageRecor
   start_read(ws, page, info, popups);
   std::optional<std::string> bytes = read_file_bytes(path);
   if (!bytes) {
-    show_error(ws.ui, 6, path.string());
+    show_error(ws.ui, msg::kCannotCreateNewFile, path.string());
     return kSourceNotOpened;
   }
   return read_held_bytes(ws, std::move(*bytes), path, page, info, popups, options);

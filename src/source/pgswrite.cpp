@@ -2,6 +2,7 @@
 // section.
 #include "profile/profile_model.h"
 #include "shell/boxes.h"
+#include "shell/message_numbers.h"
 #include "source/directive_records.h"
 #include "source/step_writer.h"
 #include "source/writer_parts.h"
@@ -87,7 +88,7 @@ void write_object_statement(WriteContext& context, const TEXTBOX& box) {
       write_text_statement(context, box, s.TEXT_COLOR);
       break;
     default:
-      show_error(context.ui, 0, "Invalid textbox type");
+      show_error(context.ui, msg::kDetailOnly, "Invalid textbox type");
       break;
   }
 }

@@ -1,5 +1,6 @@
 #include "profile/profile_model.h"
 #include "shell/boxes.h"
+#include "shell/message_numbers.h"
 #include "source/directive_fields.h"
 #include "source/node_readers.h"
 #include "source/reader_context.h"
@@ -48,7 +49,8 @@ bool read_directive(Reader& reader, std::string_view line) {
 void read_popup_help(Reader& reader, std::string_view line) {
   std::int32_t number = number_at(line, "!VAD:POPUP_HLP", 14);
   POPUP* popup = number < 0 ? nullptr : popup_of_page(reader, number);
-  if (!popup) show_error(reader.ui(), 0, "Invalid popup page number ,help text lost");
+  if (!popup)
+    show_error(reader.ui(), msg::kDetailOnly, "Invalid popup page number ,help text lost");
   auto help = read_help_text(reader);
   if (popup && help) popup->help_text = std::move(*help);
 }

@@ -2,6 +2,7 @@
 
 #include "page/record_chain.h"
 #include "shell/boxes.h"
+#include "shell/message_numbers.h"
 #include "source/node_readers.h"
 
 // Help texts of steps and popups: "HLP_TEXT = '" and the text up to the
@@ -48,7 +49,7 @@ std::optional<std::unique_ptr<TEXTLINE>> read_help_text(Reader& reader) {
   auto line = reader.next_line(kShortLine);
   std::size_t open = line ? line->text.find('\'') : std::string_view::npos;
   if (open == std::string_view::npos) {
-    show_error(reader.ui(), 87, "' expected at help text");
+    show_error(reader.ui(), msg::kUnexpectedResult, "' expected at help text");
     return std::nullopt;
   }
   HelpLines help;

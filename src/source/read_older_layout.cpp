@@ -6,6 +6,7 @@
 
 #include "page/text_grid.h"
 #include "shell/boxes.h"
+#include "shell/message_numbers.h"
 #include "source/reader_context.h"
 #include "source/source_fields.h"
 
@@ -39,7 +40,8 @@ struct OlderReader {
   void advance(int rows) {
     row += rows;
     if (!row_limit_shown && row >= reader.settings().ROW) {
-      show_error(reader.ui(), 89, "Current processing row = " + std::to_string(row) + "\n");
+      show_error(reader.ui(), msg::kMaxRowsExceeded,
+                 "Current processing row = " + std::to_string(row) + "\n");
       row_limit_shown = true;
     }
   }
@@ -81,7 +83,7 @@ std::string title_text(Reader& reader, std::string_view row) {
   std::string text = row_text(from_offset(row, kTitleColumn));
   int limit = std::max(0, reader.settings().COLUMN - 10 - kTitleColumn);
   if (static_cast<int>(text.size()) > limit) {
-    show_warning(reader.ui(), 205, "RUV truncates it");
+    show_warning(reader.ui(), msg::kTitleTooLong, "RUV truncates it");
     text.resize(static_cast<std::size_t>(limit));
   }
   return text;

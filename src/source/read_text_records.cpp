@@ -3,6 +3,7 @@
 
 #include "page/text_grid.h"
 #include "shell/boxes.h"
+#include "shell/message_numbers.h"
 #include "source/directive_fields.h"
 #include "source/reader_context.h"
 #include "source/source_fields.h"
@@ -52,13 +53,13 @@ std::unique_ptr<TEXTAREA> area_from(const Reader& reader, const std::array<std::
 void fit_title(Reader& reader, TextRecordFields& f) {
   std::int16_t width = f.width;
   if (f.column < 5) {
-    show_warning(reader.ui(), 205, "RUV truncates text in SRC_NUM text box");
+    show_warning(reader.ui(), msg::kTitleTooLong, "RUV truncates text in SRC_NUM text box");
     f.width = static_cast<std::int16_t>(f.width - (5 - f.column));
     f.column = 5;
   }
   int limit = reader.settings().COLUMN - 10;
   if (f.column + f.width > limit) {
-    show_warning(reader.ui(), 205, "RUV truncates it");
+    show_warning(reader.ui(), msg::kTitleTooLong, "RUV truncates it");
     f.width = static_cast<std::int16_t>(limit - f.column);
   }
   if (f.width < 0) f.width = 0;
@@ -74,7 +75,7 @@ void add_popup(Reader& reader, TEXTBOX& box, const TextRecordFields& f) {
   popup.height = f.popup_height;
   if (reader.popups.full()) {
     if (!reader.popup_table_overflow_shown) {
-      show_error(reader.ui(), 0,
+      show_error(reader.ui(), msg::kDetailOnly,
                  "More than 50 popups on the page: popup page " + std::to_string(popup.page) +
                      " and later ones are left out of the popup table");
       reader.popup_table_overflow_shown = true;

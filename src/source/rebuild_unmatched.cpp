@@ -2,6 +2,7 @@
 
 #include "page/direct_label.h"
 #include "shell/boxes.h"
+#include "shell/message_numbers.h"
 #include "source/node_readers.h"
 
 // A selection whose frame database node is gone is rebuilt from the ITEMs
@@ -61,7 +62,7 @@ bool rebuild_unmatched(Reader& reader, SELECTION& first, std::string_view kept,
     std::size_t next_label = kept.find(kLabelKey, label_start);
     std::size_t value_key = kept.find(kValueKey, label_start);
     if (value_key == std::string_view::npos || value_key > next_label) {
-      show_error(reader.ui(), 102, "Source error PARSER\n");
+      show_error(reader.ui(), msg::kInvalidParserNodeType, "Source error PARSER\n");
       break;
     }
     std::size_t value_start = value_key + kValueKey.size();

@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "shell/boxes.h"
+#include "shell/message_numbers.h"
 #include "source/directive_records.h"
 #include "source/item_count.h"
 #include "source/node_entries.h"
@@ -198,7 +199,7 @@ StatusWord write_category(StepWriter& w, SlotRest& rest, const SELECTION& item, 
                           bool has_last) {
   const CatalogEntry* element = category_element(item);
   if (element == nullptr) {
-    show_error(w.context.ui, 91);
+    show_error(w.context.ui, msg::kNodeBeyondCatNodes);
     return kStepBlockCut;
   }
   int kind = node_kind_of(element);

@@ -1,6 +1,7 @@
 #include "source/source_file.h"
 
 #include "shell/boxes.h"
+#include "shell/message_numbers.h"
 
 namespace lp {
 
@@ -27,7 +28,7 @@ int SourceFile::flush() {
     out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
     buffer_.clear();
     if (!out_) {
-      if (!failed_) show_error(ui_, 94);
+      if (!failed_) show_error(ui_, msg::kCannotWriteFile);
       failed_ = true;
       out_.clear();
     }

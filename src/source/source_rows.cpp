@@ -5,6 +5,7 @@
 #include "profile/profile_model.h"
 #include "profile/time_bars.h"
 #include "shell/boxes.h"
+#include "shell/message_numbers.h"
 #include "source/source_format.h"
 #include "source/writer_parts.h"
 
@@ -34,7 +35,7 @@ void place_date_stamp(WriteContext& context) {
   if (columns - 1 - last > kStampLength) {
     context.grid.put(0, last + 2, date_stamp(moment_of_writing(context.request)));
   } else {
-    show_error(context.ui, 205, "Cannot save Date and Time");
+    show_error(context.ui, msg::kTitleTooLong, "Cannot save Date and Time");
   }
 }
 
@@ -47,7 +48,7 @@ void place_time_bar_markers(WriteContext& context, int last_row) {
 
 void write_text_rows(WriteContext& context) {
   if (context.last_used_row + 1 >= kTextGridRows)
-    context.generation_error(89, std::string(kRowLimitDetail));
+    context.generation_error(msg::kMaxRowsExceeded, std::string(kRowLimitDetail));
   int kept = context.geometry.columns - 9;
   for (int row = 0; row <= context.last_used_row; ++row) {
     int length = std::max(kept, context.grid.last_non_blank(row, context.grid.columns()) + 1);
@@ -59,7 +60,8 @@ void write_text_rows(WriteContext& context) {
 
 void write_wide_rows(WriteContext& context) {
   int rows = context.geometry.rows;
-  if (rows >= kWideGridRows) context.generation_error(89, std::string(kRowLimitDetail));
+  if (rows >= kWideGridRows)
+    context.generation_error(msg::kMaxRowsExceeded, std::string(kRowLimitDetail));
   rows = std::min(rows, kWideGridRows);
   if (context.profile_page() && rows > 0) {
     if (context.settings.flags.DISPLAY_DATE) place_date_stamp(context);

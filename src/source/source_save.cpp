@@ -7,6 +7,7 @@
 #include "lpdb/page_files.h"
 #include "page/workspace.h"
 #include "shell/boxes.h"
+#include "shell/message_numbers.h"
 #include "source/source_format.h"
 #include "source/source_writer.h"
 
@@ -57,8 +58,8 @@ StatusWord write_page_source(Workspace& ws, PageSourceInfo& info,
   fs::path temporary = temporary_path_of(path);
   std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
   if (!out) {
-    show_error(ws.ui, 92, path.string());
-    return 6;
+    show_error(ws.ui, msg::kCannotOpenSourceFile, path.string());
+    return msg::kCannotCreateNewFile;
   }
   if (!request.checkpoint) show_working(ws.ui, "...writing to " + path.string() + "...");
   RevisionHistory kept = info.history;
@@ -66,14 +67,14 @@ StatusWord write_page_source(Workspace& ws, PageSourceInfo& info,
   out.close();
   StatusWord status = kOk;
   if (result.write_failed) {
-    status = 94;
+    status = msg::kCannotWriteFile;
   } else if (out.fail()) {
-    show_error(ws.ui, 93);
-    status = 93;
+    show_error(ws.ui, msg::kCannotCloseSourceFile);
+    status = msg::kCannotCloseSourceFile;
   }
   if (status == kOk && !replace_file(temporary, path, backup)) {
-    show_error(ws.ui, 92, path.string());
-    status = 6;
+    show_error(ws.ui, msg::kCannotOpenSourceFile, path.string());
+    status = msg::kCannotCreateNewFile;
   }
   if (status != kOk) {
     // Nothing was saved: the history entry waits for the next save.

@@ -8,6 +8,7 @@
 #include "cdb/number_text.h"
 #include "cdb/time_text.h"
 #include "shell/boxes.h"
+#include "shell/message_numbers.h"
 #include "source/source_format.h"
 
 namespace lp {
@@ -51,7 +52,7 @@ std::string number_text(int data_type, double value, std::string_view stored, Ti
     case 8:
       return time == TimeForm::Real ? trimmed_real(value) : format_time_text(value);
     default:
-      show_error(ui, 99);
+      show_error(ui, msg::kInvalidDataType);
       return {};
   }
 }
@@ -82,7 +83,7 @@ std::string value_text_of(const SELECTION& item, int data_type, TimeForm time,
                           const InitSettings& settings, UiPort& ui) {
   if (data_type == 1) return trimmed_text(value_text(item));
   if (data_type < 2 || data_type > 9) {
-    show_error(ui, 99);
+    show_error(ui, msg::kInvalidDataType);
     return {};
   }
   double value = held_value(item, static_cast<DataType>(data_type));

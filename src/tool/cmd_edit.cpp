@@ -77,7 +77,7 @@ int edit(ToolContext& context, const EditArgs& args) {
   if (args.script != "-") {
     file.open(args.script);
     if (!file) {
-      show_error(context.console(), 50, args.script);
+      show_error(context.console(), msg::kCannotOpenForReading, args.script);
       return 1;
     }
   }

@@ -15,6 +15,7 @@
 #include "page/page_edit.h"
 #include "page/text_edit.h"
 #include "shell/boxes.h"
+#include "shell/message_numbers.h"
 #include "tool/console_ui_port.h"
 #include "tool/edit_script.h"
 
@@ -335,7 +336,7 @@ class Interpreter {
         values[0] >= -100 && values[0] <= 100 && values[2] >= -100 && values[2] <= 100;
     bool rate_ok = values[1] >= 0 && values[1] <= 9 && values[3] >= 0 && values[3] <= 9;
     if (!percent_ok || !rate_ok) {
-      show_error(ws_.ui, 52);
+      show_error(ws_.ui, msg::kInputOutOfRange);
       return Step::Failed;
     }
     auto item = new_selection();

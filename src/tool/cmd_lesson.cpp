@@ -74,7 +74,7 @@ StatusWord create(ToolContext& context, LpdbSession& s, LessonArgs& args) {
   if (slot < 0) return msg::kSelectSlotToCreate;
   LessonEntry existing;
   if (read_lesson(s.db, slot, existing) == kOk) {
-    show_error(ui, 0, "Slot not empty, select empty slot to create");
+    show_error(ui, msg::kDetailOnly, "Slot not empty, select empty slot to create");
     return kOk;
   }
   if (s.settings.USE_FREEPAGE && allocate_page_number(s.db, ui, s.flags, true) < 0)
@@ -106,7 +106,7 @@ StatusWord remove(ToolContext& context, LpdbSession& s, LessonArgs& args) {
   if (slot < 0) return msg::kSelectItemToDelete;
   LessonEntry lesson;
   if (read_lesson(s.db, slot, lesson) != kOk) {
-    show_error(ui, 0, "Can not perform operation on empty lesson");
+    show_error(ui, msg::kDetailOnly, "Can not perform operation on empty lesson");
     return kOk;
   }
   if (!confirm(ui, "Are you sure you want to delete lesson?")) return kOk;

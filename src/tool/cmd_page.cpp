@@ -39,7 +39,7 @@ StatusWord create(ToolContext& context, LpdbSession& s, const PageArgs& args) {
   int position = args.position - 1;
   if (!row_exists(s, position)) return msg::kSelectSlotToCreate;
   if (position < s.lesson.lesson.page_count) {
-    show_error(ui, 0, "Can not perform operation on existing lesson");
+    show_error(ui, msg::kDetailOnly, "Can not perform operation on existing lesson");
     return kOk;
   }
   if (s.settings.USE_FREEPAGE && allocate_page_number(s.db, ui, s.flags, true) < 0)
@@ -64,7 +64,7 @@ StatusWord remove(ToolContext& context, LpdbSession& s, const PageArgs& args) {
   int position = args.position - 1;
   if (!row_exists(s, position)) return msg::kSelectItemToDelete;
   if (position >= s.lesson.lesson.page_count) {
-    show_error(ui, 0, "Can not perform operation on empty slot");
+    show_error(ui, msg::kDetailOnly, "Can not perform operation on empty slot");
     return kOk;
   }
   if (!confirm(ui, "Are you sure you want to delete?")) return kOk;

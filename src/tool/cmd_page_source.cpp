@@ -13,6 +13,7 @@
 #include "profile/profile_model.h"
 #include "shell/boxes.h"
 #include "shell/init_reader.h"
+#include "shell/message_numbers.h"
 #include "source/page_kind_of_file.h"
 #include "source/source_writer.h"
 #include "tool/commands.h"
@@ -62,7 +63,7 @@ bool prepare_for_file(SourceSession& session, const std::filesystem::path& file)
   Workspace& ws = session.ws;
   int kind = page_kind_of_file(file);
   if (kind < 0) {
-    show_error(ws.ui, 6, file.string());
+    show_error(ws.ui, msg::kCannotCreateNewFile, file.string());
     return false;
   }
   if (kind == object_kind::kProfilePopup) ws.state.flags |= editor_flag::kProfilePage;
@@ -259,7 +260,7 @@ Json page_json(SourceSession& session) {
 // Reads FILE into the session's current page; the status to exit with.
 StatusWord read_file_into(ToolContext& context, SourceSession& session, const std::string& file) {
   if (StatusWord status = open_source_session(context, session); status != kOk) return status;
-  if (!prepare_for_file(session, file)) return 6;
+  if (!prepare_for_file(session, file)) return msg::kCannotCreateNewFile;
   int read = read_page_source(session.ws, file, session.ws.page(), session.info, session.popups);
   return read == 0 ? kOk : static_cast<StatusWord>(read == kSourceNotOpened ? 6 : 115);
 }

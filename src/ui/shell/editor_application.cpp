@@ -153,7 +153,7 @@ void EditorApplication::cleanupApplication() {
 
 bool start_editor(EditorApplication& editor, const QString& commandLine) {
   if (editor.initApplication(commandLine) != kOk) {
-    show_error(editor.ui(), 0, kStartupFailureText);
+    show_error(editor.ui(), msg::kDetailOnly, kStartupFailureText);
     return false;
   }
   return !editor.ended();

@@ -6,6 +6,7 @@
 #include "page/dispatch.h"
 #include "page/workspace.h"
 #include "shell/boxes.h"
+#include "shell/message_numbers.h"
 #include "ui/shell/commands.h"
 #include "ui/shell/latin1.h"
 #include "ui/shell/main_window.h"
@@ -44,7 +45,7 @@ void IndexScreen::showError(StatusWord status) {
 }
 
 void IndexScreen::showFreeText(const char* text) {
-  show_error(ws_.ui, 0, text);
+  show_error(ws_.ui, msg::kDetailOnly, text);
 }
 
 bool IndexScreen::askLessonPassword(int slot) {
