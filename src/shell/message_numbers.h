@@ -40,7 +40,6 @@ inline constexpr StatusWord kSelectionsExceedMaxcrit = 60;
 inline constexpr StatusWord kPageTypeMismatch = 61;
 inline constexpr StatusWord kPasswordsNotSame = 62;
 inline constexpr StatusWord kAccessDenied = 63;
-inline constexpr StatusWord kUnexpectedEndOfFile = 64;
 inline constexpr StatusWord kLongitudeFormat = 70;
 inline constexpr StatusWord kLatitudeFormat = 71;
 inline constexpr StatusWord kFieldEmpty = 81;
