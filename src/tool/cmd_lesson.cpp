@@ -38,7 +38,10 @@ std::int16_t arg(int value) {
 }
 
 // With lessons of one page, the lesson's page is made with it, and opening
-// the new lesson opens that page, which writes its source file.
+// the new lesson opens that page, which writes its source file. When the
+// page cannot be made the lesson goes again and the failure is shown here,
+// as the index screen shows it; kOk then keeps the caller from showing it a
+// second time (the shown error still sets the exit code).
 StatusWord make_only_page(LpdbSession& s, UiPort& ui, int slot, LessonEntry& entry) {
   if ((s.flags & editor_flag::kOnePageLessons) == 0) return kOk;
   dispatch(s.ws, action::kModify, object_kind::kLesson, arg(slot), &entry);
@@ -48,7 +51,7 @@ StatusWord make_only_page(LpdbSession& s, UiPort& ui, int slot, LessonEntry& ent
   if (status != kOk) {
     dispatch(s.ws, action::kDelete, object_kind::kLesson, arg(slot));
     show_error(ui, status, "Can not create lesson");
-    return status;
+    return kOk;
   }
   status = dispatch(s.ws, action::kUpdate, object_kind::kLesson, arg(slot));
   if (status != kOk) return status;

@@ -34,10 +34,14 @@ class LptoolTest : public ::testing::Test {
     std::filesystem::create_directories(dir / "db");
     std::filesystem::create_directories(dir / "src");
     init = (dir / "lpuinit.dat").string();
+    write_init("MAX_LESSON = 10, MULTI_PAGE");
+  }
+  void write_init(const std::string& page_attrib) {
     write_file(init, "LPDBPATH \"" + (dir / "db").string() + "/\";\r\nSRCPATH \"" +
                          (dir / "src").string() +
                          "/\";\r\nVALIDPAGE RANGE = 1 : 999;\r\nPOPUP_PAGE RANGE = 2000 : 2999;\r\n"
-                         "PAGE_ATTRIB MAX_LESSON = 10, MULTI_PAGE;\r\n");
+                         "PAGE_ATTRIB " +
+                         page_attrib + ";\r\n");
   }
   void TearDown() override { std::filesystem::remove_all(dir); }
 
@@ -120,6 +124,16 @@ INSTANTIATE_TEST_SUITE_P(
                               {"--yes", "lesson", "delete", "4"},
                               "Error <0> : [Can not perform operation on empty lesson]\n"}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
+
+// With lessons of one page the page is made with the lesson; when it cannot
+// be, the lesson goes again and the failure is shown once, with its detail.
+TEST_F(LptoolTest, AOnePageLessonWhosePageCannotBeMadeIsRefusedOnce) {
+  write_init("MAX_LESSON = 10, MAX_PAGE = 1, STD_PROFILE, PROFILE_POPUP");
+  auto result = lptool({"lesson", "create", "1", "--title", "One"});
+  EXPECT_EQ(result.err, "Error <10> : Lesson full[Can not create lesson]\n");
+  EXPECT_EQ(result.exit_code, 1);
+  EXPECT_EQ(lptool({"lpdb", "lessons"}).out, "[]\n");
+}
 
 TEST_F(LptoolTest, DeleteAsksAndProtectedLessonsNeedTheirPassword) {
   ASSERT_EQ(lptool({"lesson", "create", "1", "--title", "One"}).exit_code, 0);
