@@ -1,121 +1,12 @@
 #include "shell/boxes.h"
 #include "shell/message_numbers.h"
+#include "source/criterion.h"
 #include "source/directive_records.h"
-#include "source/item_count.h"
-#include "source/node_entries.h"
 #include "source/source_format.h"
 #include "source/step_writer.h"
-#include "source/value_text.h"
 
 namespace lp {
 namespace {
-
-// One criterion ready to be written.
-struct Criterion {
-  std::string label;
-  char relation = '=';
-  int data_type = 1;
-  std::string record_value;     // the CRIT record's value text
-  std::string statement_value;  // the value after the relation
-  std::string_view node_name;
-};
-
-enum class Outcome { Write, StopList, CutBlock };
-
-// The label and value of a predefined set's only item.
-Outcome only_item(StepWriter& w, const CatalogEntry& entry, Criterion& out) {
-  const PredsetBody* set = body_of<PredsetBody>(entry);
-  if (set == nullptr || set->items.empty()) return Outcome::Write;
-  if (set->items.size() > 1) {
-    show_error(w.context.ui, msg::kInvalidNodeType, "predset criteria should have only ONE item");
-    return Outcome::StopList;
-  }
-  out.label = set->items.front().LABEL.str();
-  out.record_value = set->items.front().VALUE.str();
-  out.statement_value = out.record_value;
-  return Outcome::Write;
-}
-
-Outcome valinp_criterion(StepWriter& w, const SELECTION& item, const CatalogEntry& entry,
-                         Criterion& out) {
-  const ValinpBody* node = body_of<ValinpBody>(entry);
-  if (node == nullptr) return Outcome::Write;
-  const WriteContext& c = w.context;
-  int type = static_cast<int>(node->data_type);
-  out.label = node->LABEL.str();
-  out.relation = item.relation;
-  out.data_type = type;
-  out.record_value = value_text_of(item, type, TimeForm::Real, c.settings, c.ui);
-  out.statement_value = type != 8 ? converted_value_text(item, *node, c.settings, c.ui)
-                                  : value_text_of(item, type, TimeForm::Clock, c.settings, c.ui);
-  return Outcome::Write;
-}
-
-Outcome direct_criterion(StepWriter& w, const SELECTION& item, Criterion& out) {
-  const WriteContext& c = w.context;
-  out.label = std::string(entry_label(*item.entry));
-  out.relation = item.relation;
-  if (node_kind_of(item) == node_kind::kDirectLabel) {
-    out.record_value = direct_value_is_text(item)
-                           ? trimmed_text(value_text(item))
-                           : value_text_of(item, item.data_type, TimeForm::Real, c.settings, c.ui);
-  }
-  out.statement_value = out.record_value;
-  return Outcome::Write;
-}
-
-Outcome category_criterion(StepWriter& w, const SELECTION& item, Criterion& out) {
-  const CatalogEntry* element = category_element(item);
-  if (element == nullptr) {
-    show_error(w.context.ui, msg::kNodeBeyondCatNodes);
-    return Outcome::CutBlock;
-  }
-  out.data_type = node_kind_of(element);
-  out.node_name = element->name.view();
-  const CatalogEntry* first = category_first(item);
-  if (node_kind_of(first) != node_kind::kPredset) {
-    show_error(w.context.ui, msg::kInvalidParserNodeType, "Criteria node error");
-    return Outcome::Write;
-  }
-  if (node_kind_of(element) != node_kind::kPredset) return Outcome::Write;
-  return only_item(w, *element, out);
-}
-
-Outcome criterion_of(StepWriter& w, const SELECTION& item, Criterion& out) {
-  if (!item.entry) {
-    show_error(w.context.ui, msg::kInvalidNodeType, ": Criterias must be valinp or predset type");
-    return Outcome::CutBlock;
-  }
-  out.node_name = node_name(*item.entry);
-  switch (node_kind_of(item)) {
-    case node_kind::kValinp:
-      return valinp_criterion(w, item, *item.entry, out);
-    case node_kind::kDirectLabel:
-    case node_kind::kVarMalfLabel:
-      return direct_criterion(w, item, out);
-    case node_kind::kPredset:
-      out.data_type = node_kind::kPredset;
-      return only_item(w, *item.entry, out);
-    case node_kind::kMenu:
-      return category_criterion(w, item, out);
-    case node_kind::kComputation:
-      return Outcome::StopList;
-    default:
-      show_error(w.context.ui, msg::kInvalidNodeType, ": Criterias must be valinp or predset type");
-      return Outcome::CutBlock;
-  }
-}
-
-int list_connective(const SELECTION* first) {
-  for (const SELECTION* item = first; item; item = item->next.get()) {
-    if (item->connective != 0) return item->connective;
-  }
-  return 0;
-}
-
-int criteria_limit(const InitSettings& settings) {
-  return settings.MAXCRITEMS != -1 ? settings.MAX_CRITERIA : 5;
-}
 
 void write_connective(StepWriter& w, int connective) {
   if (connective == 1) {
@@ -153,9 +44,9 @@ StatusWord write_criteria_list(StepWriter& w, const SELECTION* first, bool has_s
       break;
     }
     Criterion criterion;
-    Outcome outcome = criterion_of(w, *item, criterion);
-    if (outcome == Outcome::CutBlock) return kStepBlockCut;
-    if (outcome == Outcome::StopList) break;
+    CriterionOutcome outcome = criterion_of(w.context, *item, true, criterion);
+    if (outcome == CriterionOutcome::CutBlock) return kStepBlockCut;
+    if (outcome == CriterionOutcome::StopList) break;
     write_criterion(w, *item, criterion, written < 2 ? connective : 0);
     ++written;
     if (written == 2 && connective != 0) write_connective(w, connective);

@@ -7,6 +7,7 @@
 #include "shell/message_numbers.h"
 #include "source/export_parts.h"
 #include "source/item_count.h"
+#include "source/item_pieces.h"
 #include "source/node_entries.h"
 #include "source/source_format.h"
 #include "source/step_writer.h"
@@ -15,52 +16,9 @@
 namespace lp {
 namespace {
 
-struct Delay {
-  int seconds = -1;
-  bool reset = false;
-};
-
-// ",DELAYSET=n" when positive; ",DELAYRESET" on the last piece of a flagged item.
-std::string delay_text(const Delay& delay, bool last) {
-  std::string text = delay.seconds > 0 ? sfmt(",DELAYSET=%hd", delay.seconds) : std::string();
-  if (last && delay.reset) text += ",DELAYRESET";
-  return text;
-}
-
 // The user's delay counts only with USER_DELAYSET.
 int user_delay(const ExportStep& s, const SELECTION& item) {
   return s.settings().flags.USER_DELAYSET ? item.delay : -1;
-}
-
-Delay node_delay(const ExportStep& s, const SELECTION& item, std::int16_t delayset,
-                 std::uint8_t delayreset) {
-  Delay delay{delayset == 0 ? -1 : delayset, delayreset != 0};
-  if (user_delay(s, item) > 0) delay.seconds = item.delay;
-  return delay;
-}
-
-std::string item_text(std::string_view label, std::string_view value) {
-  std::string text = "ITEM=(LABEL=";
-  text += label;
-  text += ",VALUE=";
-  text += value;
-  return text;
-}
-
-// The label of the n-th four-character piece of a text value: LABEL(5),
-// LABEL(9) ...; a label that carries an index (k) counts on from k.
-std::string piece_label(std::string_view label, int offset) {
-  std::size_t open = label.find('(');
-  if (open == std::string_view::npos)
-    return sfmt("%s(%hd)", std::string(label).c_str(), 1 + offset);
-  std::size_t close = label.find(')', open);
-  int index = 0;
-  for (std::size_t i = open + 1; i < label.size() && label[i] >= '0' && label[i] <= '9'; ++i) {
-    index = index * 10 + (label[i] - '0');
-  }
-  std::string rest =
-      close == std::string_view::npos ? std::string() : std::string(label.substr(close + 1));
-  return std::string(label.substr(0, open)) + sfmt("(%hd)", index + offset) + rest;
 }
 
 void write_text_items(ExportStatement& statement, std::string_view label, const std::string& text,
@@ -84,7 +42,7 @@ void write_valinp(ExportStep& s, ExportStatement& statement, const SELECTION& it
                   const ValinpBody& node) {
   const WriteContext& c = s.context;
   std::string value = converted_value_text(item, node, c.settings, c.ui);
-  Delay delay = node_delay(s, item, node.DELAYSET, node.DELAYRESET);
+  Delay delay = node_delay(s.settings(), item, node.DELAYSET, node.DELAYRESET);
   std::string_view misc = misc_text(node);
   bool misc_first = node.LABEL.view().substr(0, 2) == "TV";
   if (!misc.empty() && misc_first) statement.item(misc);
@@ -100,7 +58,7 @@ void write_predset(ExportStep& s, ExportStatement& statement, const SELECTION& i
                    const PredsetBody& set) {
   for (const PredsetItem& element : set.items) {
     write_value_item(statement, element.LABEL.view(), element.VALUE.view(),
-                     node_delay(s, item, element.DELAYSET, element.DELAYRESET));
+                     node_delay(s.settings(), item, element.DELAYSET, element.DELAYRESET));
   }
 }
 
@@ -200,10 +158,7 @@ void write_closing_items(ExportStep& s, ExportStatement& statement, bool items_w
 void write_computations(ExportStatement& statement, const SlotRest& rest) {
   for (const ComputationBody* body : rest.computations) {
     for (const ComputationItem& element : body->items) {
-      std::string text = item_text(element.LABEL.view(), element.VALUE.view());
-      if (element.MINIMUM.given()) text += ",MIN=" + element.MINIMUM.str();
-      if (element.MAXIMUM.given()) text += ",MAX=" + element.MAXIMUM.str();
-      statement.item(text + ")");
+      statement.item(computation_item_text(element) + ")");
     }
   }
 }

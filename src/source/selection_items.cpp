@@ -4,6 +4,7 @@
 #include "shell/message_numbers.h"
 #include "source/directive_records.h"
 #include "source/item_count.h"
+#include "source/item_pieces.h"
 #include "source/node_entries.h"
 #include "source/source_format.h"
 #include "source/step_writer.h"
@@ -14,80 +15,26 @@ namespace lp {
 namespace {
 
 constexpr std::string_view kBlanks = "      ";
-
-// "       ITEM=(LABEL=label,VALUE=", the value to follow.
-std::string item_head(std::string_view label) {
-  std::string head = "       ITEM=(LABEL=";
-  head += label;
-  head += ",VALUE=";
-  return head;
-}
-
-struct Delay {
-  int seconds = -1;
-  bool reset = false;
-};
-
-std::string delay_text(const Delay& delay) {
-  return delay.seconds > 0 ? sfmt(",DELAYSET=%hd", delay.seconds) : std::string();
-}
-
-// The delay of a catalogue item: the user's with USER_DELAYSET, else the
-// node's DELAYSET (none when 0).
-Delay node_delay(const StepWriter& w, const SELECTION& item, std::int16_t delayset,
-                 std::uint8_t delayreset) {
-  Delay delay{delayset == 0 ? -1 : delayset, delayreset != 0};
-  if (w.settings().flags.USER_DELAYSET && item.delay > 0) delay.seconds = item.delay;
-  return delay;
-}
-
-struct IndexedLabel {
-  std::string base;
-  int index = 1;
-  std::string rest;
-};
-
-// A label that carries an index, LABEL(k)REST, or none (index 1).
-IndexedLabel indexed_label(std::string_view label) {
-  IndexedLabel out{std::string(label), 1, {}};
-  std::size_t open = label.find('(');
-  if (open == std::string_view::npos) return out;
-  std::size_t close = label.find(')', open);
-  out.base = std::string(label.substr(0, open));
-  std::string_view inside = label.substr(
-      open + 1, close == std::string_view::npos ? std::string_view::npos : close - open - 1);
-  out.index = 0;
-  for (char c : inside) {
-    if (c < '0' || c > '9') break;
-    out.index = out.index * 10 + (c - '0');
-  }
-  if (close != std::string_view::npos) out.rest = std::string(label.substr(close + 1));
-  return out;
-}
+constexpr std::string_view kItemIndent = "       ";  // of an item line
 
 // A text value as quoted pieces of four characters.
 void write_text_items(StepWriter& w, std::string_view label, const std::string& text,
                       const Delay& delay, bool close, bool slot_last) {
   int pieces = text_pieces(text.size());
-  IndexedLabel indexed = indexed_label(label);
   for (int i = 0; i < pieces; ++i) {
     std::string piece = text.substr(std::min(text.size(), static_cast<std::size_t>(4 * i)), 4);
-    std::string item =
-        i == 0 ? item_head(label)
-               : item_head(indexed.base + sfmt("(%hd)", indexed.index + 4 * i) + indexed.rest);
-    item += "'" + piece + "'";
-    item += delay_text(delay);
+    std::string piece_name = i == 0 ? std::string(label) : piece_label(label, 4 * i);
+    std::string item = std::string(kItemIndent) + item_text(piece_name, "'" + piece + "'");
     bool last = i == pieces - 1;
-    if (last && delay.reset) item += ",DELAYRESET";
+    item += delay_text(delay, last);
     write_item(w, item, ")", last && close, last && slot_last);
   }
 }
 
 void write_value_item(StepWriter& w, std::string_view label, const std::string& value,
                       const Delay& delay, bool close, bool slot_last) {
-  std::string item = item_head(label) + value;
-  item += delay_text(delay);
-  if (delay.reset) item += ",DELAYRESET";
+  std::string item = std::string(kItemIndent) + item_text(label, value);
+  item += delay_text(delay, true);
   write_item(w, item, ")", close, slot_last);
 }
 
@@ -100,7 +47,7 @@ void write_valinp(StepWriter& w, const SELECTION& item, const CatalogEntry& entr
                        type == 1 ? static_cast<int>(record_value.size()) : 0, item.delay,
                        item.show_on_page));
   std::string value = converted_value_text(item, node, c.settings, c.ui);
-  Delay delay = node_delay(w, item, node.DELAYSET, node.DELAYRESET);
+  Delay delay = node_delay(w.settings(), item, node.DELAYSET, node.DELAYRESET);
   std::string_view misc = misc_text(node);
   bool own_last = misc.empty();
   if (type == 1) {
@@ -108,7 +55,7 @@ void write_valinp(StepWriter& w, const SELECTION& item, const CatalogEntry& entr
   } else {
     write_value_item(w, node.LABEL.view(), value, delay, close && own_last, slot_last && own_last);
   }
-  if (!own_last) write_item(w, "       " + std::string(misc), "", close, slot_last);
+  if (!own_last) write_item(w, std::string(kItemIndent) + std::string(misc), "", close, slot_last);
 }
 
 void write_predset(StepWriter& w, const SELECTION& item, const CatalogEntry& entry,
@@ -119,8 +66,8 @@ void write_predset(StepWriter& w, const SELECTION& item, const CatalogEntry& ent
     const PredsetItem& element = set.items[i];
     bool last = i + 1 == set.items.size();
     write_value_item(w, element.LABEL.view(), element.VALUE.str(),
-                     node_delay(w, item, element.DELAYSET, element.DELAYRESET), last && close,
-                     last && slot_last);
+                     node_delay(w.settings(), item, element.DELAYSET, element.DELAYRESET),
+                     last && close, last && slot_last);
   }
 }
 
@@ -248,11 +195,7 @@ void write_computations(StepWriter& w, const SlotRest& rest) {
         body->items.empty() ? std::string_view{} : body->items.front().VALUE.view();
     w.line(format_node_c(computation.entry->name.view(), first, computation.item->show_on_page));
     for (std::size_t i = 0; i < body->items.size(); ++i) {
-      const ComputationItem& element = body->items[i];
-      std::string item = sfmt("%s ITEM=(LABEL=%s,VALUE=%s", kBlanks.data(),
-                              element.LABEL.str().c_str(), element.VALUE.str().c_str());
-      if (element.MINIMUM.given()) item += ",MIN=" + element.MINIMUM.str();
-      if (element.MAXIMUM.given()) item += ",MAX=" + element.MAXIMUM.str();
+      std::string item = std::string(kItemIndent) + computation_item_text(body->items[i]);
       bool last = &computation == last_owner && i + 1 == body->items.size();
       write_item(w, item, ")", last, last);
     }

@@ -1,0 +1,48 @@
+#include "source/item_pieces.h"
+
+#include "source/source_format.h"
+
+namespace lp {
+
+Delay node_delay(const InitSettings& settings, const SELECTION& item, std::int16_t delayset,
+                 std::uint8_t delayreset) {
+  Delay delay{delayset == 0 ? -1 : delayset, delayreset != 0};
+  if (settings.flags.USER_DELAYSET && item.delay > 0) delay.seconds = item.delay;
+  return delay;
+}
+
+std::string delay_text(const Delay& delay, bool last) {
+  std::string text = delay.seconds > 0 ? sfmt(",DELAYSET=%hd", delay.seconds) : std::string();
+  if (last && delay.reset) text += ",DELAYRESET";
+  return text;
+}
+
+std::string item_text(std::string_view label, std::string_view value) {
+  std::string text = "ITEM=(LABEL=";
+  text += label;
+  text += ",VALUE=";
+  text += value;
+  return text;
+}
+
+std::string computation_item_text(const ComputationItem& element) {
+  std::string text = item_text(element.LABEL.view(), element.VALUE.view());
+  if (element.MINIMUM.given()) text += ",MIN=" + element.MINIMUM.str();
+  if (element.MAXIMUM.given()) text += ",MAX=" + element.MAXIMUM.str();
+  return text;
+}
+
+std::string piece_label(std::string_view label, int offset) {
+  std::size_t open = label.find('(');
+  if (open == std::string_view::npos) return std::string(label) + sfmt("(%hd)", 1 + offset);
+  std::size_t close = label.find(')', open);
+  int index = 0;
+  for (std::size_t i = open + 1; i < label.size() && label[i] >= '0' && label[i] <= '9'; ++i) {
+    index = index * 10 + (label[i] - '0');
+  }
+  std::string rest =
+      close == std::string_view::npos ? std::string() : std::string(label.substr(close + 1));
+  return std::string(label.substr(0, open)) + sfmt("(%hd)", index + offset) + rest;
+}
+
+}  // namespace lp
