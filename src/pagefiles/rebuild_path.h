@@ -7,10 +7,6 @@ namespace lp {
 
 struct Workspace;
 
-// The popup boxes of a profile page, read from its source file: what the
-// registry check after a rebuild registers.
-ProfilePopupSource profile_popup_source(Workspace& ws);
-
 // What opening lpdb.dat at start-up needs from the page files: the source
 // reader for the registry check of a rebuild.
 OpenHooks page_file_open_hooks(Workspace& ws);

@@ -23,10 +23,12 @@ std::vector<PopupBox> profile_page_popups(Workspace& ws, int page_number) {
   return boxes;
 }
 
+ProfilePopupSource profile_popup_source(Workspace& ws) {
+  return [&ws](int page_number) { return profile_page_popups(ws, page_number); };
+}
+
 StatusWord check_popup_registry(Workspace& ws) {
-  return check_popup_registry(ws.lpdb, ws.lesson, ws.state.flags, ws.ui, [&ws](int page_number) {
-    return profile_page_popups(ws, page_number);
-  });
+  return check_popup_registry(ws.lpdb, ws.lesson, ws.state.flags, ws.ui, profile_popup_source(ws));
 }
 
 }  // namespace lp

@@ -15,6 +15,10 @@ struct Workspace;
 // with the page are released again.
 std::vector<PopupBox> profile_page_popups(Workspace& ws, int page_number);
 
+// profile_page_popups as the source reader check_popup_registry and a
+// rebuild take.
+ProfilePopupSource profile_popup_source(Workspace& ws);
+
 // check_popup_registry on the workspace's database, reading its sources.
 StatusWord check_popup_registry(Workspace& ws);
 
