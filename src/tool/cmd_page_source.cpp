@@ -10,6 +10,7 @@
 #include "frdb/init_cdb_label.h"
 #include "page/direct_label.h"
 #include "page/item_display.h"
+#include "pagefiles/page_lifecycle.h"
 #include "profile/profile_model.h"
 #include "shell/boxes.h"
 #include "shell/init_reader.h"
@@ -26,23 +27,6 @@ using Json = nlohmann::ordered_json;
 
 SourceSession::SourceSession(ToolContext& context)
     : ws(InitSettings{}, context.console(), locker) {}
-
-void set_tool_cell(const ToolContext& context, EditorState& state) {
-  int width = 12;
-  int height = 19;
-  const std::string& cell = context.options.cell;
-  std::size_t comma = cell.find(',');
-  if (comma != std::string::npos) {
-    int w = std::atoi(cell.substr(0, comma).c_str());
-    int h = std::atoi(cell.substr(comma + 1).c_str());
-    if (w > 0 && h > 0 && w < 1000 && h < 1000) {
-      width = w;
-      height = h;
-    }
-  }
-  state.cell_width = static_cast<std::int16_t>(width);
-  state.cell_height = static_cast<std::int16_t>(height);
-}
 
 StatusWord open_source_session(ToolContext& context, SourceSession& session) {
   Workspace& ws = session.ws;
@@ -262,7 +246,7 @@ StatusWord read_file_into(ToolContext& context, SourceSession& session, const st
   if (StatusWord status = open_source_session(context, session); status != kOk) return status;
   if (!prepare_for_file(session, file)) return msg::kCannotCreateNewFile;
   int read = read_page_source(session.ws, file, session.ws.page(), session.info, session.popups);
-  return read == 0 ? kOk : static_cast<StatusWord>(read == kSourceNotOpened ? 6 : 115);
+  return page_read_status(read);
 }
 
 // The page number a file name "...pageNNNN.src" carries, or 0.

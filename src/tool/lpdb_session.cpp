@@ -17,24 +17,6 @@
 namespace lp::tool {
 namespace {
 
-// The start-up cell of a 1280 x 1024 screen, or --cell W,H.
-void set_cell(const ToolContext& context, EditorState& state) {
-  int width = 12;
-  int height = 19;
-  const std::string& cell = context.options.cell;
-  std::size_t comma = cell.find(',');
-  if (comma != std::string::npos) {
-    int w = std::atoi(cell.substr(0, comma).c_str());
-    int h = std::atoi(cell.substr(comma + 1).c_str());
-    if (w > 0 && h > 0 && w < 1000 && h < 1000) {
-      width = w;
-      height = h;
-    }
-  }
-  state.cell_width = static_cast<std::int16_t>(width);
-  state.cell_height = static_cast<std::int16_t>(height);
-}
-
 void set_startup_state(ToolContext& context, LpdbSession& session) {
   const InitSettings& s = session.settings;
   size_main_view(session.ws, s.ROW, s.COLUMN);
@@ -42,7 +24,7 @@ void set_startup_state(ToolContext& context, LpdbSession& session) {
   if (!s.flags.MULTI_PAGE) session.flags |= editor_flag::kOnePageLessons;
   if (s.flags.PROFILE_POPUP) session.flags |= editor_flag::kProfilePopup;
   session.ws.state.UserName = context.user_name();
-  set_cell(context, session.ws.state);
+  set_tool_cell(context, session.ws.state);
   install_page_file_hooks(session.ws, session.page_files);
 }
 

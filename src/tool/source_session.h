@@ -31,7 +31,4 @@ StatusWord open_source_session(ToolContext& context, SourceSession& session);
 // opened (message 6 shown).
 bool prepare_for_file(SourceSession& session, const std::filesystem::path& file);
 
-// The character cell of a 1280 x 1024 screen, or the --cell W,H given.
-void set_tool_cell(const ToolContext& context, EditorState& state);
-
 }  // namespace lp::tool

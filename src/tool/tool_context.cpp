@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "page/workspace.h"
+
 namespace lp::tool {
 namespace {
 
@@ -35,6 +37,23 @@ std::string ToolContext::user_name() const {
   }
   if (name.size() > 9) name.resize(9);
   return name;
+}
+
+void set_tool_cell(const ToolContext& context, EditorState& state) {
+  int width = 12;
+  int height = 19;
+  const std::string& cell = context.options.cell;
+  std::size_t comma = cell.find(',');
+  if (comma != std::string::npos) {
+    int w = std::atoi(cell.substr(0, comma).c_str());
+    int h = std::atoi(cell.substr(comma + 1).c_str());
+    if (w > 0 && h > 0 && w < 1000 && h < 1000) {
+      width = w;
+      height = h;
+    }
+  }
+  state.cell_width = static_cast<std::int16_t>(width);
+  state.cell_height = static_cast<std::int16_t>(height);
 }
 
 }  // namespace lp::tool

@@ -8,6 +8,10 @@ namespace CLI {
 class App;
 }
 
+namespace lp {
+struct EditorState;
+}
+
 namespace lp::tool {
 
 // Options shared by every command (see the command-line contract).
@@ -33,6 +37,9 @@ struct ToolContext {
   // The user name for records: --user, else the login name; cut to 9.
   std::string user_name() const;
 };
+
+// The character cell of a 1280 x 1024 screen, or the --cell W,H given.
+void set_tool_cell(const ToolContext& context, EditorState& state);
 
 using CommandRegistrar = void (*)(CLI::App& app, ToolContext& context);
 
