@@ -83,22 +83,6 @@ std::string popup_rectangle(const char* name, int row, int end_row, int column, 
               end_column);
 }
 
-// The numbers of a popup link; all 0 for a box without one.
-struct PopupFields {
-  int page = 0;
-  int x = 0;
-  int y = 0;
-  int width = 0;
-  int height = 0;
-  const TEXTLINE* help = nullptr;
-};
-
-PopupFields popup_fields(const TEXTBOX& box) {
-  if (!box.popup) return {};
-  const POPUP& p = *box.popup;
-  return {p.page, p.x, p.y, p.width, p.height, p.help_text.get()};
-}
-
 void write_popup_link(WriteContext& context, const TEXTBOX& box) {
   PopupFields popup = popup_fields(box);
   const PopupAttrib& attrib = context.settings.POPUP_ATTRIB;

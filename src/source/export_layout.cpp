@@ -3,43 +3,11 @@
 #include "profile/profile_model.h"
 #include "source/export_parts.h"
 #include "source/export_writer.h"
+#include "source/profile_shift.h"
 #include "source/writer_parts.h"
 
 namespace lp {
 namespace {
-
-// Profile pages keep their boxes at graph columns; the export counts
-// columns from the page's left edge, as the page source does.
-class ExportShift {
- public:
-  explicit ExportShift(WriteContext& context)
-      : context_(context),
-        shift_(context.profile_page() ? context.settings.PROF_ATTRIB.AREA.STCOL - 1 : 0) {
-    move(shift_);
-  }
-  ExportShift(const ExportShift&) = delete;
-  ExportShift& operator=(const ExportShift&) = delete;
-  ~ExportShift() { move(-shift_); }
-
- private:
-  void move(int delta) {
-    if (delta == 0) return;
-    for (TEXTBOX& box : boxes_of(context_.page)) {
-      if (box.kind == object_kind::kTitle || box.kind == object_kind::kSourceNumber) continue;
-      box.col = static_cast<std::int16_t>(box.col + delta);
-    }
-  }
-  WriteContext& context_;
-  int shift_;
-};
-
-int count_step_boxes(const PageRecord& page) {
-  int count = 0;
-  for (const TEXTBOX& box : boxes_of(page)) {
-    if (box.kind == object_kind::kExercise) ++count;
-  }
-  return count;
-}
 
 SourceWriteRequest write_request_of(const ExportRequest& request) {
   SourceWriteRequest write;
@@ -57,7 +25,7 @@ GenerationResult generate_export_source(Workspace& ws, PageSourceInfo& info,
   SourceWriteRequest write = write_request_of(request);
   WriteContext context(ws, info, write, file);
   if (!context.popup_page()) context.step_count = count_step_boxes(context.page);
-  ExportShift shift(context);
+  ProfileShift shift(context);
   context.geometry = source_geometry(context);
   if (context.popup_page()) {
     write_export_popup_header(context);

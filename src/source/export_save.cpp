@@ -1,58 +1,24 @@
 // export_page_source: the export file under TELVO2_SRCPATH, saved as page
 // sources are: written beside the old file and renamed into place.
 #include <fstream>
-#include <system_error>
 
 #include "lpdb/page_files.h"
 #include "page/workspace.h"
 #include "shell/boxes.h"
 #include "shell/message_numbers.h"
 #include "source/export_writer.h"
+#include "source/source_save.h"
 
 namespace lp {
 namespace {
 
 namespace fs = std::filesystem;
 
-bool replace_file(const fs::path& temporary, const fs::path& path, const fs::path& backup) {
-  std::error_code ignored;
-  fs::remove(backup, ignored);
-  if (fs::exists(path, ignored)) fs::rename(path, backup, ignored);
-  std::error_code failed;
-  fs::rename(temporary, path, failed);
-  return !failed;
-}
-
 StatusWord write_export_file(Workspace& ws, PageSourceInfo& info, const ExportRequest& request,
                              const fs::path& path) {
-  fs::path temporary = path;
-  temporary += ".new";
-  std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-  if (!out) {
-    show_error(ws.ui, msg::kCannotOpenSourceFile, path.string());
-    return msg::kCannotCreateNewFile;
-  }
-  GenerationResult result = generate_export_source(ws, info, request, out);
-  out.close();
-  StatusWord status = kOk;
-  if (result.write_failed) {
-    status = msg::kCannotWriteFile;
-  } else if (out.fail()) {
-    show_error(ws.ui, msg::kCannotCloseSourceFile);
-    status = msg::kCannotCloseSourceFile;
-  }
-  fs::path backup = backup_path_of(path);
-  if (status == kOk && !replace_file(temporary, path, backup)) {
-    show_error(ws.ui, msg::kCannotOpenSourceFile, path.string());
-    status = msg::kCannotCreateNewFile;
-  }
-  std::error_code ignored;
-  if (status != kOk) {
-    fs::remove(temporary, ignored);
-  } else if (!result.generation_error) {
-    fs::remove(backup, ignored);
-  }
-  return status;
+  std::ofstream out;
+  if (StatusWord opened = open_replacement(ws.ui, path, out); opened != kOk) return opened;
+  return finish_replacement(ws.ui, path, out, generate_export_source(ws, info, request, out));
 }
 
 }  // namespace

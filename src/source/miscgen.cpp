@@ -39,23 +39,13 @@ std::string title_area(const TEXTBOX& title) {
   return rows + sfmt("STCOL=%hd,ENDCOL=CURR),", start);
 }
 
-// The numbers of a popup link; all 0 for a box without one.
-struct PopupFields {
-  int page = 0;
-  int x = 0;
-  int y = 0;
-  int width = 0;
-  int height = 0;
-  const TEXTLINE* help = nullptr;
-};
+}  // namespace
 
 PopupFields popup_fields(const TEXTBOX& box) {
   if (!box.popup) return {};
   const POPUP& p = *box.popup;
   return {p.page, p.x, p.y, p.width, p.height, p.help_text.get()};
 }
-
-}  // namespace
 
 void write_text_statement(WriteContext& context, const TEXTBOX& box, std::string_view color) {
   write_boolean_head(context);

@@ -4,45 +4,12 @@
 #include "shell/boxes.h"
 #include "shell/message_numbers.h"
 #include "source/directive_records.h"
+#include "source/profile_shift.h"
 #include "source/step_writer.h"
 #include "source/writer_parts.h"
 
 namespace lp {
 namespace {
-
-// Profile pages keep their boxes at graph columns; the file counts columns
-// from the page's left edge, so every box but titles and source numbers
-// moves right by STCOL - 1 while the page is written.
-class ProfileShift {
- public:
-  ProfileShift(WriteContext& context)
-      : context_(context),
-        shift_(context.profile_page() ? context.settings.PROF_ATTRIB.AREA.STCOL - 1 : 0) {
-    move(shift_);
-  }
-  ProfileShift(const ProfileShift&) = delete;
-  ProfileShift& operator=(const ProfileShift&) = delete;
-  ~ProfileShift() { move(-shift_); }
-
- private:
-  void move(int delta) {
-    if (delta == 0) return;
-    for (TEXTBOX& box : boxes_of(context_.page)) {
-      if (box.kind == object_kind::kTitle || box.kind == object_kind::kSourceNumber) continue;
-      box.col = static_cast<std::int16_t>(box.col + delta);
-    }
-  }
-  WriteContext& context_;
-  int shift_;
-};
-
-int count_step_boxes(const PageRecord& page) {
-  int count = 0;
-  for (const TEXTBOX& box : boxes_of(page)) {
-    if (box.kind == object_kind::kExercise) ++count;
-  }
-  return count;
-}
 
 // With a base N > 0 the step boxes are numbered N + 1, N + 2, ... in list
 // order, and each step keeps its new number.
@@ -94,6 +61,14 @@ void write_object_statement(WriteContext& context, const TEXTBOX& box) {
 }
 
 }  // namespace
+
+int count_step_boxes(const PageRecord& page) {
+  int count = 0;
+  for (const TEXTBOX& box : boxes_of(page)) {
+    if (box.kind == object_kind::kExercise) ++count;
+  }
+  return count;
+}
 
 WriteContext::WriteContext(Workspace& workspace, PageSourceInfo& source_info,
                            const SourceWriteRequest& write_request, SourceFile& file)

@@ -9,7 +9,7 @@
 #include "shell/boxes.h"
 #include "shell/message_numbers.h"
 #include "source/source_format.h"
-#include "source/source_writer.h"
+#include "source/source_save.h"
 
 namespace lp {
 namespace {
@@ -32,11 +32,6 @@ bool replace_file(const fs::path& temporary, const fs::path& path, const fs::pat
   return !failed;
 }
 
-void discard(const fs::path& temporary) {
-  std::error_code ignored;
-  fs::remove(temporary, ignored);
-}
-
 }  // namespace
 
 fs::path source_file_path(const InitSettings& settings, std::int16_t page,
@@ -51,39 +46,49 @@ fs::path backup_path_of(const fs::path& path) {
   return backup;
 }
 
-StatusWord write_page_source(Workspace& ws, PageSourceInfo& info,
-                             const SourceWriteRequest& request) {
-  fs::path path = source_file_path(ws.settings, request.file_page, request.file_name);
-  fs::path backup = backup_path_of(path);
-  fs::path temporary = temporary_path_of(path);
-  std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-  if (!out) {
-    show_error(ws.ui, msg::kCannotOpenSourceFile, path.string());
-    return msg::kCannotCreateNewFile;
-  }
-  if (!request.checkpoint) show_working(ws.ui, "...writing to " + path.string() + "...");
-  RevisionHistory kept = info.history;
-  GenerationResult result = generate_page_source(ws, info, request, out);
+StatusWord open_replacement(UiPort& ui, const fs::path& path, std::ofstream& out) {
+  out.open(temporary_path_of(path), std::ios::binary | std::ios::trunc);
+  if (out) return kOk;
+  show_error(ui, msg::kCannotOpenSourceFile, path.string());
+  return msg::kCannotCreateNewFile;
+}
+
+StatusWord finish_replacement(UiPort& ui, const fs::path& path, std::ofstream& out,
+                              const GenerationResult& result) {
   out.close();
   StatusWord status = kOk;
   if (result.write_failed) {
     status = msg::kCannotWriteFile;
   } else if (out.fail()) {
-    show_error(ws.ui, msg::kCannotCloseSourceFile);
+    show_error(ui, msg::kCannotCloseSourceFile);
     status = msg::kCannotCloseSourceFile;
   }
+  fs::path temporary = temporary_path_of(path);
+  fs::path backup = backup_path_of(path);
   if (status == kOk && !replace_file(temporary, path, backup)) {
-    show_error(ws.ui, msg::kCannotOpenSourceFile, path.string());
+    show_error(ui, msg::kCannotOpenSourceFile, path.string());
     status = msg::kCannotCreateNewFile;
   }
+  std::error_code ignored;
   if (status != kOk) {
-    // Nothing was saved: the history entry waits for the next save.
-    discard(temporary);
-    info.history = std::move(kept);
+    fs::remove(temporary, ignored);
   } else if (!result.generation_error) {
-    std::error_code ignored;
     fs::remove(backup, ignored);
   }
+  return status;
+}
+
+StatusWord write_page_source(Workspace& ws, PageSourceInfo& info,
+                             const SourceWriteRequest& request) {
+  fs::path path = source_file_path(ws.settings, request.file_page, request.file_name);
+  std::ofstream out;
+  if (StatusWord opened = open_replacement(ws.ui, path, out); opened != kOk) return opened;
+  if (!request.checkpoint) show_working(ws.ui, "...writing to " + path.string() + "...");
+  RevisionHistory kept = info.history;
+  StatusWord status =
+      finish_replacement(ws.ui, path, out, generate_page_source(ws, info, request, out));
+  // Nothing was saved: the history entry waits for the next save.
+  if (status != kOk) info.history = std::move(kept);
   if (!request.checkpoint) hide_working(ws.ui);
   return status;
 }

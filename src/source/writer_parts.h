@@ -18,8 +18,22 @@ void write_text_records(WriteContext& context);
 void write_object_statements(WriteContext& context);
 void write_profile_blocks(WriteContext& context);
 
+// The step boxes of a page.
+int count_step_boxes(const PageRecord& page);
+
 // Whether a box is written at all (source numbers only with SRC_NUMBER).
 bool box_written(const WriteContext& context, const TEXTBOX& box);
+
+// The numbers of a popup link; all 0 for a box without one.
+struct PopupFields {
+  int page = 0;
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+  const TEXTLINE* help = nullptr;
+};
+PopupFields popup_fields(const TEXTBOX& box);
 
 // The text statements of miscgen.
 void write_text_statement(WriteContext& context, const TEXTBOX& box, std::string_view color);
