@@ -1,19 +1,10 @@
 // The heads of an exported page: text and profile pages, popup pages.
-#include "shell/boxes.h"
-#include "shell/message_numbers.h"
 #include "source/export_parts.h"
 #include "source/source_format.h"
+#include "source/writer_parts.h"
 
 namespace lp {
 namespace {
-
-constexpr std::string_view kBanner =
-    "!*** ZEM LESSON PLAN EDITOR  -  Version 4.1 - 27-May-2005 ***";
-
-void write_stamp_and_banner(WriteContext& context) {
-  context.line("!CTIME " + real_text(context.info.ctime, 3));
-  context.line(kBanner);
-}
 
 std::string display_spec(const InitSettings& s) {
   std::string text = "!\n!\n/DISPLAYSPEC";
@@ -46,10 +37,7 @@ void write_export_header(WriteContext& context) {
 // the lines after it continue a statement, as on text pages.
 void write_export_popup_header(WriteContext& context) {
   const InitSettings& s = context.settings;
-  if (context.touch_type == -1) {
-    show_error(context.ui, msg::kDetailOnly, "Must specify TBLOCK TYPE in lpuinit.dat");
-    context.touch_type = 2000;
-  }
+  require_touch_type(context);
   write_stamp_and_banner(context);
   context.line("/PAGEMODE OBJECT/");
   context.line("!");

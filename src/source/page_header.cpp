@@ -31,11 +31,6 @@ int profile_columns(const WriteContext& context) {
   return std::max(columns, 85);
 }
 
-void write_stamp_and_banner(WriteContext& context) {
-  context.line("!CTIME " + real_text(context.info.ctime, 3));
-  context.line(kBanner);
-}
-
 void write_display_spec(WriteContext& context) {
   const InitSettings& s = context.settings;
   if (s.STATIC_COLOR.empty() || s.flags.VG45_PAGES) return;
@@ -69,6 +64,18 @@ int header_page_number(const WriteContext& context) {
 }
 
 }  // namespace
+
+void write_stamp_and_banner(WriteContext& context) {
+  context.line("!CTIME " + real_text(context.info.ctime, 3));
+  context.line(kBanner);
+}
+
+void require_touch_type(WriteContext& context) {
+  if (context.touch_type == -1) {
+    show_error(context.ui, msg::kDetailOnly, "Must specify TBLOCK TYPE in lpuinit.dat");
+    context.touch_type = 2000;
+  }
+}
 
 std::string default_active_color(const InitSettings& settings) {
   return settings.flags.NO_CONDITION ? settings.STEP_ATTRIB.ACTIVE : settings.STEP_ATTRIB.INACTIVE;
@@ -124,10 +131,7 @@ void write_page_header(WriteContext& context) {
 
 void write_popup_header(WriteContext& context) {
   const InitSettings& s = context.settings;
-  if (context.touch_type == -1) {
-    show_error(context.ui, msg::kDetailOnly, "Must specify TBLOCK TYPE in lpuinit.dat");
-    context.touch_type = 2000;
-  }
+  require_touch_type(context);
   write_revision_history(context);
   write_stamp_and_banner(context);
   context.line(

@@ -10,6 +10,11 @@ namespace lp {
 SourceGeometry source_geometry(const WriteContext& context);
 void write_revision_history(WriteContext& context);
 void write_page_header(WriteContext& context);
+// "!CTIME" with the creation stamp, then the editor's banner line.
+void write_stamp_and_banner(WriteContext& context);
+// A popup page needs the TOUCH_BLOCK TYPE: without one it is reported and
+// 2000 taken.
+void require_touch_type(WriteContext& context);
 void write_popup_header(WriteContext& context);
 void lay_out_text(WriteContext& context);
 void place_markers(WriteContext& context);
