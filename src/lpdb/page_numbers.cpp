@@ -78,6 +78,19 @@ int search_bitmap(PageBitmap& bitmap, UiPort& ui, const Search& search, bool tes
   return -1;
 }
 
+// The number is free again in the bitmap; its source file goes once the
+// change is committed.
+StatusWord release_number(Lpdb& db, PageBitmap& bitmap, int number) {
+  number = static_cast<std::uint16_t>(number);
+  StatusWord status = kOk;
+  if (bitmap.covers(number) && bitmap.test(number)) {
+    bitmap.set(number, false);
+    status = db.write_bitmap_word(bitmap, bitmap.index_of(number));
+  }
+  db.journal().delete_after_commit(page_source_name(db.settings(), number));
+  return status;
+}
+
 }  // namespace
 
 int allocate_page_number(Lpdb& db, UiPort& ui, EditorFlags flags, bool test_only) {
@@ -99,15 +112,7 @@ int allocate_page_number(Lpdb& db, UiPort& ui, EditorFlags flags, bool test_only
 }
 
 StatusWord release_page_number(Lpdb& db, int number) {
-  number = static_cast<std::uint16_t>(number);
-  PageBitmap& bitmap = db.lesson_bitmap();
-  StatusWord status = kOk;
-  if (bitmap.covers(number) && bitmap.test(number)) {
-    bitmap.set(number, false);
-    status = db.write_bitmap_word(bitmap, bitmap.index_of(number));
-  }
-  db.journal().delete_after_commit(page_source_name(db.settings(), number));
-  return status;
+  return release_number(db, db.lesson_bitmap(), number);
 }
 
 int allocate_popup_number(Lpdb& db, UiPort& ui, bool test_only) {
@@ -122,15 +127,7 @@ int allocate_popup_number(Lpdb& db, UiPort& ui, bool test_only) {
 }
 
 StatusWord release_popup_number(Lpdb& db, int number) {
-  number = static_cast<std::uint16_t>(number);
-  PageBitmap& bitmap = db.popup_bitmap();
-  StatusWord status = kOk;
-  if (bitmap.covers(number) && bitmap.test(number)) {
-    bitmap.set(number, false);
-    status = db.write_bitmap_word(bitmap, bitmap.index_of(number));
-  }
-  db.journal().delete_after_commit(page_source_name(db.settings(), number));
-  return status;
+  return release_number(db, db.popup_bitmap(), number);
 }
 
 }  // namespace lp
