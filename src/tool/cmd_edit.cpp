@@ -32,20 +32,8 @@ struct EditArgs {
 
 // Opens the page as the Sub-Index does: its title is the stamp.
 StatusWord open_page(ToolContext& context, LpdbSession& s, const EditArgs& args) {
-  int slot = slot_of(s, args.lesson);
-  if (slot < 0) return msg::kSelectItemToModify;
   const std::string* password = args.password_given ? &args.password : nullptr;
-  if (StatusWord status = open_lesson_as_screen(context, s, slot, password); status != kOk)
-    return status;
-  int position = args.position - 1;
-  if (position < 0 || position >= s.lesson.lesson.page_count) return msg::kSelectItemToModify;
-  auto at = static_cast<std::int16_t>(position);
-  PageEntry entry;
-  if (StatusWord status = dispatch(s.ws, action::kGet, object_kind::kLessonPage, at, &entry);
-      status != kOk)
-    return status;
-  std::string stamp = entry.title.str();
-  return dispatch(s.ws, action::kModify, object_kind::kLessonPage, at, &stamp);
+  return open_page_as_screen(context, s, args.lesson, args.position, password);
 }
 
 // --out: the page goes to that file only; the database is not touched.

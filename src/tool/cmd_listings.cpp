@@ -81,27 +81,13 @@ void run(ToolContext& context, const ListingArgs& args, bool frame_database, Com
   context.exit_code = context.exit_for(status);
 }
 
-StatusWord open_page(ToolContext& context, LpdbSession& s, const ListingArgs& args) {
-  int slot = slot_of(s, args.lesson);
-  if (slot < 0) return msg::kSelectItemToModify;
-  if (StatusWord status = open_lesson_as_screen(context, s, slot, args.given_password());
-      status != kOk)
-    return status;
-  int position = args.position - 1;
-  if (position < 0 || position >= s.lesson.lesson.page_count) return msg::kSelectItemToModify;
-  auto at = static_cast<std::int16_t>(position);
-  PageEntry entry;
-  if (StatusWord status = dispatch(s.ws, action::kGet, object_kind::kLessonPage, at, &entry);
-      status != kOk)
-    return status;
-  std::string stamp = entry.title.str();
-  return dispatch(s.ws, action::kModify, object_kind::kLessonPage, at, &stamp);
-}
-
 // "Export To Telvo II Env" on the page as the Sub-Index opens it.
 StatusWord export_command(ToolContext& context, LpdbSession& s, const ListingArgs& args,
                           Written& written) {
-  if (StatusWord status = open_page(context, s, args); status != kOk) return status;
+  if (StatusWord status =
+          open_page_as_screen(context, s, args.lesson, args.position, args.given_password());
+      status != kOk)
+    return status;
   auto number = static_cast<std::int16_t>(s.lesson.CurrentPageNumber());
   ExportRequest request{number, static_cast<std::int16_t>(args.lesson),
                         static_cast<std::int16_t>(args.position)};

@@ -77,20 +77,8 @@ StatusWord regen_command(LpdbSession& s, const PageArgs& args, std::string& path
 // reads it and the editor's Save stores the page.
 StatusWord import_command(ToolContext& context, LpdbSession& s, const PageArgs& args,
                           std::string& path) {
-  int slot = slot_of(s, args.lesson);
-  if (slot < 0) return msg::kSelectItemToModify;
   const std::string* password = args.password_given ? &args.password : nullptr;
-  if (StatusWord status = open_lesson_as_screen(context, s, slot, password); status != kOk)
-    return status;
-  int position = args.position - 1;
-  if (!page_exists(s, position)) return msg::kSelectItemToModify;
-  PageEntry entry;
-  auto at = static_cast<std::int16_t>(position);
-  if (StatusWord status = dispatch(s.ws, action::kGet, object_kind::kLessonPage, at, &entry);
-      status != kOk)
-    return status;
-  std::string stamp = entry.title.str();
-  if (StatusWord status = dispatch(s.ws, action::kModify, object_kind::kLessonPage, at, &stamp);
+  if (StatusWord status = open_page_as_screen(context, s, args.lesson, args.position, password);
       status != kOk)
     return status;
   int expected =

@@ -8,6 +8,7 @@
 #include "lpdb/lesson_password.h"
 #include "lpdb/lpdb_layout.h"
 #include "lpdb/lpdb_open.h"
+#include "page/dispatch.h"
 #include "pagefiles/page_file_hooks.h"
 #include "pagefiles/rebuild_path.h"
 #include "shell/boxes.h"
@@ -67,6 +68,23 @@ StatusWord open_lesson_as_screen(ToolContext& context, LpdbSession& session, int
   stamp.user.assign(context.user_name());
   stamp.date.assign(today_date_text());
   return open_lesson(session.db, session.lesson, session.flags, slot, &stamp);
+}
+
+StatusWord open_page_as_screen(ToolContext& context, LpdbSession& session, int lesson, int position,
+                               const std::string* password) {
+  int slot = slot_of(session, lesson);
+  if (slot < 0) return msg::kSelectItemToModify;
+  if (StatusWord status = open_lesson_as_screen(context, session, slot, password); status != kOk)
+    return status;
+  int index = position - 1;
+  if (index < 0 || index >= session.lesson.lesson.page_count) return msg::kSelectItemToModify;
+  auto at = static_cast<std::int16_t>(index);
+  PageEntry entry;
+  if (StatusWord status = dispatch(session.ws, action::kGet, object_kind::kLessonPage, at, &entry);
+      status != kOk)
+    return status;
+  std::string stamp = entry.title.str();
+  return dispatch(session.ws, action::kModify, object_kind::kLessonPage, at, &stamp);
 }
 
 std::size_t title_limit(const InitSettings& settings) {

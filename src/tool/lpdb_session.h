@@ -44,6 +44,12 @@ int slot_of(const LpdbSession& session, int lesson);
 StatusWord open_lesson_as_screen(ToolContext& context, LpdbSession& session, int slot,
                                  const std::string* password);
 
+// Opens page `position` (1-based) of lesson `lesson` (1-based) as the
+// Sub-Index does: the lesson as open_lesson_as_screen opens it, the page
+// with its title as the stamp. 41 when either number names nothing.
+StatusWord open_page_as_screen(ToolContext& context, LpdbSession& session, int lesson, int position,
+                               const std::string* password);
+
 // The longest title the create dialog accepts.
 std::size_t title_limit(const InitSettings& settings);
 
