@@ -6,9 +6,11 @@
 #include "shell/message_numbers.h"
 #include "shell/status_word.h"
 #include "source/pgsread.h"
+#include "source/source_writer.h"
 
 namespace lp {
 
+struct LessonContext;
 struct Workspace;
 
 // The status of a read_page_source result: 6 when the file could not be
@@ -35,6 +37,10 @@ StatusWord load_page(Workspace& ws, PageFileState& state, int number, const std:
 // 0x0040 is set the file is popup material: its popups become new popup
 // pages with copies of their files.
 StatusWord get_page_file(Workspace& ws, PageFileState& state, const std::string& path);
+
+// A write of the current page of the current lesson: its number in the file
+// name, the lesson and its position in the head.
+SourceWriteRequest current_page_request(const LessonContext& lesson);
 
 // Saves the current page: titles, popup references and the page entry, the
 // source file (or `output_name` under SRCPATH), then the step numbers of the

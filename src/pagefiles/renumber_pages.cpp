@@ -14,11 +14,7 @@ namespace {
 
 StatusWord write_renumbered(Workspace& ws, PageFileState& state, int offset) {
   renumber_from(ws, ws.main_page.step_list.steps, nullptr);
-  const LessonContext& lesson = ws.lesson;
-  SourceWriteRequest request;
-  request.file_page = static_cast<std::int16_t>(lesson.CurrentPageNumber());
-  request.lesson = static_cast<std::int16_t>(lesson.CurrentLesson + 1);
-  request.header_page = static_cast<std::int16_t>(lesson.CurrentPageIndex + 1);
+  SourceWriteRequest request = current_page_request(ws.lesson);
   request.renumber_base = offset;
   return write_page_source(ws, state.main_info, request);
 }

@@ -125,10 +125,7 @@ StatusWord save_records(Workspace& ws) {
 
 StatusWord write_source(Workspace& ws, PageFileState& state, int offset, const std::string& name) {
   const LessonContext& lesson = ws.lesson;
-  SourceWriteRequest request;
-  request.file_page = static_cast<std::int16_t>(lesson.CurrentPageNumber());
-  request.lesson = static_cast<std::int16_t>(lesson.CurrentLesson + 1);
-  request.header_page = static_cast<std::int16_t>(lesson.CurrentPageIndex + 1);
+  SourceWriteRequest request = current_page_request(lesson);
   request.renumber_base = offset;
   request.file_name = name;
   request.checkpoint = lesson.writing_checkpoint;
@@ -156,6 +153,14 @@ StatusWord renumber_following(Workspace& ws, PageFileState& state, int offset) {
 }
 
 }  // namespace
+
+SourceWriteRequest current_page_request(const LessonContext& lesson) {
+  SourceWriteRequest request;
+  request.file_page = static_cast<std::int16_t>(lesson.CurrentPageNumber());
+  request.lesson = static_cast<std::int16_t>(lesson.CurrentLesson + 1);
+  request.header_page = static_cast<std::int16_t>(lesson.CurrentPageIndex + 1);
+  return request;
+}
 
 StatusWord save_page(Workspace& ws, PageFileState& state, const std::string& output_name) {
   EditorFlags& flags = ws.state.flags;

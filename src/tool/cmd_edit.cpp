@@ -8,6 +8,7 @@
 #include "lpdb/lesson_ops.h"
 #include "page/dispatch.h"
 #include "pagefiles/checkpoint.h"
+#include "pagefiles/page_lifecycle.h"
 #include "pagefiles/revision_entry.h"
 #include "shell/boxes.h"
 #include "shell/message_numbers.h"
@@ -38,10 +39,7 @@ StatusWord open_page(ToolContext& context, LpdbSession& s, const EditArgs& args)
 
 // --out: the page goes to that file only; the database is not touched.
 StatusWord write_to_file(LpdbSession& s, const std::string& file) {
-  SourceWriteRequest request;
-  request.file_page = static_cast<std::int16_t>(s.lesson.CurrentPageNumber());
-  request.lesson = static_cast<std::int16_t>(s.lesson.CurrentLesson + 1);
-  request.header_page = static_cast<std::int16_t>(s.lesson.CurrentPageIndex + 1);
+  SourceWriteRequest request = current_page_request(s.lesson);
   request.file_name = file;
   s.settings.SRCPATH.clear();
   return write_page_source(s.ws, s.page_files.main_info, request);
