@@ -1,20 +1,14 @@
 #include "listings/listing_text.h"
 
 #include "source/source_format.h"
+#include "source/source_writer.h"
 
 namespace lp {
-
-std::tm local_moment() {
-  std::time_t now = std::time(nullptr);
-  std::tm moment{};
-  if (const std::tm* local = std::localtime(&now)) moment = *local;
-  return moment;
-}
 
 std::string listing_header_line(const std::tm& moment) {
   return sfmt("%02d/%02d/%02d     %02d:%02d:%02d  ", moment.tm_mon + 1, moment.tm_mday,
               (moment.tm_year + 1900) % 100, moment.tm_hour, moment.tm_min, moment.tm_sec) +
-         "!*** ZEM LESSON PLAN EDITOR  -  Version 4.1 - 27-May-2005 ***\n";
+         std::string(kEditorBanner) + "\n";
 }
 
 ListingFile::ListingFile(const std::string& path)

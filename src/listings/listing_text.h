@@ -4,11 +4,12 @@
 #include <functional>
 #include <string>
 
+#include "shell/local_time.h"
+
 namespace lp {
 
 // The moment a listing is written; local time unless a test gives another.
 using ListingClock = std::function<std::tm()>;
-std::tm local_moment();
 
 // The first line of every listing: today's date, five blanks, the time,
 // two blanks and the editor's banner, with its line feed:

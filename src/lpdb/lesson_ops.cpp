@@ -1,7 +1,6 @@
 #include "lpdb/lesson_ops.h"
 
 #include <algorithm>
-#include <array>
 #include <ctime>
 
 #include "lpdb/page_files.h"
@@ -10,6 +9,7 @@
 #include "lpdb/popup_registry.h"
 #include "lpdb/profile_scales.h"
 #include "shell/boxes.h"
+#include "shell/local_time.h"
 #include "shell/message_numbers.h"
 
 namespace lp {
@@ -186,12 +186,9 @@ StatusWord paste_lesson(Lpdb& db, LessonContext& context, EditorFlags& flags, Ui
 }
 
 std::string today_date_text() {
-  static constexpr std::array<const char*, 12> kMonths = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-  std::time_t now = std::time(nullptr);
-  std::tm local = *std::localtime(&now);
+  std::tm local = local_moment();
   char text[16];
-  std::snprintf(text, sizeof text, "%s %02d %04d", kMonths[static_cast<std::size_t>(local.tm_mon)],
+  std::snprintf(text, sizeof text, "%s %02d %04d", month_abbreviation(local.tm_mon).data(),
                 local.tm_mday, local.tm_year + 1900);
   return text;
 }

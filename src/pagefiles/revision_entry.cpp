@@ -8,6 +8,7 @@
 #include "page/dispatch.h"
 #include "page/workspace.h"
 #include "shell/boxes.h"
+#include "shell/local_time.h"
 #include "shell/message_numbers.h"
 
 namespace lp {
@@ -15,8 +16,7 @@ namespace {
 
 // "hh:mm:ss" of the local clock.
 std::string time_text() {
-  std::time_t now = std::time(nullptr);
-  std::tm local = *std::localtime(&now);
+  std::tm local = local_moment();
   char text[9] = {};
   std::strftime(text, sizeof text, "%H:%M:%S", &local);
   return text;

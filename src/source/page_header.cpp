@@ -9,9 +9,6 @@
 namespace lp {
 namespace {
 
-constexpr std::string_view kBanner =
-    "!*** ZEM LESSON PLAN EDITOR  -  Version 4.1 - 27-May-2005 ***";
-
 int limited_columns(int columns, int max_columns) {
   if (columns == 0) return 64;
   return std::min(columns, max_columns);
@@ -67,7 +64,7 @@ int header_page_number(const WriteContext& context) {
 
 void write_stamp_and_banner(WriteContext& context) {
   context.line("!CTIME " + real_text(context.info.ctime, 3));
-  context.line(kBanner);
+  context.line(kEditorBanner);
 }
 
 void require_touch_type(WriteContext& context) {

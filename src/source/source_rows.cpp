@@ -1,10 +1,10 @@
 #include <algorithm>
-#include <array>
 #include <ctime>
 
 #include "profile/profile_model.h"
 #include "profile/time_bars.h"
 #include "shell/boxes.h"
+#include "shell/local_time.h"
 #include "shell/message_numbers.h"
 #include "source/source_format.h"
 #include "source/writer_parts.h"
@@ -14,19 +14,15 @@ namespace {
 
 constexpr std::string_view kRowLimitDetail = ": Increase MAX_ROW in miscgen & pgswrite";
 constexpr int kStampLength = 29;
-constexpr std::array<const char*, 12> kMonths = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                                 "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
 std::tm moment_of_writing(const SourceWriteRequest& request) {
-  if (request.clock) return request.clock();
-  std::time_t now = std::time(nullptr);
-  return *std::localtime(&now);
+  return request.clock ? request.clock() : local_moment();
 }
 
 std::string date_stamp(const std::tm& t) {
-  const char* month = kMonths[static_cast<std::size_t>(std::clamp(t.tm_mon, 0, 11))];
-  return sfmt("(Date:%s-%02d-%d Time:%02d:%02d)", month, t.tm_mday, t.tm_year + 1900, t.tm_hour,
-              t.tm_min);
+  std::string month(month_abbreviation(t.tm_mon));
+  return sfmt("(Date:%s-%02d-%d Time:%02d:%02d)", month.c_str(), t.tm_mday, t.tm_year + 1900,
+              t.tm_hour, t.tm_min);
 }
 
 void place_date_stamp(WriteContext& context) {

@@ -15,6 +15,10 @@ namespace lp {
 
 struct Workspace;
 
+// The banner line of every page source and listing.
+inline constexpr std::string_view kEditorBanner =
+    "!*** ZEM LESSON PLAN EDITOR  -  Version 4.1 - 27-May-2005 ***";
+
 // What one write of a page source file is asked to do.
 struct SourceWriteRequest {
   std::int16_t file_page = 0;    // number in the file name
