@@ -88,9 +88,7 @@ void put_back(Workspace& ws, std::unique_ptr<TEXTBOX> kept, ObjectKind kind) {
 }
 
 std::string popup_file_beside(const std::string& path, int number) {
-  std::string digits = std::to_string(number);
-  if (digits.size() < 4) digits.insert(0, 4 - digits.size(), '0');
-  return (fs::path(path).parent_path() / ("page" + digits + ".src")).string();
+  return (fs::path(path).parent_path() / (page_base(number) + ".src")).string();
 }
 
 // A fresh popup page for popup `old_number` of the file read: registered
