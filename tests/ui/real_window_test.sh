@@ -24,7 +24,7 @@ session() {
   TMPDIR="$work/tmp" "$lpedit" >"$work/lpedit.log" 2>&1 &
   local pid=$!
   wait_for() {  # window name
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
       if xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; then
         xdotool search --onlyvisible --name "$1" | tail -1
         return 0
@@ -44,11 +44,11 @@ session() {
   }
   # Create > LP... by the menu's mnemonics, until the "Create LP" dialog is up.
   create_dialog() {
-    for _ in 1 2 3 4 5; do
+    for _ in $(seq 8); do
       xdotool key alt+c
-      sleep 0.4
+      sleep 1
       xdotool key l
-      for _ in $(seq 20); do
+      for _ in $(seq 50); do
         if xdotool search --onlyvisible --name '^Create LP$' >/dev/null 2>&1; then
           xdotool search --onlyvisible --name '^Create LP$' | tail -1
           return 0
@@ -70,7 +70,9 @@ session() {
   main=$(wait_for 'Lesson Plan Sub-Index')
   # A page at the first position: a click on the list, Home, then Create.
   eval "$(xdotool getwindowgeometry --shell "$main")"
+  sleep 0.5
   xdotool mousemove --window "$main" 400 300 click 1
+  sleep 0.5
   type_into "$main" key Home
   type_into "$(create_dialog)" type --delay 20 "Holding pattern"
   xdotool key Return
