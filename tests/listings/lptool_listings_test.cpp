@@ -1,72 +1,22 @@
 // lptool export, listing and history run as programs on a workspace of the
 // demo frame database; every file they write is compared whole.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <regex>
-#include <sstream>
 #include <thread>
 
-extern char** environ;
+#include "shell/scratch_dir.h"
+#include "tool/run_program.h"
 
 namespace lp {
 namespace {
 
-std::string read_all(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-struct Result {
-  int exit_code = -1;
-  std::string out;
-  std::string err;
-};
-
-// Runs lptool from an argument list in `dir`, with PATH as given.
-Result run_in(const std::filesystem::path& dir, const std::vector<std::string>& args,
-              const std::string& path_variable) {
-  std::filesystem::path out_file = dir / "stdout.txt";
-  std::filesystem::path err_file = dir / "stderr.txt";
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
-  posix_spawn_file_actions_addopen(&actions, 1, out_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                   0644);
-  posix_spawn_file_actions_addopen(&actions, 2, err_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                   0644);
-  std::vector<std::string> environment;
-  for (char** variable = environ; *variable != nullptr; ++variable) {
-    if (std::string(*variable).rfind("PATH=", 0) != 0) environment.emplace_back(*variable);
-  }
-  environment.push_back("PATH=" + path_variable);
-  std::vector<char*> argv;
-  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-  argv.push_back(nullptr);
-  std::vector<char*> envp;
-  for (std::string& variable : environment) envp.push_back(variable.data());
-  envp.push_back(nullptr);
-  Result result;
-  pid_t pid = 0;
-  if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0) {
-    int status = 0;
-    waitpid(pid, &status, 0);
-    if (WIFEXITED(status)) result.exit_code = WEXITSTATUS(status);
-  }
-  posix_spawn_file_actions_destroy(&actions);
-  result.out = read_all(out_file);
-  result.err = read_all(err_file);
-  return result;
-}
+using test::ProgramResult;
+using test::read_whole_file;
 
 // A workspace whose lesson 1 has the page "Start" with the steps and text
 // of the edit script fixture, saved with a history text, and whose lesson 3
@@ -74,11 +24,6 @@ Result run_in(const std::filesystem::path& dir, const std::vector<std::string>& 
 class ToolWorkspace {
  public:
   ToolWorkspace() {
-    const char* base = std::getenv("LP_TEST_TMPDIR");
-    root_ = (base != nullptr && *base != '\0') ? std::filesystem::path(base)
-                                               : std::filesystem::temp_directory_path();
-    root_ /= "lt" + std::to_string(std::random_device{}() % 1000000);
-    std::filesystem::remove_all(root_);
     for (const char* sub : {"lpdb", "src", "export", "bin"})
       std::filesystem::create_directories(root_ / sub);
     std::filesystem::copy(std::filesystem::path(LP_SOURCE_DIR) / "data/demo/frdb", root_ / "frdb",
@@ -92,23 +37,17 @@ class ToolWorkspace {
            "USER_DELAYSET;\n"
         << "STEP_ATTRIB ACTIVE = RED, INACTIVE = GREEN, CURRENT = YELLOW;\n";
   }
-  ToolWorkspace(const ToolWorkspace&) = delete;
-  ToolWorkspace& operator=(const ToolWorkspace&) = delete;
-  ~ToolWorkspace() {
-    std::error_code ignored;
-    std::filesystem::remove_all(root_, ignored);
-  }
-
-  Result run(std::vector<std::string> args,
-             const std::string& path_variable = "/usr/bin:/bin") const {
+  ProgramResult run(std::vector<std::string> args,
+                    const std::string& path_variable = "/usr/bin:/bin") const {
     args.insert(args.begin(),
                 {LPTOOL_PATH, "--init", (root_ / "lpuinit.dat").string(), "--user", "TESTER"});
-    return run_in(root_, args, path_variable);
+    return test::run_program(args, root_, {root_, path_variable});
   }
   // The edit script fixture up to its popup box, which a save would refuse
   // without a popup page behind it.
   void fill() const {
-    std::string steps = read_all(std::filesystem::path(LP_FIXTURES_DIR) / "source/tool/edit.txt");
+    std::string steps =
+        read_whole_file(std::filesystem::path(LP_FIXTURES_DIR) / "source/tool/edit.txt");
     std::string script = (root_ / "steps.txt").string();
     std::ofstream(script) << steps.substr(0, steps.find("goto 40 18"));
     for (const std::vector<std::string>& args :
@@ -116,7 +55,7 @@ class ToolWorkspace {
           {"page", "create", "1", "1", "--title", "Start"},
           {"edit", "1", "1", script, "--history", "Steps added"},
           {"lesson", "create", "3", "--title", "Night approach"}}) {
-      Result result = run(args);
+      ProgramResult result = run(args);
       ASSERT_EQ(result.exit_code, 0) << args[0] << ": " << result.err;
     }
   }
@@ -124,7 +63,7 @@ class ToolWorkspace {
   // workspace directory, the clock in listing heads and history records,
   // and the creation stamp of the page.
   std::string normalized(const std::filesystem::path& file) const {
-    std::string text = read_all(file);
+    std::string text = read_whole_file(file);
     const std::string dir = root_.string();
     for (std::size_t at = text.find(dir); at != std::string::npos; at = text.find(dir, at)) {
       text.replace(at, dir.size(), "<dir>");
@@ -137,7 +76,8 @@ class ToolWorkspace {
   const std::filesystem::path& root() const { return root_; }
 
  private:
-  std::filesystem::path root_;
+  test::ScratchDir scratch_{"lt"};
+  std::filesystem::path root_ = scratch_.path();
 };
 
 std::filesystem::path expected_file(const std::string& name) {
@@ -158,7 +98,7 @@ TEST_P(ListingCommand, WritesTheFileAndPrintsItsPath) {
   const CommandCase& c = GetParam();
   ToolWorkspace ws;
   ws.fill();
-  Result result = ws.run(c.args);
+  ProgramResult result = ws.run(c.args);
   EXPECT_EQ(result.err, "");
   EXPECT_EQ(result.exit_code, 0);
   std::filesystem::path written = ws.root() / c.written;
@@ -168,7 +108,7 @@ TEST_P(ListingCommand, WritesTheFileAndPrintsItsPath) {
   if (std::getenv("LP_UPDATE_GOLDEN") != nullptr) {
     std::ofstream(expected_file(c.expected), std::ios::binary) << text;
   }
-  EXPECT_EQ(text, read_all(expected_file(c.expected)));
+  EXPECT_EQ(text, read_whole_file(expected_file(c.expected)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -197,7 +137,7 @@ class FailingCommand : public ::testing::TestWithParam<FailureCase> {};
 TEST_P(FailingCommand, ShowsTheBoxAndExits1) {
   ToolWorkspace ws;
   ws.fill();
-  Result result = ws.run(GetParam().args);
+  ProgramResult result = ws.run(GetParam().args);
   EXPECT_EQ(result.err, GetParam().err);
   EXPECT_EQ(result.out, "");
   EXPECT_EQ(result.exit_code, 1);
@@ -217,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ViewerLaunch, MissingViewerShows120) {
   ToolWorkspace ws;
   ws.fill();
-  Result result = ws.run({"listing", "directory", "--show"}, (ws.root() / "bin").string());
+  ProgramResult result = ws.run({"listing", "directory", "--show"}, (ws.root() / "bin").string());
   EXPECT_EQ(result.err, "Error <120> : File not found[view.exe is not installed]\n");
   EXPECT_EQ(result.out, (ws.root() / "lpdb/lpdir.lst").string() + "\n");
   EXPECT_EQ(result.exit_code, 1);
@@ -233,14 +173,14 @@ TEST(ViewerLaunch, PrintStartsTheViewerWithTheCopies) {
                         << "mv \"" << recorded.string() << ".part\" \"" << recorded.string()
                         << "\"\n";
   std::filesystem::permissions(viewer, std::filesystem::perms::owner_all);
-  Result result = ws.run({"listing", "lesson", "1", "--print", "2"},
-                         (ws.root() / "bin").string() + ":/usr/bin:/bin");
+  ProgramResult result = ws.run({"listing", "lesson", "1", "--print", "2"},
+                                (ws.root() / "bin").string() + ":/usr/bin:/bin");
   EXPECT_EQ(result.err, "");
   EXPECT_EQ(result.exit_code, 0);
   for (int wait = 0; wait < 100 && !std::filesystem::exists(recorded); ++wait) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
-  EXPECT_EQ(read_all(recorded), "-p2\n" + (ws.root() / "src/lpln0001.lst").string() + "\n");
+  EXPECT_EQ(read_whole_file(recorded), "-p2\n" + (ws.root() / "src/lpln0001.lst").string() + "\n");
 }
 
 }  // namespace

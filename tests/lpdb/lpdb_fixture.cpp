@@ -1,29 +1,17 @@
 #include "lpdb/lpdb_fixture.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
-#include <random>
 
 #include "lpdb/lesson_ops.h"
 #include "lpdb/lpdb_check.h"
 #include "lpdb/page_ops.h"
+#include "shell/scratch_dir.h"
 
 namespace lp::test {
 
 std::filesystem::path fresh_directory() {
-  const char* base = std::getenv("LP_TEST_TMPDIR");
-  std::filesystem::path root = (base != nullptr && *base != '\0')
-                                   ? std::filesystem::path(base)
-                                   : std::filesystem::temp_directory_path();
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::string name =
-      info != nullptr ? std::string(info->test_suite_name()) + "." + info->name() : "lpdb";
-  for (char& c : name)
-    if (c == '/') c = '_';
-  auto dir = root / (name + "-" + std::to_string(std::random_device{}()));
-  std::filesystem::create_directories(dir);
-  return dir;
+  return make_scratch_directory();
 }
 
 Bytes read_file(const std::filesystem::path& path) {

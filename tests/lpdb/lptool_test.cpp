@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <random>
 
 #include "lpdb/lesson_ops.h"
 #include "lpdb/lpdb_fixture.h"
 #include "lpdb/lpdb_open.h"
+#include "shell/scratch_dir.h"
 #include "tool/run_program.h"
 
 namespace lp::test {
@@ -23,14 +23,11 @@ std::string replace_all(std::string text, const std::string& from, const std::st
 // A workspace whose paths fit the settings' 80 characters.
 class LptoolTest : public ::testing::Test {
  protected:
-  std::filesystem::path dir;
+  ScratchDir scratch{"lt"};
+  std::filesystem::path dir = scratch.path();
   std::string init;
 
   void SetUp() override {
-    const char* base = std::getenv("LP_TEST_TMPDIR");
-    std::filesystem::path root =
-        base != nullptr ? base : std::filesystem::temp_directory_path().string();
-    dir = root / ("lt" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(dir / "db");
     std::filesystem::create_directories(dir / "src");
     init = (dir / "lpuinit.dat").string();
@@ -43,7 +40,6 @@ class LptoolTest : public ::testing::Test {
                          "PAGE_ATTRIB " +
                          page_attrib + ";\r\n");
   }
-  void TearDown() override { std::filesystem::remove_all(dir); }
 
   ProgramResult lptool(std::vector<std::string> args) {
     args.insert(args.begin(), {LPTOOL_PATH, "--init", init, "--user", "tester"});

@@ -1,21 +1,16 @@
 #include "page_fixture.h"
 
-#include <cstdlib>
-
 #include "lpdb/lesson_ops.h"
 #include "lpdb/lpdb_open.h"
 #include "lpdb/page_ops.h"
 #include "page/record_chain.h"
 #include "page/text_grid.h"
+#include "shell/scratch_dir.h"
 
 namespace lp::test {
 
 std::filesystem::path fresh_directory(const std::string& name) {
-  const char* base = std::getenv("LP_TEST_TMPDIR");
-  std::filesystem::path root = base ? base : std::filesystem::temp_directory_path();
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::filesystem::path dir =
-      root / "page" / (std::string(info->test_suite_name()) + "." + info->name() + "." + name);
+  std::filesystem::path dir = scratch_root() / "page" / (current_test_name() + "." + name);
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir;

@@ -1,42 +1,15 @@
 // lptool's page lifecycle and batch commands, run as the program.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
-#include <random>
 
+#include "shell/scratch_dir.h"
 #include "tool/run_program.h"
 
 namespace lp {
 namespace {
 
 namespace fs = std::filesystem;
-
-// A short directory of its own: the initialization file keeps paths of at
-// most 79 characters.
-class ShortDir {
- public:
-  ShortDir() {
-    const char* base = std::getenv("LP_TEST_TMPDIR");
-    fs::path root = (base != nullptr && *base != '\0') ? fs::path(base) : fs::temp_directory_path();
-    path_ = root / ("pf" + std::to_string(std::random_device{}()));
-    fs::create_directories(path_);
-  }
-  ShortDir(const ShortDir&) = delete;
-  ShortDir& operator=(const ShortDir&) = delete;
-  ~ShortDir() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  const fs::path& path() const { return path_; }
-  fs::path write(const std::string& name, const std::string& text) const {
-    std::ofstream(path_ / name, std::ios::binary) << text;
-    return path_ / name;
-  }
-
- private:
-  fs::path path_;
-};
 
 class ToolCommandsTest : public ::testing::Test {
  protected:
@@ -71,7 +44,7 @@ class ToolCommandsTest : public ::testing::Test {
     expect_ok({"page", "create", "1", "2", "--title", "Landing"});
   }
 
-  ShortDir dir;
+  test::ScratchDir dir{"pf"};  // short: the settings keep paths of at most 79 characters
   fs::path init;
 };
 

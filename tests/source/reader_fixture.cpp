@@ -1,8 +1,7 @@
 #include "reader_fixture.h"
 
-#include <cstdlib>
-
 #include "frdb/cdb_catalog.h"
+#include "shell/scratch_dir.h"
 
 namespace lp::test {
 
@@ -43,11 +42,7 @@ void build_catalog(CdbCatalog& catalog) {
 }  // namespace
 
 std::filesystem::path test_directory() {
-  const char* base = std::getenv("LP_TEST_TMPDIR");
-  std::filesystem::path root = base ? base : std::filesystem::temp_directory_path();
-  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::filesystem::path dir =
-      root / "source" / (std::string(test->test_suite_name()) + "." + test->name());
+  std::filesystem::path dir = scratch_root() / "source" / current_test_name();
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir;

@@ -2,11 +2,10 @@
 // workspace of the demo frame database.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <random>
 #include <regex>
 
 #include "run_program.h"
+#include "shell/scratch_dir.h"
 
 namespace lp {
 namespace {
@@ -19,11 +18,6 @@ const std::filesystem::path kFixtures = std::filesystem::path(LP_FIXTURES_DIR) /
 class Workspace {
  public:
   Workspace() {
-    const char* base = std::getenv("LP_TEST_TMPDIR");
-    root_ = (base != nullptr && *base != '\0') ? std::filesystem::path(base)
-                                               : std::filesystem::temp_directory_path();
-    root_ /= "ps" + std::to_string(std::random_device{}() % 1000000);
-    std::filesystem::remove_all(root_);
     std::filesystem::create_directories(root_ / "lpdb");
     std::filesystem::create_directories(root_ / "src");
     std::filesystem::copy(std::filesystem::path(LP_SOURCE_DIR) / "data/demo/frdb", root_ / "frdb",
@@ -37,13 +31,6 @@ class Workspace {
             "STEP_ATTRIB ACTIVE = RED, INACTIVE = GREEN, CURRENT = YELLOW;\n");
   }
 
-  Workspace(const Workspace&) = delete;
-  Workspace& operator=(const Workspace&) = delete;
-  ~Workspace() {
-    std::error_code ignored;
-    std::filesystem::remove_all(root_, ignored);
-  }
-
   test::ProgramResult run(std::vector<std::string> args) const {
     args.insert(args.begin(), {LPTOOL_PATH, "--init", init_.string(), "--user", "TESTER"});
     return test::run_program(args, root_);
@@ -55,12 +42,12 @@ class Workspace {
   }
   std::filesystem::path path(const std::string& name) const { return root_ / name; }
   std::filesystem::path write(const std::string& name, const std::string& text) const {
-    std::ofstream(root_ / name, std::ios::binary) << text;
-    return root_ / name;
+    return scratch_.write(name, text);
   }
 
  private:
-  std::filesystem::path root_;
+  test::ScratchDir scratch_{"ps"};
+  std::filesystem::path root_ = scratch_.path();
   std::filesystem::path init_;
 };
 
