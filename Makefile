@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 BUILD := build
 CMAKE_COMMON := -G Ninja -DLP_WERROR=ON
 
-.PHONY: all deps build check check-core test asan fuzz demo screenshots clean
+.PHONY: all deps build check check-core test sanitize-build asan fuzz demo screenshots clean
 
 all: build
 
@@ -18,18 +18,20 @@ build: deps
 test: build
 	ctest --test-dir $(BUILD)/release --output-on-failure -j $(JOBS)
 
-asan: deps
-	cmake -S . -B $(BUILD)/asan $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Debug -DLP_SANITIZE=ON \
-	  -DLP_BUILD_UI=OFF -DLP_BUILD_BENCH=OFF
+# One clang build with AddressSanitizer and UndefinedBehaviorSanitizer serves
+# the unit tests and the fuzz targets.
+sanitize-build: deps
+	CC=clang CXX=clang++ cmake -S . -B $(BUILD)/asan $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Debug \
+	  -DCMAKE_CXX_FLAGS_DEBUG=-O1 -DLP_SANITIZE=ON -DLP_BUILD_FUZZ=ON -DLP_BUILD_UI=OFF \
+	  -DLP_BUILD_BENCH=OFF
 	cmake --build $(BUILD)/asan -j $(JOBS)
+
+asan: sanitize-build
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --test-dir $(BUILD)/asan --output-on-failure -j $(JOBS)
 
-fuzz: deps
-	CC=clang CXX=clang++ cmake -S . -B $(BUILD)/fuzz $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DLP_BUILD_FUZZ=ON -DLP_BUILD_UI=OFF -DLP_BUILD_BENCH=OFF
-	cmake --build $(BUILD)/fuzz -j $(JOBS)
-	scripts/run-fuzz.sh $(BUILD)/fuzz
+fuzz: sanitize-build
+	scripts/run-fuzz.sh $(BUILD)/asan
 
 check-core:
 	@scripts/check-core-no-qt.sh
