@@ -17,20 +17,13 @@
 #include "listings/page_preview.h"
 #include "lpdb/database_lock.h"
 #include "page/workspace.h"
+#include "shell/free_locker.h"
 #include "shell/recording_ui_port.h"
 #include "source/export_writer.h"
 #include "source/page_source_info.h"
 #include "source/pgsread.h"
 
 namespace {
-
-class NoLock : public lp::DatabaseLocker {
- public:
-  lp::LockResult lock(const std::string&, std::unique_ptr<lp::DatabaseLock>& held) override {
-    held = std::make_unique<lp::DatabaseLock>();
-    return lp::LockResult::Locked;
-  }
-};
 
 void add_node(lp::CdbCatalog& catalog, lp::EntryKind kind, const char* name) {
   lp::CatalogEntry& entry = catalog.new_entry(kind);
@@ -87,7 +80,7 @@ void check_picture(const std::string& picture) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   lp::RecordingUiPort ui;
-  NoLock locker;
+  lp::test::FreeLocker locker;
   lp::Workspace ws(settings_of(data[0]), ui, locker);
   set_up(ws, data[0]);
   std::string bytes(reinterpret_cast<const char*>(data + 1), size - 1);

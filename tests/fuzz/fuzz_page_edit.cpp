@@ -18,17 +18,10 @@
 #include "page/direct_label.h"
 #include "page/dispatch.h"
 #include "page/workspace.h"
+#include "shell/free_locker.h"
 #include "shell/recording_ui_port.h"
 
 namespace {
-
-class NoLocker : public lp::DatabaseLocker {
- public:
-  lp::LockResult lock(const std::string&, std::unique_ptr<lp::DatabaseLock>& held) override {
-    held = std::make_unique<lp::DatabaseLock>();
-    return lp::LockResult::Locked;
-  }
-};
 
 void check(bool condition, int line) {
   if (condition) return;
@@ -178,7 +171,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   settings.flags.DEFAULT_SET = options & 0x04;
   settings.flags.AUTO_PROFILE_OFF = options & 0x08;
   lp::RecordingUiPort ui;
-  NoLocker locker;
+  lp::test::FreeLocker locker;
   lp::Workspace ws(settings, ui, locker);
   if (options & 0x01) ws.state.flags |= lp::editor_flag::kSimTouch;
   if (options & 0x20) ws.state.flags |= lp::editor_flag::kTypeover;

@@ -14,20 +14,13 @@
 #include "frdb/cdb_catalog.h"
 #include "lpdb/database_lock.h"
 #include "page/workspace.h"
+#include "shell/free_locker.h"
 #include "shell/recording_ui_port.h"
 #include "source/page_source_info.h"
 #include "source/pgsread.h"
 #include "source/source_writer.h"
 
 namespace {
-
-class NoLock : public lp::DatabaseLocker {
- public:
-  lp::LockResult lock(const std::string&, std::unique_ptr<lp::DatabaseLock>& held) override {
-    held = std::make_unique<lp::DatabaseLock>();
-    return lp::LockResult::Locked;
-  }
-};
 
 void add_node(lp::CdbCatalog& catalog, lp::EntryKind kind, const char* name) {
   lp::CatalogEntry& entry = catalog.new_entry(kind);
@@ -64,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   settings.flags.PAGE_LEVEL = (data[0] & 4) != 0;
   settings.TOUCH_BLOCK.TYPE = 2000;
   lp::RecordingUiPort ui;
-  NoLock locker;
+  lp::test::FreeLocker locker;
   lp::Workspace ws(settings, ui, locker);
   set_up(ws, data[0]);
   std::string bytes(reinterpret_cast<const char*>(data + 1), size - 1);

@@ -26,17 +26,10 @@
 #include "profile/profile_lookup.h"
 #include "profile/profile_model.h"
 #include "profile/profile_view.h"
+#include "shell/free_locker.h"
 #include "shell/recording_ui_port.h"
 
 namespace {
-
-class NoLocker : public lp::DatabaseLocker {
- public:
-  lp::LockResult lock(const std::string&, std::unique_ptr<lp::DatabaseLock>& held) override {
-    held = std::make_unique<lp::DatabaseLock>();
-    return lp::LockResult::Locked;
-  }
-};
 
 constexpr std::size_t kRecord = 13;
 
@@ -64,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   input = input.subspan(std::min(input.size(), scale_bytes.size()));
 
   lp::RecordingUiPort ui;
-  NoLocker locker;
+  lp::test::FreeLocker locker;
   lp::Workspace ws(lp::InitSettings{}, ui, locker);
   ws.state.flags = lp::editor_flag::kProfilePage;
   if (input.size() >= 2) {

@@ -10,18 +10,10 @@
 #include "page/change_report.h"
 #include "page/dispatch.h"
 #include "page/workspace.h"
+#include "shell/free_locker.h"
 #include "shell/recording_ui_port.h"
 
 namespace lp::test {
-
-// Locks nothing: each test has a directory of its own.
-class FreeLocker : public DatabaseLocker {
- public:
-  LockResult lock(const std::string&, std::unique_ptr<DatabaseLock>& held) override {
-    held = std::make_unique<DatabaseLock>();
-    return LockResult::Locked;
-  }
-};
 
 std::filesystem::path fresh_directory(const std::string& name);
 

@@ -12,19 +12,12 @@
 #include "profile/profile_model.h"
 #include "profile/profile_phases.h"
 #include "profile/profile_view.h"
+#include "shell/free_locker.h"
 #include "shell/recording_ui_port.h"
 
 namespace lp::test {
 
 // Locks nothing: the database is never opened here.
-class NoLocker : public DatabaseLocker {
- public:
-  LockResult lock(const std::string&, std::unique_ptr<DatabaseLock>& held) override {
-    held = std::make_unique<DatabaseLock>();
-    return LockResult::Locked;
-  }
-};
-
 // A profile page of the default scale (-4000 to 40000 feet, 120 minutes in
 // steps of 10) in the default area, drawn with the 12 x 19 cell: 84 pixels a
 // time step, 90 an altitude step of 5000 feet, the graph 817 pixels high
@@ -32,7 +25,7 @@ class NoLocker : public DatabaseLocker {
 class ProfilePage : public ::testing::Test {
  protected:
   RecordingUiPort ui;
-  NoLocker locker;
+  FreeLocker locker;
   Workspace ws;
   ProfileModel* model = nullptr;
 

@@ -16,19 +16,12 @@
 #include "profile/profile_arrows.h"
 #include "profile/profile_model.h"
 #include "profile/profile_phases.h"
+#include "shell/free_locker.h"
 #include "shell/recording_ui_port.h"
 #include "source/page_source_info.h"
 #include "source/source_writer.h"
 
 namespace lp::test::golden {
-
-class OpenLocker : public DatabaseLocker {
- public:
-  LockResult lock(const std::string&, std::unique_ptr<DatabaseLock>& held) override {
-    held = std::make_unique<DatabaseLock>();
-    return LockResult::Locked;
-  }
-};
 
 // A workspace of its own for one page: its settings, the catalogue nodes
 // of the golden pages and a recorder for the boxes shown.
@@ -37,7 +30,7 @@ struct GoldenWorkspace {
     if (ws.settings.flags.SIM_TOUCH) ws.state.flags |= editor_flag::kSimTouch;
   }
   RecordingUiPort ui;
-  OpenLocker locker;
+  FreeLocker locker;
   Workspace ws;
 };
 

@@ -8,19 +8,12 @@
 
 #include "lpdb/database_lock.h"
 #include "page/workspace.h"
+#include "shell/free_locker.h"
 #include "shell/recording_ui_port.h"
 #include "source/page_source_info.h"
 #include "source/pgsread.h"
 
 namespace lp::test {
-
-class NoLock : public DatabaseLocker {
- public:
-  LockResult lock(const std::string&, std::unique_ptr<DatabaseLock>& held) override {
-    held = std::make_unique<DatabaseLock>();
-    return LockResult::Locked;
-  }
-};
 
 // A fresh directory for the running test.
 std::filesystem::path test_directory();
@@ -37,7 +30,7 @@ class ReaderTest : public ::testing::Test {
   ReaderTest();
 
   RecordingUiPort ui;
-  NoLock locker;
+  FreeLocker locker;
   std::unique_ptr<Workspace> ws;
   PageSourceInfo info;
   PopupTable popups;

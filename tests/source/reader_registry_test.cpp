@@ -63,7 +63,7 @@ class RegistryCheck : public ::testing::Test {
 
   std::filesystem::path dir;
   RecordingUiPort ui;
-  NoLock locker;
+  FreeLocker locker;
   std::unique_ptr<Workspace> ws;
 };
 
