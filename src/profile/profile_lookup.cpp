@@ -48,44 +48,11 @@ LINE_STRUCT* phase_by_id(ProfileModel& model, int id) {
   return nullptr;
 }
 
-std::int32_t altitude_at_time(ProfileModel& model, std::int32_t minutes) {
-  int x = time_to_x(model.layout, 60.0 * minutes);
-  for (const LINE_STRUCT& segment : model.lines) {
-    if (of_class(segment, model.current.phase_class) && holds_x(segment, x)) {
-      return y_to_altitude(model.layout, segment_y_at(segment, x));
-    }
-  }
-  return -1;
-}
-
-std::int32_t time_at_altitude(ProfileModel& model, std::int32_t feet) {
-  int y = altitude_to_y(model.layout, feet);
-  for (const LINE_STRUCT& segment : model.lines) {
-    bool holds_y = std::min(segment.y1, segment.y2) <= y && y <= std::max(segment.y1, segment.y2);
-    if (!of_class(segment, model.current.phase_class) || !holds_y) continue;
-    double x = segment.x1;
-    if (segment.y1 != segment.y2) {
-      x += static_cast<double>(y - segment.y1) * (segment.x2 - segment.x1) /
-           (segment.y2 - segment.y1);
-    }
-    return seconds_to_minutes(x_to_time(model.layout, x));
-  }
-  return -1;
-}
-
 std::int32_t altitude_at_x(const ProfileLayout& layout, const LINE_STRUCT& segment, int x) {
   if (segment.altitude_start == segment.altitude_end) return segment.altitude_start;
   int limited =
       std::clamp<int>(x, std::min(segment.x1, segment.x2), std::max(segment.x1, segment.x2));
   return y_to_altitude(layout, segment_y_at(segment, limited));
-}
-
-double altitude_on_phase(const LINE_STRUCT& segment, double minutes) {
-  double duration = segment.time_end - segment.time_start;
-  if (minutes <= 0 || duration <= 0) return segment.altitude_start;
-  if (minutes >= duration) return segment.altitude_end;
-  double rise = static_cast<double>(segment.altitude_end) - segment.altitude_start;
-  return segment.altitude_start + rise * minutes / duration;
 }
 
 }  // namespace lp

@@ -19,20 +19,8 @@ LINE_STRUCT* phase_at_time(ProfileModel& model, int x, bool any_class);
 
 LINE_STRUCT* phase_by_id(ProfileModel& model, int id);
 
-// Altitude in feet of the first segment of the current class over the time
-// (minutes); -1 when there is none.
-std::int32_t altitude_at_time(ProfileModel& model, std::int32_t minutes);
-// Time in minutes at which the first segment of the current class passes the
-// altitude; -1 when there is none.
-std::int32_t time_at_altitude(ProfileModel& model, std::int32_t feet);
-
 // Altitude on the segment at pixel x (limited to the segment): its altitude
 // when level in feet, else the altitude of the interpolated y.
 std::int32_t altitude_at_x(const ProfileLayout& layout, const LINE_STRUCT& segment, int x);
-
-// Altitude along the phase at a number of minutes after its start (limited
-// to the phase): exactly its start or end altitude there, interpolated
-// between.
-double altitude_on_phase(const LINE_STRUCT& segment, double minutes);
 
 }  // namespace lp

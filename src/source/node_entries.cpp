@@ -8,10 +8,6 @@ int node_kind_of(const CatalogEntry* entry) {
   return entry != nullptr ? static_cast<int>(entry->kind) : node_kind::kNone;
 }
 
-bool is_var_malf(int kind) {
-  return kind == node_kind::kVarMalf || kind == node_kind::kVarMalfLabel;
-}
-
 const CatalogEntry* category_element(const SELECTION& item) {
   const MenuBody* menu = item.entry ? body_of<MenuBody>(*item.entry) : nullptr;
   if (menu == nullptr) return nullptr;

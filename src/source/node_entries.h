@@ -24,8 +24,6 @@ inline int node_kind_of(const SELECTION& item) {
   return node_kind_of(item.entry.get());
 }
 
-bool is_var_malf(int kind);
-
 // The element a category selection names (its value is the position), or
 // null when the position is past the end of the category's list.
 const CatalogEntry* category_element(const SELECTION& item);

@@ -45,10 +45,6 @@ class EditorApplication {
   Workspace* workspace() const { return ws_.get(); }
   MainWindow* mainWindow() const { return window_.get(); }
   const DisplayMetrics& metrics() const { return metrics_; }
-  HelpWindow* helpWindow() const { return help_.get(); }
-
-  // Tests answer the index screens' dialogs in place of the user.
-  void setDialogs(ScreenDialogs* dialogs) { dialogs_ = dialogs; }
 
   // cleanup_application: the releases when the main window is destroyed.
   void cleanupApplication();

@@ -33,7 +33,6 @@ class LessonPasswordDialog : public QDialog {
   QLineEdit* currentField() const { return current_; }
   QLineEdit* newField() const { return new_; }
   QLineEdit* verifyField() const { return verify_; }
-  QRadioButton* changeChoice() const { return change_; }
   QRadioButton* removeChoice() const { return remove_; }
 
   void accept() override;

@@ -13,7 +13,6 @@ class ListHeader : public QWidget {
   explicit ListHeader(QWidget* parent = nullptr);
 
   void setShowUserAndDate(bool show);
-  bool showsUserAndDate() const { return userAndDate_; }
   // The font of the list below, whose tab stops the labels follow.
   void setListFont(const QFont& font);
 

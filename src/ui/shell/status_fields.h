@@ -20,12 +20,10 @@ class StatusFields : public QWidget {
   void setText(Field field, const QString& text);
   QString text(Field field) const;
   void setHintVisible(bool visible);
-  // The time scroll bar (control 1010) of the profile editor.
-  QScrollBar* timeScrollBar() const { return scroll_; }
 
  private:
   QLabel* labels_[4];
-  QScrollBar* scroll_;
+  QScrollBar* scroll_;  // the profile editor's time scroll bar (control 1010)
 };
 
 }  // namespace lp::ui
