@@ -72,6 +72,24 @@ FrdbText read_item_value(FrdbLoad& load, FrdbLexer& lexer) {
   return load.text(quoted);
 }
 
+// DELAYSET or DELAYRESET of a value input or a predefined set's item;
+// false when the token is neither.
+template <class Delayed>
+bool read_delay_attribute(FrdbLexer& lexer, Delayed& target) {
+  switch (lexer.token()) {
+    case T::DELAYSET:
+      lexer.next_token();
+      if (auto delay = read_number_value(lexer)) target.DELAYSET = *delay;
+      return true;
+    case T::DELAYRESET:
+      lexer.next_token();
+      target.DELAYRESET = 1;
+      return true;
+    default:
+      return false;
+  }
+}
+
 // One attribute of a VALINP statement; false when the token is none.
 bool read_valinp_attribute(FrdbLoad& load, FrdbLexer& lexer, CatalogEntry& entry,
                            ValinpBody& body) {
@@ -93,20 +111,12 @@ bool read_valinp_attribute(FrdbLoad& load, FrdbLexer& lexer, CatalogEntry& entry
       lexer.next_token();
       body.SCALE = load.text(kRadianPerDegree);
       return true;
-    case T::DELAYSET:
-      lexer.next_token();
-      if (auto delay = read_number_value(lexer)) body.DELAYSET = *delay;
-      return true;
-    case T::DELAYRESET:
-      lexer.next_token();
-      body.DELAYRESET = 1;
-      return true;
     case T::NO_DECIMAL:
       lexer.next_token();
       body.NO_DECIMAL = 1;
       return true;
     default:
-      return false;
+      return read_delay_attribute(lexer, body);
   }
 }
 
@@ -118,16 +128,8 @@ bool read_predset_item_attribute(FrdbLoad& load, FrdbLexer& lexer, PredsetItem& 
     case T::VALUE:
       item.VALUE = read_item_value(load, lexer);
       return true;
-    case T::DELAYSET:
-      lexer.next_token();
-      if (auto delay = read_number_value(lexer)) item.DELAYSET = *delay;
-      return true;
-    case T::DELAYRESET:
-      lexer.next_token();
-      item.DELAYRESET = 1;
-      return true;
     default:
-      return false;
+      return read_delay_attribute(lexer, item);
   }
 }
 
