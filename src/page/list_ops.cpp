@@ -61,6 +61,14 @@ bool pasteable(ObjectKind object, int kind) {
   return kind == object;
 }
 
+// The item at `index` of the list, taken out of it; null when there is none.
+std::unique_ptr<SELECTION> take_item(Workspace& ws, std::uint8_t list, int index) {
+  std::unique_ptr<SELECTION>* chain = chain_of(ws, list);
+  std::unique_ptr<SELECTION> taken = chain ? unlink_at(*chain, index, list) : nullptr;
+  if (taken && ws.last_inserted == taken.get()) ws.last_inserted = nullptr;
+  return taken;
+}
+
 }  // namespace
 
 std::uint8_t list_of_object(ObjectKind object) {
@@ -128,20 +136,13 @@ StatusWord modify_item(Workspace& ws, ObjectKind object, int index, const SELECT
 }
 
 StatusWord delete_item(Workspace& ws, ObjectKind object, int index) {
-  std::uint8_t list = list_of_object(object);
-  std::unique_ptr<SELECTION>* chain = chain_of(ws, list);
-  std::unique_ptr<SELECTION> taken = chain ? unlink_at(*chain, index, list) : nullptr;
-  if (!taken) return msg::kSelectItemToDelete;
-  if (ws.last_inserted == taken.get()) ws.last_inserted = nullptr;
-  return kOk;
+  return take_item(ws, list_of_object(object), index) ? kOk : msg::kSelectItemToDelete;
 }
 
 StatusWord cut_item(Workspace& ws, ObjectKind object, int index) {
   std::uint8_t list = list_of_object(object);
-  std::unique_ptr<SELECTION>* chain = chain_of(ws, list);
-  std::unique_ptr<SELECTION> taken = chain ? unlink_at(*chain, index, list) : nullptr;
+  std::unique_ptr<SELECTION> taken = take_item(ws, list, index);
   if (!taken) return msg::kSelectItemToCut;
-  if (ws.last_inserted == taken.get()) ws.last_inserted = nullptr;
   taken->list_kind = list;
   hold_item(ws, clip_kind_of_list(list), std::move(taken));
   return kOk;
