@@ -95,7 +95,7 @@ StatusWord read_catsel_lib(FrdbLoad& load, const std::string& path) {
       lexer.next_token();
     }
   }
-  return 0;
+  return kOk;
 }
 
 }  // namespace lp

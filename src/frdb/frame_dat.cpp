@@ -98,7 +98,7 @@ StatusWord read_frame_dat(FrdbLoad& load, const std::string& path) {
         read_frame_body(load, lexer, frame, [&] { return read_frame_node(load, lexer, body); });
     if (end == FrameEnd::Fatal) return msg::kInvalidParserNodeType;
   }
-  return 0;
+  return kOk;
 }
 
 }  // namespace lp

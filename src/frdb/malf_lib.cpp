@@ -152,7 +152,7 @@ StatusWord read_malf_lib(FrdbLoad& load, const std::string& path) {
     if (end == FrameEnd::Fatal) return msg::kInvalidParserNodeType;
     if (end == FrameEnd::StopFile) break;
   }
-  return 0;
+  return kOk;
 }
 
 }  // namespace lp

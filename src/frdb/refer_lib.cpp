@@ -37,7 +37,7 @@ StatusWord read_refer_lib(FrdbLoad& load, const std::string& path) {
         break;
     }
   }
-  return 0;
+  return kOk;
 }
 
 }  // namespace lp
