@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "shell/narrow.h"
+
 namespace lp {
 namespace {
 
@@ -44,14 +46,6 @@ std::size_t number_length(std::string_view text) {
   return end;
 }
 
-std::int32_t saturate(std::int64_t value) {
-  if (value > std::numeric_limits<std::int32_t>::max())
-    return std::numeric_limits<std::int32_t>::max();
-  if (value < std::numeric_limits<std::int32_t>::min())
-    return std::numeric_limits<std::int32_t>::min();
-  return static_cast<std::int32_t>(value);
-}
-
 // Digits in `base` after an optional sign, saturating at 32 bits.
 std::int32_t leading_whole(std::string_view text, int base) {
   std::size_t i = skip_blanks(text);
@@ -62,7 +56,7 @@ std::int32_t leading_whole(std::string_view text, int base) {
     value = value * base + (text[i] - '0');
     if (value > (std::int64_t{1} << 40)) break;
   }
-  return saturate(negative ? -value : value);
+  return saturate32(negative ? -value : value);
 }
 
 }  // namespace

@@ -5,19 +5,10 @@
 #include <limits>
 
 #include "shell/message_numbers.h"
+#include "shell/narrow.h"
 
 namespace lp {
 namespace {
-
-std::int16_t to_i16(std::int64_t value) {
-  return static_cast<std::int16_t>(std::clamp<std::int64_t>(
-      value, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()));
-}
-
-std::int32_t to_i32(std::int64_t value) {
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(
-      value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
-}
 
 int scale_count(const Lpdb& db) {
   return std::clamp<int>(db.header().scale_count, 0, kScaleSlots);
@@ -41,7 +32,7 @@ StatusWord make_scale_table(Lpdb& db) {
 }  // namespace
 
 void normalise_profile_scale(ProfileScaleRecord& r) {
-  if (12 * r.time_step > r.time_span) r.time_step = to_i16(std::lround(r.time_span / 12.0));
+  if (12 * r.time_step > r.time_span) r.time_step = saturate16(std::lround(r.time_span / 12.0));
 
   std::int64_t minimum = r.altitude_min;
   std::int64_t maximum = r.altitude_max;
@@ -60,13 +51,13 @@ void normalise_profile_scale(ProfileScaleRecord& r) {
   // A small extent rounds the step to nothing: one label unit is the least.
   std::int64_t unit = coarse ? 1000 : 100;
   step = std::clamp<std::int64_t>(step, unit, std::numeric_limits<std::int16_t>::max());
-  r.altitude_step = to_i16(step);
-  r.label_step = to_i16(unit);
+  r.altitude_step = saturate16(step);
+  r.label_step = saturate16(unit);
 
   if (minimum < 0) {
     std::int64_t half = step / 2;
     std::int64_t n = (-minimum + half - 1) / half;
-    r.normalised_start = to_i32(-(n * step) / 2);
+    r.normalised_start = saturate32(-(n * step) / 2);
   } else {
     r.normalised_start = r.altitude_min;
   }

@@ -5,13 +5,10 @@
 #include "page/workspace.h"
 #include "shell/boxes.h"
 #include "shell/message_numbers.h"
+#include "shell/narrow.h"
 
 namespace lp {
 namespace {
-
-std::int16_t to16(int value) {
-  return static_cast<std::int16_t>(value);
-}
 
 // The popup lists of the page hold 40 numbers: a box whose number would be
 // the 41st is kept on the page.

@@ -6,13 +6,11 @@
 #include "page/workspace.h"
 #include "shell/boxes.h"
 #include "shell/message_numbers.h"
+#include "shell/narrow.h"
 
 namespace lp {
 namespace {
 
-std::int16_t to16(int value) {
-  return static_cast<std::int16_t>(value);
-}
 std::uint8_t to8(int value) {
   return static_cast<std::uint8_t>(value);
 }

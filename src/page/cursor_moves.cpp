@@ -5,13 +5,10 @@
 #include "page/workspace.h"
 #include "shell/boxes.h"
 #include "shell/message_numbers.h"
+#include "shell/narrow.h"
 
 namespace lp {
 namespace {
-
-std::int16_t to16(int value) {
-  return static_cast<std::int16_t>(value);
-}
 
 // Each move answers true when the cursor moved (or the view scrolled).
 bool step_left(Workspace& ws, ChangeReport& report) {

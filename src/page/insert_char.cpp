@@ -6,13 +6,10 @@
 #include "page/workspace.h"
 #include "shell/boxes.h"
 #include "shell/message_numbers.h"
+#include "shell/narrow.h"
 
 namespace lp {
 namespace {
-
-std::int16_t to16(int value) {
-  return static_cast<std::int16_t>(value);
-}
 
 // A new one-column text box at the cursor; 88 when it would touch a box.
 StatusWord open_text_box(Workspace& ws, ChangeReport& report) {

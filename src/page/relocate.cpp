@@ -5,13 +5,10 @@
 #include "page/text_grid.h"
 #include "page/workspace.h"
 #include "shell/message_numbers.h"
+#include "shell/narrow.h"
 
 namespace lp {
 namespace {
-
-std::int16_t to16(int value) {
-  return static_cast<std::int16_t>(value);
-}
 
 struct Move {
   int dx = 0;

@@ -6,6 +6,7 @@
 #include "page/workspace.h"
 #include "shell/boxes.h"
 #include "shell/message_numbers.h"
+#include "shell/narrow.h"
 
 namespace lp {
 namespace {
@@ -19,10 +20,6 @@ bool overlap_at(PageKind kind, const TEXTBOX& a, int a_col, int a_row, const TEX
   if (ranges_meet(a_col, a_col + a.width, b.col, b.col + b.width)) return true;
   bool step = a.kind == object_kind::kExercise || b.kind == object_kind::kExercise;
   return kind == PageKind::Text && step;
-}
-
-std::int16_t to16(int value) {
-  return static_cast<std::int16_t>(value);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "profile/profile_lookup.h"
 #include "profile/profile_model.h"
 #include "profile/profile_phases.h"
+#include "shell/narrow.h"
 
 namespace lp {
 namespace {
@@ -42,7 +43,7 @@ void follow_arrow_heads(ProfileModel& model) {
     int x = segment.head[2];
     LINE_STRUCT* phase = phase_at_time(model, x, true);
     if (!phase) continue;
-    auto minutes = to16(x_to_time(model.layout, x) / 60);
+    auto minutes = saturate16(x_to_time(model.layout, x) / 60);
     TEXTBOX& box = *segment.box;
     if (box.step_phase != phase->phase || box.step_time != minutes) {
       box.step_phase = phase->phase;

@@ -11,16 +11,13 @@
 #include "pagefiles/page_lifecycle.h"
 #include "shell/boxes.h"
 #include "shell/message_numbers.h"
+#include "shell/narrow.h"
 #include "source/source_writer.h"
 
 namespace lp {
 namespace {
 
 constexpr const char* kDone = "...Done!\n\n";
-
-std::int16_t to16(int value) {
-  return static_cast<std::int16_t>(value);
-}
 
 void announce(Workspace& ws, const std::string& file, std::ostream* log) {
   show_working(ws.ui, "...updating " + file);

@@ -7,6 +7,7 @@
 #include "profile/profile_conversions.h"
 #include "profile/profile_model.h"
 #include "shell/message_numbers.h"
+#include "shell/narrow.h"
 
 namespace lp {
 
@@ -16,8 +17,8 @@ void compute_arrowhead(LINE_STRUCT& segment) {
   double back_y = segment.y2 - 6 * std::sin(angle);
   double side_x = 3 * std::cos(angle + std::numbers::pi / 2);
   double side_y = 3 * std::sin(angle + std::numbers::pi / 2);
-  segment.head = {to16(round_half(back_x + side_x)), to16(round_half(back_y + side_y)),
-                  to16(round_half(back_x - side_x)), to16(round_half(back_y - side_y))};
+  segment.head = {saturate16(round_half(back_x + side_x)), saturate16(round_half(back_y + side_y)),
+                  saturate16(round_half(back_x - side_x)), saturate16(round_half(back_y - side_y))};
 }
 
 void finish_arrowheads(LineList& list) {

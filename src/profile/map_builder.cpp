@@ -7,6 +7,7 @@
 #include "page/workspace.h"
 #include "profile/profile_conversions.h"
 #include "profile/profile_model.h"
+#include "shell/narrow.h"
 
 namespace lp {
 namespace {
@@ -67,8 +68,8 @@ void mark_boxes(Workspace& ws, OccupancyMap& map) {
 MapCell map_cell_of(const Workspace& ws, double x, double y) {
   int cw = std::max<int>(1, ws.state.cell_width);
   int ch = std::max<int>(1, ws.state.cell_height);
-  return {to32(static_cast<std::int64_t>(std::floor(y / ch))) + ws.page().view.top_row,
-          to32(static_cast<std::int64_t>(std::floor(x / cw)))};
+  return {saturate32(static_cast<std::int64_t>(std::floor(y / ch))) + ws.page().view.top_row,
+          saturate32(static_cast<std::int64_t>(std::floor(x / cw)))};
 }
 
 void mark_segment(Workspace& ws, const LINE_STRUCT& segment, std::uint8_t value) {

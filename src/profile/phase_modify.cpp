@@ -11,6 +11,7 @@
 #include "profile/profile_phases.h"
 #include "profile/step_placement.h"
 #include "shell/boxes.h"
+#include "shell/narrow.h"
 
 namespace lp {
 namespace {
@@ -27,7 +28,7 @@ bool is_level(const LINE_STRUCT& segment) {
 }
 
 std::int16_t shifted16(int value, int delta) {
-  return to16(std::max(0, value + delta));
+  return saturate16(std::max(0, value + delta));
 }
 
 // The steps of this and every later phase lose their arrows and are flagged
@@ -44,7 +45,7 @@ std::vector<TEXTBOX*> release_steps(Workspace& ws, LineList::iterator at, const 
     box.flags |= box_flag::kNewArrow;
     int time = own ? std::clamp<int>(box.step_time, at->time_start, at->time_end)
                    : box.step_time + move.d_time;
-    box.step_time = to16(time);
+    box.step_time = saturate16(time);
     while (LINE_STRUCT* arrow = arrow_of_box(model, box)) delete_arrow(ws, *arrow, true);
     steps.push_back(&box);
   }
@@ -78,10 +79,10 @@ void follow_sloped(LineList& lines, LineList::iterator at, const LINE_STRUCT& ol
     bool level = is_level(*it);
     joint_x = it->x2;
     joint_y = it->y2;
-    it->y1 = to16(it->y1 + move.dy);
+    it->y1 = saturate16(it->y1 + move.dy);
     it->altitude_start += move.d_altitude;
     if (!level) return;
-    it->y2 = to16(it->y2 + move.dy);
+    it->y2 = saturate16(it->y2 + move.dy);
     it->altitude_end += move.d_altitude;
   }
 }
@@ -124,8 +125,8 @@ void modify_phase(Workspace& ws, LINE_STRUCT& segment, std::int32_t duration,
   mark_page_changed(ws);
   const LINE_STRUCT old = segment;
   std::int32_t end_time = segment.time_start + std::max(0, duration);
-  segment.x2 = to16(time_to_x(model.layout, 60.0 * end_time));
-  segment.y2 = to16(altitude_to_y(model.layout, end_altitude));
+  segment.x2 = saturate16(time_to_x(model.layout, 60.0 * end_time));
+  segment.y2 = saturate16(altitude_to_y(model.layout, end_altitude));
   segment.time_end = end_time;
   segment.altitude_end = end_altitude;
   EndMove move{segment.x2 - old.x2, segment.y2 - old.y2, end_time - old.time_end,

@@ -10,6 +10,7 @@
 #include "profile/profile_lookup.h"
 #include "profile/profile_model.h"
 #include "shell/message_numbers.h"
+#include "shell/narrow.h"
 
 namespace lp {
 namespace {
@@ -27,10 +28,10 @@ LineList new_arrow(Workspace& ws, const std::vector<PixelPoint>& points) {
   for (std::size_t i = 1; i < points.size(); ++i) {
     LINE_STRUCT& segment = arrow.emplace_back();
     segment.list = line_list::kArrow;
-    segment.x1 = to16(points[i - 1].x + shift);
-    segment.y1 = to16(points[i - 1].y);
-    segment.x2 = to16(points[i].x + shift);
-    segment.y2 = to16(points[i].y);
+    segment.x1 = saturate16(points[i - 1].x + shift);
+    segment.y1 = saturate16(points[i - 1].y);
+    segment.x2 = saturate16(points[i].x + shift);
+    segment.y2 = saturate16(points[i].y);
   }
   return arrow;
 }
@@ -57,7 +58,7 @@ void take_phase_under_head(Workspace& ws, TEXTBOX& box, const LINE_STRUCT& last,
   LINE_STRUCT* phase = phase_at_time(model, x, any_class);
   if (!phase) return;
   box.step_phase = phase->phase;
-  box.step_time = to16(seconds_to_minutes(x_to_time(model.layout, x)));
+  box.step_time = saturate16(seconds_to_minutes(x_to_time(model.layout, x)));
   box.flags = static_cast<std::uint8_t>(box.flags & ~box_flag::kNewArrow);
 }
 
@@ -145,8 +146,9 @@ void follow_moved_box(Workspace& ws, TEXTBOX& box) {
     int ch = ws.state.cell_height;
     int left_width = box.left ? box.left->width : 0;
     int last_line = box.left ? box.left->last_line : 0;
-    run.first->x1 = to16(box.col * cw + (left_width * cw) / 2);
-    run.first->y1 = to16((box.row - ws.page().view.top_row) * ch + ((last_line + 1) * ch) / 2);
+    run.first->x1 = saturate16(box.col * cw + (left_width * cw) / 2);
+    run.first->y1 =
+        saturate16((box.row - ws.page().view.top_row) * ch + ((last_line + 1) * ch) / 2);
     compute_arrowhead(*std::prev(run.end));
   }
   model.rebuild_map(ws);

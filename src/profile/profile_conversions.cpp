@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "shell/narrow.h"
+
 namespace lp {
 
 std::int32_t round_half(double value) {
@@ -11,16 +13,6 @@ std::int32_t round_half(double value) {
   constexpr double kHigh = std::numeric_limits<std::int32_t>::max();
   if (std::isnan(value)) return 0;
   return static_cast<std::int32_t>(std::clamp(value + 0.5, kLow, kHigh));
-}
-
-std::int16_t to16(std::int64_t value) {
-  return static_cast<std::int16_t>(std::clamp<std::int64_t>(
-      value, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()));
-}
-
-std::int32_t to32(std::int64_t value) {
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(
-      value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
 std::int32_t time_to_x(const ProfileLayout& layout, double seconds) {
@@ -60,7 +52,7 @@ std::int32_t seconds_to_minutes(std::int32_t seconds) {
 std::int32_t round_to_ten_feet(std::int32_t feet) {
   std::int64_t shifted = static_cast<std::int64_t>(feet) + 5;
   std::int64_t tens = shifted >= 0 ? shifted / 10 : -((-shifted + 9) / 10);
-  return to32(10 * tens);
+  return saturate32(10 * tens);
 }
 
 }  // namespace lp

@@ -25,8 +25,5 @@ std::int32_t round_to_ten_feet(std::int32_t feet);
 
 // Rounds by adding 0.5 and truncating, limited to the 32-bit range.
 std::int32_t round_half(double value);
-// Limits a value to the 16 bits (pixels, minutes) or 32 bits the records hold.
-std::int16_t to16(std::int64_t value);
-std::int32_t to32(std::int64_t value);
 
 }  // namespace lp

@@ -6,6 +6,7 @@
 #include "lpdb/lpdb_records.h"
 #include "lpdb/profile_scales.h"
 #include "profile/profile_conversions.h"
+#include "shell/narrow.h"
 
 namespace lp {
 namespace {
@@ -35,10 +36,11 @@ void split_altitude_pixels(ProfileLayout& layout) {
   std::int64_t divisions = 2 * span / step + 1;
   if (divisions <= 0) return;
   std::int64_t pixels = 2 * ((layout.height - layout.cell_height) / divisions);
-  layout.altitude_pixels = to32(pixels);
+  layout.altitude_pixels = saturate32(pixels);
   layout.band_bottom =
-      to32(layout.height - pixels * (std::int64_t{layout.break_from} - layout.bottom) / step);
-  layout.band_top = to32(pixels * (std::int64_t{layout.altitude_max} - layout.break_to) / step);
+      saturate32(layout.height - pixels * (std::int64_t{layout.break_from} - layout.bottom) / step);
+  layout.band_top =
+      saturate32(pixels * (std::int64_t{layout.altitude_max} - layout.break_to) / step);
 }
 
 void single_altitude_pixels(ProfileLayout& layout) {
@@ -52,12 +54,12 @@ void single_altitude_pixels(ProfileLayout& layout) {
 
 std::int32_t graph_width(const ProfileArea& area, int cell_width) {
   std::int64_t pixels = std::int64_t{area.ENDCOL - area.STCOL + 1} * cell_width;
-  return to32(std::max<std::int64_t>(0, pixels / 12 * 12));
+  return saturate32(std::max<std::int64_t>(0, pixels / 12 * 12));
 }
 
 std::int32_t graph_height(const ProfileArea& area, int cell_height) {
   std::int64_t pixels = std::int64_t{area.ENDROW - area.STROW + 1} * cell_height;
-  return to32(std::max<std::int64_t>(0, pixels));
+  return saturate32(std::max<std::int64_t>(0, pixels));
 }
 
 ProfileLayout compute_layout(const ProfileScaleRecord& scale, const ProfileArea& area,
@@ -77,7 +79,7 @@ ProfileLayout compute_layout(const ProfileScaleRecord& scale, const ProfileArea&
   }
   if (layout.time_step > 0 && cell_width > 0) {
     std::int64_t steps = (std::int64_t{layout.time_end} - layout.time_start) / layout.time_step;
-    layout.axis_columns = to32(steps * layout.time_pixels / cell_width);
+    layout.axis_columns = saturate32(steps * layout.time_pixels / cell_width);
   }
   return layout;
 }
@@ -86,8 +88,8 @@ ProfileLayout layout_scale(ProfileScaleRecord& scale, const ProfileArea& area, i
                            int cell_height) {
   normalise_profile_scale(scale);
   ProfileLayout layout = compute_layout(scale, area, cell_width, cell_height);
-  scale.pixels = {to16(layout.time_pixels), to16(layout.altitude_pixels), to16(layout.band_top),
-                  to16(layout.band_bottom)};
+  scale.pixels = {saturate16(layout.time_pixels), saturate16(layout.altitude_pixels),
+                  saturate16(layout.band_top), saturate16(layout.band_bottom)};
   return layout;
 }
 

@@ -15,6 +15,7 @@
 #include "profile/profile_conversions.h"
 #include "profile/profile_model.h"
 #include "shell/boxes.h"
+#include "shell/narrow.h"
 
 namespace lp {
 namespace {
@@ -40,10 +41,10 @@ std::int16_t automatic_class(const ProfileModel& model, const LINE_STRUCT& segme
 LINE_STRUCT make_segment(const NewSegment& drawn) {
   LINE_STRUCT segment;
   segment.list = line_list::kProfile;
-  segment.x1 = to16(drawn.x1);
-  segment.y1 = to16(drawn.y1);
-  segment.x2 = to16(drawn.x2);
-  segment.y2 = to16(drawn.y2);
+  segment.x1 = saturate16(drawn.x1);
+  segment.y1 = saturate16(drawn.y1);
+  segment.x2 = saturate16(drawn.x2);
+  segment.y2 = saturate16(drawn.y2);
   segment.time_start = drawn.time_start;
   segment.time_end = drawn.time_end;
   segment.altitude_start = drawn.altitude_start;
@@ -65,7 +66,7 @@ LineList::iterator insertion_point(LineList& lines, const LINE_STRUCT& segment) 
 }
 
 std::int32_t feet_of(double altitude) {
-  return to32(
+  return saturate32(
       static_cast<std::int64_t>(std::clamp(std::trunc(altitude), -2147483648.0, 2147483647.0)));
 }
 

@@ -10,6 +10,7 @@
 #include "profile/profile_conversions.h"
 #include "profile/profile_lookup.h"
 #include "profile/profile_model.h"
+#include "shell/narrow.h"
 
 namespace lp {
 namespace {
@@ -58,11 +59,11 @@ MapCell target_of(Workspace& ws, const LINE_STRUCT& segment, const TEXTBOX& box)
 StatusWord move_box(Workspace& ws, TEXTBOX& box, MapCell to) {
   PageRecord& page = ws.page();
   page.context.current_box = &box;
-  page.view.cursor_x = to16(box.col - page.view.left_column);
-  page.view.cursor_y = to16(box.row - page.view.top_row);
+  page.view.cursor_x = saturate16(box.col - page.view.left_column);
+  page.view.cursor_y = saturate16(box.row - page.view.top_row);
   ChangeReport report;
-  report.x = to16(to.column - page.view.left_column);
-  report.y = to16(to.row - page.view.top_row);
+  report.x = saturate16(to.column - page.view.left_column);
+  report.y = saturate16(to.row - page.view.top_row);
   return relocate_current_box(ws, report, false);
 }
 

@@ -2,6 +2,7 @@
 
 #include "lpdb/lpdb_records.h"
 #include "profile/profile_conversions.h"
+#include "shell/narrow.h"
 
 namespace lp {
 namespace {
@@ -63,7 +64,7 @@ std::int32_t graph_y_maximum(const ProfileScaleRecord& scale) {
   if (step <= 0) return scale.altitude_max;
   std::int64_t steps =
       scale.altitude_max > bottom ? (scale.altitude_max - bottom + step - 1) / step : 0;
-  return to32(bottom + steps * step);
+  return saturate32(bottom + steps * step);
 }
 
 }  // namespace lp

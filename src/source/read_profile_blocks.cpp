@@ -1,6 +1,7 @@
 #include "profile/line_records.h"
 #include "profile/profile_conversions.h"
 #include "profile/profile_model.h"
+#include "shell/narrow.h"
 #include "source/directive_fields.h"
 #include "source/line_labels.h"
 #include "source/reader_context.h"
@@ -62,10 +63,10 @@ LINE_STRUCT segment_of(const ProfileLayout& layout, const LineRecordFields& f, b
   segment.altitude_start = f.values[1];
   segment.time_end = f.values[2] / 60;
   segment.altitude_end = f.values[3];
-  segment.x1 = to16(time_to_x(layout, f.values[0]));
-  segment.y1 = to16(altitude_to_y(layout, f.values[1]));
-  segment.x2 = to16(time_to_x(layout, f.values[2]));
-  segment.y2 = to16(altitude_to_y(layout, f.values[3]));
+  segment.x1 = saturate16(time_to_x(layout, f.values[0]));
+  segment.y1 = saturate16(altitude_to_y(layout, f.values[1]));
+  segment.x2 = saturate16(time_to_x(layout, f.values[2]));
+  segment.y2 = saturate16(altitude_to_y(layout, f.values[3]));
   segment.phase = kNoPhase;
   return segment;
 }

@@ -12,6 +12,7 @@
 #include "page/dispatch.h"
 #include "shell/boxes.h"
 #include "shell/message_numbers.h"
+#include "shell/narrow.h"
 #include "tool/commands.h"
 #include "tool/lpdb_session.h"
 
@@ -33,10 +34,6 @@ StatusWord check_title(const InitSettings& settings, const std::string& title) {
   return title.size() > title_limit(settings) ? msg::kTitleTooLong : kOk;
 }
 
-std::int16_t arg(int value) {
-  return static_cast<std::int16_t>(value);
-}
-
 // With lessons of one page, the lesson's page is made with it, and opening
 // the new lesson opens that page, which writes its source file. When the
 // page cannot be made the lesson goes again and the failure is shown here,
@@ -44,16 +41,16 @@ std::int16_t arg(int value) {
 // second time (the shown error still sets the exit code).
 StatusWord make_only_page(LpdbSession& s, UiPort& ui, int slot, LessonEntry& entry) {
   if ((s.flags & editor_flag::kOnePageLessons) == 0) return kOk;
-  dispatch(s.ws, action::kModify, object_kind::kLesson, arg(slot), &entry);
+  dispatch(s.ws, action::kModify, object_kind::kLesson, to16(slot), &entry);
   PageEntry page;
   page.title.assign("  ");
   StatusWord status = dispatch(s.ws, action::kCreate, object_kind::kLessonPage, 0, &page);
   if (status != kOk) {
-    dispatch(s.ws, action::kDelete, object_kind::kLesson, arg(slot));
+    dispatch(s.ws, action::kDelete, object_kind::kLesson, to16(slot));
     show_error(ui, status, "Can not create lesson");
     return kOk;
   }
-  status = dispatch(s.ws, action::kUpdate, object_kind::kLesson, arg(slot));
+  status = dispatch(s.ws, action::kUpdate, object_kind::kLesson, to16(slot));
   if (status != kOk) return status;
   std::string stamp = "   ";
   return dispatch(s.ws, action::kModify, object_kind::kLessonPage, 0, &stamp);
@@ -95,7 +92,7 @@ StatusWord create(ToolContext& context, LpdbSession& s, LessonArgs& args) {
     read_profile_scale(s.db, 0, s.lesson.scale);  // the grid dialog's scale
   }
   Transaction transaction(s.db);
-  if (StatusWord status = dispatch(s.ws, action::kCreate, object_kind::kLesson, arg(slot), &entry);
+  if (StatusWord status = dispatch(s.ws, action::kCreate, object_kind::kLesson, to16(slot), &entry);
       status != kOk) {
     return status;
   }

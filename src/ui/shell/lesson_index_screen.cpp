@@ -8,6 +8,7 @@
 #include "pagefiles/update_all.h"
 #include "shell/boxes.h"
 #include "shell/message_numbers.h"
+#include "shell/narrow.h"
 #include "ui/shell/checkpoint_clock.h"
 #include "ui/shell/close_flow.h"
 #include "ui/shell/commands.h"
@@ -17,13 +18,7 @@
 #include "ui/shell/screen_dialogs.h"
 
 namespace lp::ui {
-namespace {
-
-std::int16_t arg(int value) {
-  return static_cast<std::int16_t>(value);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 LessonIndexScreen::LessonIndexScreen(MainWindow& window, const ScreenContext& context)
     : IndexScreen(window, context) {}
@@ -40,7 +35,7 @@ void LessonIndexScreen::enter() {
 
 bool LessonIndexScreen::slotInUse(int slot, LessonEntry* entry) {
   LessonEntry read;
-  StatusWord status = dispatch(ws_, action::kGet, object_kind::kLesson, arg(slot), &read);
+  StatusWord status = dispatch(ws_, action::kGet, object_kind::kLesson, to16(slot), &read);
   if (entry) *entry = read;
   return status == kOk;
 }
@@ -147,7 +142,7 @@ void LessonIndexScreen::createLesson(bool paste) {
   show_working(ws_.ui);
   if (paste) set_editor_flag(flags, editor_flag::kLessonPaste, true);
   StatusWord status = dispatch(ws_, paste ? action::kPaste : action::kCreate, object_kind::kLesson,
-                               arg(slot), &entry);
+                               to16(slot), &entry);
   if (paste) set_editor_flag(flags, editor_flag::kLessonPaste, false);
   bool made = status == kOk;
   if (made && !paste && (flags & editor_flag::kOnePageLessons)) made = makeFirstPage(slot, entry);
@@ -160,14 +155,14 @@ void LessonIndexScreen::createLesson(bool paste) {
 }
 
 bool LessonIndexScreen::makeFirstPage(int slot, LessonEntry& entry) {
-  dispatch(ws_, action::kModify, object_kind::kLesson, arg(slot), &entry);
+  dispatch(ws_, action::kModify, object_kind::kLesson, to16(slot), &entry);
   PageEntry page;
   page.title.assign("  ");
   page.number = kAllocateNumber;
   StatusWord status = dispatch(ws_, action::kCreate, object_kind::kLessonPage, 0, &page);
-  if (status == kOk) status = dispatch(ws_, action::kUpdate, object_kind::kLesson, arg(slot));
+  if (status == kOk) status = dispatch(ws_, action::kUpdate, object_kind::kLesson, to16(slot));
   if (status == kOk) return true;
-  dispatch(ws_, action::kDelete, object_kind::kLesson, arg(slot));
+  dispatch(ws_, action::kDelete, object_kind::kLesson, to16(slot));
   show_error(ws_.ui, status, "Can not create lesson");
   return false;
 }
@@ -183,9 +178,9 @@ void LessonIndexScreen::removeLesson(bool cut) {
   }
   if ((entry.flags & lesson_flag::kProtected) && !askLessonPassword(slot)) return;
   StatusWord status =
-      dispatch(ws_, cut ? action::kCut : action::kDelete, object_kind::kLesson, arg(slot));
+      dispatch(ws_, cut ? action::kCut : action::kDelete, object_kind::kLesson, to16(slot));
   if (status == kOk) {
-    status = dispatch(ws_, action::kDelete, object_kind::kHistory, arg(slot));
+    status = dispatch(ws_, action::kDelete, object_kind::kHistory, to16(slot));
   }
   if (status != kOk) showError(status);
   setRow(slot, rowOf(slot));
@@ -196,7 +191,7 @@ void LessonIndexScreen::removeLesson(bool cut) {
 void LessonIndexScreen::copyLesson() {
   int slot = selectedRow();
   if (slot < 0) return showError(msg::kSelectItemToCopy);
-  StatusWord status = dispatch(ws_, action::kCopy, object_kind::kLesson, arg(slot));
+  StatusWord status = dispatch(ws_, action::kCopy, object_kind::kLesson, to16(slot));
   if (status != kOk) return showError(status);
   showClipboardInPaste();
 }
@@ -205,7 +200,7 @@ void LessonIndexScreen::openLesson(PageOpening how) {
   int slot = selectedRow();
   if (slot < 0) return showError(msg::kSelectItemToModify);
   LessonEntry entry;
-  StatusWord status = dispatch(ws_, action::kGet, object_kind::kLesson, arg(slot), &entry);
+  StatusWord status = dispatch(ws_, action::kGet, object_kind::kLesson, to16(slot), &entry);
   if (status != kOk) return showError(status);
   if ((entry.flags & lesson_flag::kProtected) && !askLessonPassword(slot)) return;
   EditorFlags& flags = ws_.state.flags;
@@ -213,7 +208,7 @@ void LessonIndexScreen::openLesson(PageOpening how) {
   LessonEntry stamp;
   stamp.date.assign(today_date_text());
   stamp.user.assign(ws_.state.UserName);
-  status = dispatch(ws_, action::kModify, object_kind::kLesson, arg(slot), &stamp);
+  status = dispatch(ws_, action::kModify, object_kind::kLesson, to16(slot), &stamp);
   if (status != kOk) return showError(status);
 
   if ((flags & editor_flag::kOnePageLessons) == 0) {
@@ -240,7 +235,7 @@ StatusWord LessonIndexScreen::validateSubIndex(LessonEntry& lesson) {
   });
   if (status == kOk) {
     lesson.flags |= lesson_flag::kValidated;
-    status = dispatch(ws_, action::kUpdate, object_kind::kLesson, arg(ws_.lesson.CurrentLesson));
+    status = dispatch(ws_, action::kUpdate, object_kind::kLesson, to16(ws_.lesson.CurrentLesson));
   }
   hide_working(ws_.ui);
   return status;
@@ -262,14 +257,14 @@ void LessonIndexScreen::changePassword() {
     std::string current = r.current;
     std::string password = r.password;
     if (r.action == Action::Remove) {
-      return dispatch(ws_, action::kDelete, object_kind::kPassword, arg(slot), &current);
+      return dispatch(ws_, action::kDelete, object_kind::kPassword, to16(slot), &current);
     }
     if (r.action == Action::Change) {
       StatusWord checked =
-          dispatch(ws_, action::kCheck, object_kind::kPassword, arg(slot), &current);
+          dispatch(ws_, action::kCheck, object_kind::kPassword, to16(slot), &current);
       if (checked != kOk) return checked;
     }
-    return dispatch(ws_, action::kSet, object_kind::kPassword, arg(slot), &password);
+    return dispatch(ws_, action::kSet, object_kind::kPassword, to16(slot), &password);
   });
   setRow(slot, rowOf(slot));
 }

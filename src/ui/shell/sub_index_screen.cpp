@@ -5,6 +5,7 @@
 #include "page/workspace.h"
 #include "shell/boxes.h"
 #include "shell/message_numbers.h"
+#include "shell/narrow.h"
 #include "ui/shell/checkpoint_clock.h"
 #include "ui/shell/close_flow.h"
 #include "ui/shell/commands.h"
@@ -15,10 +16,6 @@
 
 namespace lp::ui {
 namespace {
-
-std::int16_t arg(int value) {
-  return static_cast<std::int16_t>(value);
-}
 
 // The page title of a row: the text between the first tab and the next.
 std::string title_of_row(const QString& row) {
@@ -51,7 +48,7 @@ void SubIndexScreen::refresh() {
   for (int position = 0; position < pages; ++position) {
     PageEntry entry;
     StatusWord status =
-        dispatch(ws_, action::kGet, object_kind::kLessonPage, arg(position), &entry);
+        dispatch(ws_, action::kGet, object_kind::kLessonPage, to16(position), &entry);
     if (status != kOk) showError(status);
     rows << QStringLiteral("%1\t%2").arg(row_number(position), to_qstring(entry.title.str()));
   }
@@ -133,7 +130,7 @@ void SubIndexScreen::createPage(bool paste) {
   }
   StatusWord status;
   if (paste) {
-    status = dispatch(ws_, action::kPaste, object_kind::kLessonPage, arg(position));
+    status = dispatch(ws_, action::kPaste, object_kind::kLessonPage, to16(position));
   } else {
     if (allocate_page_number(ws_.lpdb, ws_.ui, ws_.state.flags, true) < 0) {
       return showError(msg::kNoMoreFreePages);
@@ -145,7 +142,7 @@ void SubIndexScreen::createPage(bool paste) {
     PageEntry entry;
     entry.title.assign(created->title);
     entry.number = kAllocateNumber;
-    status = dispatch(ws_, action::kCreate, object_kind::kLessonPage, arg(position), &entry);
+    status = dispatch(ws_, action::kCreate, object_kind::kLessonPage, to16(position), &entry);
   }
   if (status != kOk) showError(status);
   refresh();
@@ -161,7 +158,7 @@ void SubIndexScreen::removePage(bool cut) {
     return;
   }
   StatusWord status =
-      dispatch(ws_, cut ? action::kCut : action::kDelete, object_kind::kLessonPage, arg(position));
+      dispatch(ws_, cut ? action::kCut : action::kDelete, object_kind::kLessonPage, to16(position));
   if (status != kOk) showError(status);
   refresh();
   selectRow(position);
@@ -171,7 +168,7 @@ void SubIndexScreen::removePage(bool cut) {
 void SubIndexScreen::copyPage() {
   int position = selectedRow();
   if (position < 0 || position >= pageCount()) return showError(msg::kSelectItemToCopy);
-  StatusWord status = dispatch(ws_, action::kCopy, object_kind::kLessonPage, arg(position));
+  StatusWord status = dispatch(ws_, action::kCopy, object_kind::kLessonPage, to16(position));
   if (status != kOk) return showError(status);
   showClipboardInPaste();
 }
@@ -181,7 +178,7 @@ void SubIndexScreen::openPage(PageOpening how) {
   if (position < 0) return showError(msg::kSelectItemToModify);
   std::string stamp = title_of_row(window_.list()->rowText(position));
   StatusWord status =
-      dispatch(ws_, action::kModify, object_kind::kLessonPage, arg(position), &stamp);
+      dispatch(ws_, action::kModify, object_kind::kLessonPage, to16(position), &stamp);
   hide_working(ws_.ui);
   if (status != kOk) return showError(status);
   context_.clock.pageOpened(how);
