@@ -18,7 +18,6 @@
 #include "ui/shell/screen_dialogs.h"
 
 namespace lp::ui {
-namespace {}  // namespace
 
 LessonIndexScreen::LessonIndexScreen(MainWindow& window, const ScreenContext& context)
     : IndexScreen(window, context) {}
