@@ -2,10 +2,14 @@
 // file read into the page model, printed or written again.
 #include <CLI/CLI.hpp>
 #include <cstdlib>
+#include <ctime>
+#include <iomanip>
 #include <iostream>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <regex>
+#include <sstream>
 
 #include "frdb/init_cdb_label.h"
 #include "page/direct_label.h"
@@ -258,12 +262,23 @@ std::int16_t number_in_name(const std::string& file) {
   return page_number_field(std::atoi(match[1].str().c_str()));
 }
 
+// "YYYY-MM-DD HH:MM" as a moment of the local clock, or nothing.
+std::optional<std::tm> moment_of(const std::string& text) {
+  std::tm moment{};
+  std::istringstream in(text);
+  in >> std::get_time(&moment, "%Y-%m-%d %H:%M");
+  char extra = 0;
+  if (in.fail() || in >> extra) return std::nullopt;
+  return moment;
+}
+
 struct RoundtripArgs {
   std::string file;
   std::string out;
   int lesson = 1;
   int position = 1;
   int number = -1;
+  std::string date;  // the DISPLAY_DATE stamp; the local clock when empty
 };
 
 StatusWord roundtrip(ToolContext& context, const RoundtripArgs& args) {
@@ -273,6 +288,7 @@ StatusWord roundtrip(ToolContext& context, const RoundtripArgs& args) {
   request.file_page = args.number >= 0 ? page_number_field(args.number) : number_in_name(args.file);
   request.lesson = static_cast<std::int16_t>(args.lesson);
   request.header_page = static_cast<std::int16_t>(args.position);
+  if (auto moment = moment_of(args.date)) request.clock = [stamp = *moment] { return stamp; };
   // --out names the file itself, not a name under SRCPATH.
   session.ws.settings.SRCPATH.clear();
   request.file_name = args.out;
@@ -301,6 +317,12 @@ void add_page_source_command(CLI::App& app, ToolContext& context) {
   trip->add_option("--lesson", args->lesson, "lesson number for /LPLAN (default 1)");
   trip->add_option("--position", args->position, "page position for /LPAGE (default 1)");
   trip->add_option("--number", args->number, "page number (default: from FILE's name)");
+  trip->add_option("--date", args->date, "moment of the DISPLAY_DATE stamp (default: now)")
+      ->check(CLI::Validator(
+          [](std::string& text) {
+            return moment_of(text) ? std::string() : std::string("expected YYYY-MM-DD HH:MM");
+          },
+          "YYYY-MM-DD HH:MM"));
   trip->callback(
       [&context, args] { context.exit_code = context.exit_for(roundtrip(context, *args)); });
 }

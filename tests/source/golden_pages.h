@@ -414,7 +414,6 @@ inline InitSettings popup_settings() {
   s.flags.SRC_NUMBER = true;
   s.flags.PAGE_LEVEL = true;
   s.TEXT_COLOR = "CYAN";
-  s.STATIC_COLOR.clear();
   s.STEP_ATTRIB.given_mask = kStepActiveGiven;
   return s;
 }
