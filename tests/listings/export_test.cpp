@@ -22,17 +22,6 @@ ExportRequest export_request(const golden::GoldenCase& c) {
   return {c.page, c.lesson, 2};
 }
 
-// The boxes each golden page shows while it is exported.
-std::vector<std::string> expected_boxes(std::string_view file) {
-  if (file == "text_page_touch.src") {
-    return {
-        "Error <60> : Number of selections exceed MAXCRIT defined in initialization file "
-        "VERURURU.DAT"};
-  }
-  if (file == "popup_page.src") return {"Error <0> : [Must specify TBLOCK TYPE in lpuinit.dat]"};
-  return {};
-}
-
 class GoldenExport : public ::testing::TestWithParam<golden::GoldenCase> {};
 
 // The golden pages hold every kind of box, node, criterion and profile
@@ -56,7 +45,7 @@ TEST_P(GoldenExport, FileEqualsExpectedFile) {
     std::ofstream(expected_file(export_name(c)), std::ios::binary) << written;
   }
   EXPECT_EQ(written, file_bytes(expected_file(export_name(c))));
-  EXPECT_EQ(space.ui.texts(), expected_boxes(c.file));
+  EXPECT_EQ(space.ui.texts(), golden::expected_boxes(c.file));
   EXPECT_EQ(written.find("!VAD:"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(backup_path_of(path)));
   std::vector<int> after;

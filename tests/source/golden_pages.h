@@ -530,4 +530,16 @@ inline SourceWriteRequest golden_request(const GoldenCase& c) {
   return request;
 }
 
+// The boxes a golden page shows each time it is written or exported: the
+// touch page exceeds its criteria limit, the popup page has no touch type.
+inline std::vector<std::string> expected_boxes(std::string_view file) {
+  if (file == "text_page_touch.src") {
+    return {
+        "Error <60> : Number of selections exceed MAXCRIT defined in initialization file "
+        "VERURURU.DAT"};
+  }
+  if (file == "popup_page.src") return {"Error <0> : [Must specify TBLOCK TYPE in lpuinit.dat]"};
+  return {};
+}
+
 }  // namespace lp::test::golden

@@ -11,17 +11,6 @@ std::filesystem::path golden_file(const char* name) {
   return std::filesystem::path(LP_FIXTURES_DIR) / "source" / name;
 }
 
-// The boxes each golden page shows while it is written.
-std::vector<std::string> expected_boxes(std::string_view file) {
-  if (file == "text_page_touch.src") {
-    return {
-        "Error <60> : Number of selections exceed MAXCRIT defined in initialization file "
-        "VERURURU.DAT"};
-  }
-  if (file == "popup_page.src") return {"Error <0> : [Must specify TBLOCK TYPE in lpuinit.dat]"};
-  return {};
-}
-
 class GoldenWrite : public ::testing::TestWithParam<golden::GoldenCase> {};
 
 // Each golden page written through write_page_source gives its golden file
@@ -40,7 +29,7 @@ TEST_P(GoldenWrite, FileEqualsGoldenFile) {
     std::ofstream(golden_file(c.file), std::ios::binary) << written;
   }
   EXPECT_EQ(written, file_bytes(golden_file(c.file)));
-  EXPECT_EQ(space.ui.texts(), expected_boxes(c.file));
+  EXPECT_EQ(space.ui.texts(), golden::expected_boxes(c.file));
   EXPECT_FALSE(
       std::filesystem::exists(backup_path_of(source_file_path(space.ws.settings, c.page))));
 }
