@@ -17,7 +17,7 @@
 #include "ui/shell/display_metrics.h"
 #include "ui/shell/flag_bits.h"
 #include "ui/shell/main_window.h"
-#include "ui/shell/page_palette.h"
+#include "ui/page/page_palette.h"
 #include "ui/shell/screens.h"
 
 namespace lp::ui {

@@ -18,7 +18,7 @@
 #include "ui/shell/display_metrics.h"
 #include "ui/shell/flag_bits.h"
 #include "ui/shell/main_window.h"
-#include "ui/shell/page_palette.h"
+#include "ui/page/page_palette.h"
 #include "ui/shell/qt_ui_port.h"
 #include "ui/shell/resources.h"
 #include "ui/shell/screen_dialogs.h"

@@ -1,4 +1,4 @@
-#include "ui/shell/page_screen.h"
+#include "ui/page/page_screen.h"
 
 #include <algorithm>
 
@@ -6,13 +6,13 @@
 #include "page/workspace.h"
 #include "pagefiles/checkpoint.h"
 #include "shell/boxes.h"
+#include "ui/page/page_grid.h"
+#include "ui/page/page_rulers.h"
 #include "ui/shell/close_flow.h"
 #include "ui/shell/commands.h"
 #include "ui/shell/flag_bits.h"
 #include "ui/shell/latin1.h"
 #include "ui/shell/main_window.h"
-#include "ui/shell/page_grid.h"
-#include "ui/shell/page_rulers.h"
 
 namespace lp::ui {
 namespace {
@@ -31,7 +31,7 @@ PageWindow::PageWindow(Workspace& ws, const DisplayMetrics& metrics, const PageP
       metrics_(metrics),
       ruler_(new ColumnRuler(ws, metrics, this)),
       rows_(new RowStrip(ws, metrics, this)),
-      grid_(new PageGrid(ws, metrics, palette, this)),
+      grid_(new PageGrid(ws, ws.main_page, metrics, palette, this)),
       scroll_(new QScrollBar(Qt::Vertical, this)) {
   setObjectName("PageWindow");
   connect(scroll_, &QScrollBar::valueChanged, this, [this](int value) {

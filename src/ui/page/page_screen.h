@@ -2,8 +2,8 @@
 #include <QScrollBar>
 #include <QWidget>
 
+#include "ui/page/page_palette.h"
 #include "ui/shell/display_metrics.h"
-#include "ui/shell/page_palette.h"
 #include "ui/shell/screen.h"
 #include "ui/shell/screen_context.h"
 
