@@ -115,9 +115,10 @@ void IndexScreen::setToolBarState() {
 }
 
 void IndexScreen::updateMenuState() {
-  for (int number : {command::kSave, command::kStep, command::kAtis, command::kPopup,
-                     command::kButton, command::kLockAllStep, command::kImport,
-                     command::kRowColumnDisplay, command::kTypeover, command::kHelpText}) {
+  for (int number :
+       {command::kSave, command::kStep, command::kAtis, command::kPopup, command::kButton,
+        command::kLockAllStep, command::kImport, command::kRowColumnDisplay, command::kTypeover,
+        command::kHelpText, command::kUndo, command::kRedo}) {
     enable(number, false);
   }
   if (QMenu* cdb = window_.cdbLabelMenu()) cdb->setEnabled(false);
