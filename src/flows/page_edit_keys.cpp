@@ -83,7 +83,7 @@ void drag_box_move(Workspace& ws, BoxMove& move, int column, int row, ChangeRepo
   int dx = column - view.cursor_x;
   int dy = row - view.cursor_y;
   if (!move.active) {
-    if (!box_contains(*box, view.left_column + column, view.top_row + row)) return;
+    if (!box_contains(*box, view.absolute_x(), view.absolute_y())) return;
     if (dy == 0 && std::abs(dx) < 2) return;
     start_move(ws, move, report);
   }

@@ -31,8 +31,8 @@ struct BoxMove {
 // Alt with an arrow: the outline moves one cell (the box is marked 3).
 void step_box_move(Workspace& ws, BoxMove& move, int dx, int dy, ChangeReport& report);
 // A drag with the left button to a cell: the outline follows when the
-// pointer is over the current box or the box is being moved already; a
-// move of fewer than two columns on the row is ignored until then.
+// drag began on the current box (at the cursor); a move of fewer than two
+// columns on the row is ignored until the box is being moved.
 void drag_box_move(Workspace& ws, BoxMove& move, int column, int row, ChangeReport& report);
 // Releasing Alt or the button: the box goes where the outline is
 // (Exercise/Relocate) and the cursor moves with it.

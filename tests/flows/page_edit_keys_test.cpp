@@ -80,15 +80,12 @@ TEST_F(PageKeys, ADragFollowsThePointerOnceItLeavesTheClickCell) {
 }
 
 TEST_F(PageKeys, ADragThatStartsBesideTheBoxMovesNothing) {
-  pickAt(place_text(2, 3, {"HI"}));
-  drag_box_move(w(), move, 2, 10, report);
-  EXPECT_FALSE(move.active);
-  // the pointer left the box before the move began
-  ChangeReport fresh;
-  click_on_page(w(), 20, 20, fresh);
-  drag_box_move(w(), move, 25, 22, report);
+  place_text(2, 3, {"HI"});
+  EXPECT_TRUE(click_on_page(w(), 20, 20, report));
+  drag_box_move(w(), move, 2, 3, report);
   EXPECT_FALSE(move.active);
   EXPECT_TRUE(drop_box_move(w(), move, report));
+  EXPECT_EQ(box_rows(), std::vector<int>{3});
 }
 
 TEST_F(PageKeys, ScrollingKeepsTheCursorRowAndPicksAgain) {
