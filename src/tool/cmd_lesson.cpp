@@ -1,6 +1,5 @@
 // lptool lesson create | delete | lock | unlock | check: the Lesson Plan
 // Index flows on one lesson.
-#include <CLI/CLI.hpp>
 #include <iostream>
 #include <memory>
 
@@ -140,12 +139,12 @@ void run(ToolContext& context, LessonArgs& args,
   context.exit_code = context.exit_for(status);
 }
 
-CLI::App* add_lesson_number(CLI::App* command, const std::shared_ptr<LessonArgs>& args) {
+ToolCommand* add_lesson_number(ToolCommand* command, const std::shared_ptr<LessonArgs>& args) {
   command->add_option("N", args->lesson, "lesson number (1-based)")->required();
   return command;
 }
 
-void add_password_command(CLI::App* lesson, ToolContext& context, const char* name,
+void add_password_command(ToolCommand* lesson, ToolContext& context, const char* name,
                           const char* help, PasswordOperation operation) {
   auto args = std::make_shared<LessonArgs>();
   auto* command = add_lesson_number(lesson->add_subcommand(name, help), args);
@@ -163,7 +162,7 @@ void add_password_command(CLI::App* lesson, ToolContext& context, const char* na
 
 }  // namespace
 
-void add_lesson_command(CLI::App& app, ToolContext& context) {
+void add_lesson_command(ToolCommand& app, ToolContext& context) {
   auto* lesson =
       app.add_subcommand("lesson", "create, delete and protect lessons as the index screen does");
   lesson->require_subcommand(1);

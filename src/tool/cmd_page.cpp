@@ -1,5 +1,4 @@
 // lptool page create | delete: the Lesson Plan Sub-Index flows on one page.
-#include <CLI/CLI.hpp>
 #include <memory>
 
 #include "lpdb/lesson_ops.h"
@@ -76,7 +75,7 @@ StatusWord remove(ToolContext& context, LpdbSession& s, const PageArgs& args) {
 
 using Operation = StatusWord (*)(ToolContext&, LpdbSession&, const PageArgs&);
 
-void add_page_operation(CLI::App& page, ToolContext& context, const char* name, const char* help,
+void add_page_operation(ToolCommand& page, ToolContext& context, const char* name, const char* help,
                         Operation operation, bool with_title) {
   auto args = std::make_shared<PageArgs>();
   auto* command = page.add_subcommand(name, help);
@@ -99,8 +98,8 @@ void add_page_operation(CLI::App& page, ToolContext& context, const char* name, 
 
 }  // namespace
 
-void add_page_command(CLI::App& app, ToolContext& context) {
-  CLI::App& page = command_group(app, "page", "lesson pages and page source files");
+void add_page_command(ToolCommand& app, ToolContext& context) {
+  ToolCommand& page = command_group(app, "page", "lesson pages and page source files");
   page.require_subcommand(1);
   add_page_operation(page, context, "create", "create a page of lesson N at POS", create, true);
   add_page_operation(page, context, "delete", "delete the page of lesson N at POS", remove, false);

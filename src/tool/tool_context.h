@@ -4,10 +4,6 @@
 
 #include "tool/console_ui_port.h"
 
-namespace CLI {
-class App;
-}
-
 namespace lp {
 struct EditorState;
 }
@@ -40,7 +36,5 @@ struct ToolContext {
 
 // The character cell of a 1280 x 1024 screen, or the --cell W,H given.
 void set_tool_cell(const ToolContext& context, EditorState& state);
-
-using CommandRegistrar = void (*)(CLI::App& app, ToolContext& context);
 
 }  // namespace lp::tool
