@@ -96,6 +96,9 @@ FlowResult create_lesson_flow(IndexFlowContext& c, int slot, bool paste) {
       ask_title(ws, c.ask, {title_limit(ws.settings), offers_type(ws.settings, paste)}, answer);
   if (asked != FlowOutcome::Done) return {asked};
 
+  if (paste) {
+    if (StatusWord status = ready_for_page_reads(c); status != kOk) return failure(ws.ui, status);
+  }
   set_flag(ws.state.flags, editor_flag::kProfilePage, answer.profile);
   LessonEntry entry = new_lesson_entry(ws, answer);
   show_working(ws.ui);
