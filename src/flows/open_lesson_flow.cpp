@@ -8,6 +8,7 @@
 #include "page/workspace.h"
 #include "pagefiles/page_lifecycle.h"
 #include "shell/narrow.h"
+#include "shell/startup_flags.h"
 
 namespace lp {
 
@@ -59,12 +60,6 @@ FlowResult open_only_page(IndexFlowContext& c) {
   return result;
 }
 
-void set_profile_flag(EditorFlags& flags, const LessonEntry& entry) {
-  bool profile = (entry.flags & lesson_flag::kHasProfile) != 0;
-  flags = static_cast<EditorFlags>(profile ? (flags | editor_flag::kProfilePage)
-                                           : (flags & ~editor_flag::kProfilePage));
-}
-
 // The opening shown: a refused password ends it quietly (the password
 // question has shown its refusals), a failure with its box.
 FlowResult shown(Workspace& ws, const LessonOpening& opening) {
@@ -86,7 +81,8 @@ LessonOpening open_lesson_quietly(IndexFlowContext& c, int slot) {
     opening.declined = true;
     return opening;
   }
-  set_profile_flag(ws.state.flags, entry);
+  set_editor_flag(ws.state.flags, editor_flag::kProfilePage,
+                  (entry.flags & lesson_flag::kHasProfile) != 0);
   LessonEntry stamp;
   stamp.date.assign(today_date_text());
   stamp.user.assign(ws.state.UserName);

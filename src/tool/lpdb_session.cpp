@@ -12,6 +12,7 @@
 #include "shell/boxes.h"
 #include "shell/init_reader.h"
 #include "shell/message_numbers.h"
+#include "shell/startup_flags.h"
 
 namespace lp::tool {
 namespace {
@@ -19,11 +20,9 @@ namespace {
 void set_startup_state(ToolContext& context, LpdbSession& session) {
   const InitSettings& s = session.settings;
   size_main_view(session.ws, s.ROW, s.COLUMN);
-  if (s.flags.SIM_TOUCH) session.flags |= editor_flag::kSimTouch;
-  if (!s.flags.MULTI_PAGE) session.flags |= editor_flag::kOnePageLessons;
-  if (s.flags.PROFILE_POPUP) session.flags |= editor_flag::kProfilePopup;
+  session.flags |= startup_editor_flags(s.flags);
   session.ws.state.UserName = context.user_name();
-  set_tool_cell(context, session.ws.state);
+  set_tool_cell(context, s, session.ws.state);
   install_page_file_hooks(session.ws, session.page_files);
 }
 

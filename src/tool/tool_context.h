@@ -10,7 +10,8 @@ class App;
 
 namespace lp {
 struct EditorState;
-}
+struct InitSettings;
+}  // namespace lp
 
 namespace lp::tool {
 
@@ -38,8 +39,9 @@ struct ToolContext {
   std::string user_name() const;
 };
 
-// The character cell of a 1280 x 1024 screen, or the --cell W,H given.
-void set_tool_cell(const ToolContext& context, EditorState& state);
+// The character cell start-up computes for a 1280 x 1024 screen from the
+// profile AREA of `settings`, or the --cell W,H given.
+void set_tool_cell(const ToolContext& context, const InitSettings& settings, EditorState& state);
 
 using CommandRegistrar = void (*)(CLI::App& app, ToolContext& context);
 
