@@ -1,6 +1,6 @@
 #include "flows/transfer_flows.h"
 
-#include "lpdb/journal.h"
+#include "lpdb/lesson_ops.h"
 #include "page/workspace.h"
 
 namespace lp {
@@ -22,14 +22,12 @@ FlowResult paste_page_at(IndexFlowContext& c, int slot, int position) {
 }  // namespace
 
 FlowResult copy_lesson_to(IndexFlowContext& c, int from, int to) {
-  Transaction transaction(c.ws.lpdb);
   FlowResult copied = copy_lesson_flow(c, from);
   if (!copied.done()) return copied;
   return create_lesson_flow(c, to, true);
 }
 
 FlowResult move_lesson_to(IndexFlowContext& c, int from, int to) {
-  Transaction transaction(c.ws.lpdb);
   FlowResult cut = remove_lesson_flow(c, from, true);
   if (!cut.done()) return cut;
   FlowResult pasted = create_lesson_flow(c, to, true);
@@ -38,7 +36,6 @@ FlowResult move_lesson_to(IndexFlowContext& c, int from, int to) {
 }
 
 FlowResult copy_page_to(IndexFlowContext& c, int slot, int position, int to_slot, int to_position) {
-  Transaction transaction(c.ws.lpdb);
   FlowResult opened = open_lesson_pages(c, slot);
   if (!opened.done()) return opened;
   FlowResult copied = copy_page_flow(c, position);
@@ -47,7 +44,6 @@ FlowResult copy_page_to(IndexFlowContext& c, int slot, int position, int to_slot
 }
 
 FlowResult move_page_to(IndexFlowContext& c, int slot, int position, int to_slot, int to_position) {
-  Transaction transaction(c.ws.lpdb);
   FlowResult opened = open_lesson_pages(c, slot);
   if (!opened.done()) return opened;
   FlowResult cut = remove_page_flow(c, position, true);

@@ -3,9 +3,11 @@
 
 namespace lp {
 
-// Copy or cut on one index row and paste on another, in one process and one
-// journal transaction, as a user does it on the index screens. Lessons are
-// slots, pages are (slot, position); all 0-based.
+// Copy or cut on one index row and paste on another, in one process, as a
+// user does it on the index screens: each is its own user operation and
+// transaction (a cut releases its page numbers and their sources go when
+// it is committed, before the paste may hand the same numbers out again).
+// Lessons are slots, pages are (slot, position); all 0-based.
 //
 // A move whose paste does not go through pastes the held lesson or page
 // back where it was cut from, so nothing is lost; the paste's failure has
