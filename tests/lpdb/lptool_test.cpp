@@ -135,7 +135,10 @@ TEST_F(LptoolTest, DeleteAsksAndProtectedLessonsNeedTheirPassword) {
   ASSERT_EQ(lptool({"lesson", "create", "1", "--title", "One"}).exit_code, 0);
   ASSERT_EQ(lptool({"page", "create", "1", "1", "--title", "Only"}).exit_code, 0);
   ASSERT_EQ(lptool({"lesson", "lock", "1", "--password", "Pw"}).exit_code, 0);
-  EXPECT_EQ(lptool({"lesson", "delete", "1", "--password", "Pw"}).exit_code, 0);  // answered No
+  ProgramResult declined = lptool({"lesson", "delete", "1", "--password", "Pw"});
+  EXPECT_EQ(declined.exit_code, 1);  // answered No: nothing was deleted
+  EXPECT_EQ(declined.err,
+            "Are you sure you want to delete lesson? -> No (give --yes to answer Yes)\n");
   EXPECT_NE(lptool({"lpdb", "lessons"}).out, "[]\n");
   EXPECT_EQ(lptool({"--yes", "lesson", "delete", "1", "--password", "Pw"}).exit_code, 0);
   EXPECT_EQ(lptool({"lpdb", "lessons"}).out, "[]\n");
