@@ -54,6 +54,7 @@ inline constexpr StatusWord kNodeBeyondCatNodes = 91;
 inline constexpr StatusWord kCannotOpenSourceFile = 92;
 inline constexpr StatusWord kCannotCloseSourceFile = 93;
 inline constexpr StatusWord kCannotWriteFile = 94;
+inline constexpr StatusWord kMaxColumnsExceeded = 95;
 inline constexpr StatusWord kInvalidDataType = 99;
 inline constexpr StatusWord kInitCdbLabelFailed = 101;
 inline constexpr StatusWord kInvalidParserNodeType = 102;
