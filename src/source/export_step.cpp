@@ -5,6 +5,7 @@
 #include "source/item_count.h"
 #include "source/source_format.h"
 #include "source/step_writer.h"
+#include "source/writer_parts.h"
 
 namespace lp {
 namespace {
@@ -88,6 +89,7 @@ void write_first_slot_tail(ExportStep& s, const StepArea& area) {
     c.line(sfmt(",TBLOCK=(STROW=%hd,ENDROW=%hd,", area.row, area.end_row) +
            sfmt("STCOL=%hd,ENDCOL=%hd)", area.column, area.end_column));
   }
+  require_touch_type(c);
   c.line(sfmt(",TTYPE=%hd", c.touch_type));
   c.line(sfmt(",VOLPOS=(ROW=%hd,COLUMN=%hd)", area.end_row, area.end_column));
 }

@@ -92,11 +92,6 @@ bool read_step_records(Reader& reader, EXERCISE& step, std::int16_t user_lines) 
     if (!read_block_line(block, next->text)) return false;
   }
   mark_user_lines(step, user_lines);
-  if (reader.current_layout) {
-    for (auto& slot : step.slots) {
-      if (slot) join_unconnected(slot->criteria.get());
-    }
-  }
   return true;
 }
 
@@ -142,7 +137,6 @@ bool read_auto_sequence(Reader& reader, std::string_view line) {
       break;
     }
   }
-  if (reader.current_layout) join_unconnected(chain.get());
   return true;
 }
 
