@@ -48,6 +48,8 @@ void sfmt_to(std::string& out, const char* format, Args... args) {
 template <class... Args>
 std::string sfmt(const char* format, Args... args) {
   std::string out;
+  // Room for most lines at once: the format and a few characters per field.
+  out.reserve(std::char_traits<char>::length(format) + 8 * sizeof...(Args));
   sfmt_to(out, format, args...);
   return out;
 }
