@@ -67,7 +67,10 @@ int search_bitmap(PageBitmap& bitmap, UiPort& ui, const Search& search, bool tes
     }
     for (; bit < 32; ++bit, ++number) {
       bool used = (word & PageBitmap::mask_of(bit)) != 0;
-      if (!used && number <= search.limit && in_ranges(*search.ranges, search.range_count, number))
+      // The test asks only whether any number is free: the limit of a split
+      // range is the real allocation's, with its warning.
+      bool allowed = test_only || number <= search.limit;
+      if (!used && allowed && in_ranges(*search.ranges, search.range_count, number))
         return test_only ? number : take(number);
       if (!test_only && number > search.limit && search.limit_warning != nullptr) {
         show_warning(ui, msg::kDetailOnly, search.limit_warning);
