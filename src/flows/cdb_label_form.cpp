@@ -1,9 +1,8 @@
 #include "flows/cdb_label_form.h"
 
-#include <cstdlib>
-
 #include "cdb/number_text.h"
 #include "cdb/typed_label.h"
+#include "flows/value_cell.h"
 #include "page/direct_label.h"
 #include "page/list_ops.h"
 #include "page/workspace.h"
@@ -35,15 +34,9 @@ std::string shown_value(const SELECTION& item) {
   return std::string(value_text(item));
 }
 
-void store_value(SELECTION& item, const CdbValue& value) {
-  if (const auto* i = std::get_if<std::int32_t>(&value)) set_value_int(item, *i);
-  if (const auto* r = std::get_if<float>(&value)) set_value_real(item, *r);
-  if (const auto* t = std::get_if<std::string>(&value)) set_value_text(item, *t);
-}
-
 // The delay field: its number, -1 when empty or 0.
 std::int16_t delay_of(const std::string& text) {
-  long seconds = std::strtol(text.substr(0, 5).c_str(), nullptr, 10);
+  long seconds = leading_integer(text.substr(0, 5));
   return seconds == 0 ? std::int16_t{-1} : static_cast<std::int16_t>(seconds);
 }
 
@@ -107,8 +100,7 @@ bool confirm_cdb_label(Workspace& ws, const CdbLabelForm& form, SELECTION& item)
       show_refusal(ws.ui, entered.message.value_or(kDatatypeNotDefined));
       return false;
     }
-    item.value = {};
-    store_value(item, entered.value);
+    set_cell_value(item, entered.value);
     item.data_type = form.data_type;
     if (ws.settings.flags.USER_DELAYSET) item.delay = delay_of(form.delay);
   } else {
@@ -137,7 +129,7 @@ bool confirm_varmalf(Workspace& ws, const VarMalfForm& form, SELECTION& item) {
   // Checked as read, before narrowing, so a huge number cannot wrap into range.
   std::array<long, 4> read{};
   for (std::size_t i = 0; i < read.size(); ++i) {
-    read[i] = std::strtol(form.numbers[i].substr(0, kMalfFieldLimit).c_str(), nullptr, 10);
+    read[i] = leading_integer(form.numbers[i].substr(0, kMalfFieldLimit));
   }
   auto within = [](long v, long low, long high) { return v >= low && v <= high; };
   bool percent = within(read[0], -100, 100) && within(read[2], -100, 100);

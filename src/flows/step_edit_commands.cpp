@@ -1,5 +1,6 @@
 #include "flows/step_edit_commands.h"
 
+#include "flows/command_numbers.h"
 #include "flows/step_edit_lists.h"
 #include "flows/step_edit_session.h"
 #include "page/dispatch.h"
@@ -85,11 +86,11 @@ bool modify_target(Workspace& ws, const StepEditSession& session, ModifyTarget& 
 }
 
 bool cdb_label_may_open(Workspace& ws, int command) {
-  if (command != cdb_label_command::kCriterion && command != cdb_label_command::kAutoSequence) {
+  if (command != command::kCriterion && command != command::kAutoSequence) {
     return true;
   }
   std::uint8_t list =
-      command == cdb_label_command::kCriterion ? list_kind::kCriterion : list_kind::kAutoSequence;
+      command == command::kCriterion ? list_kind::kCriterion : list_kind::kAutoSequence;
   if (static_cast<int>(step_list_items(ws, list).size()) < ws.settings.MAX_CRITERIA) return true;
   show_error(ws.ui, msg::kMaxCriteriaExceeded);
   return false;

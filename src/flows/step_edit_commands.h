@@ -34,15 +34,8 @@ struct ModifyTarget {
 // False (message 41 shown) without a highlighted item on an entry.
 bool modify_target(Workspace& ws, const StepEditSession& session, ModifyTarget& target);
 
-// Commands 715 to 718 of the CDB Label submenu.
-namespace cdb_label_command {
-inline constexpr int kSelection = 715;
-inline constexpr int kCriterion = 716;
-inline constexpr int kAutoSequence = 717;
-inline constexpr int kVarMalf = 718;
-}  // namespace cdb_label_command
-
-// May the CDB label dialog of the command open? A criteria or automatic
+// May the CDB label dialog of a command of the CDB Label submenu (715 to
+// 718) open? A criteria or automatic
 // sequence list already holding MAX_CRITERIA items shows message 49.
 bool cdb_label_may_open(Workspace& ws, int command);
 

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
-#include <cstdlib>
 #include <string_view>
 
+#include "cdb/number_text.h"
 #include "flows/step_edit_session.h"
 #include "page/object_kind.h"
 #include "page/workspace.h"
@@ -23,14 +22,12 @@ const LINE_STRUCT* phase_of(Workspace& ws, std::int16_t code) {
 }
 
 std::string altitude_text(double feet) {
-  std::array<char, 32> buffer{};
-  std::snprintf(buffer.data(), buffer.size(), "%.2f", feet);
-  return buffer.data();
+  return fixed_text(feet, 2);
 }
 
 // The leading whole number of a field, 0 for none ("-" alone included).
 long leading_number(const std::string& text) {
-  return std::strtol(text.c_str(), nullptr, 10);
+  return leading_integer(text);
 }
 
 }  // namespace
@@ -92,8 +89,8 @@ void type_step_altitude(Workspace& ws, StepEditSession& session, const std::stri
   const LINE_STRUCT* phase = phase_of(ws, session.phase);
   double minutes = -1;
   if (phase && !text.empty()) {
-    minutes = time_at_phase_altitude(profile_of(ws), class_of_phase(session.phase),
-                                     std::strtod(text.c_str(), nullptr));
+    minutes =
+        time_at_phase_altitude(profile_of(ws), class_of_phase(session.phase), real_or_zero(text));
   }
   session.time_text =
       minutes < 0 ? std::string(kUnknown) : std::to_string(static_cast<long>(minutes));

@@ -10,6 +10,7 @@
 #include "cdb/value_entry.h"
 #include "flows/cdb_label_form.h"
 #include "flows/step_edit_session.h"
+#include "flows/value_cell.h"
 #include "frdb/cdb_catalog.h"
 #include "page/dispatch.h"
 #include "page/page_edit.h"
@@ -232,12 +233,6 @@ class Interpreter {
     return std::nullopt;
   }
 
-  static void store(SELECTION& item, const CdbValue& value) {
-    if (const auto* i = std::get_if<std::int32_t>(&value)) set_value_int(item, *i);
-    if (const auto* r = std::get_if<float>(&value)) set_value_real(item, *r);
-    if (const auto* t = std::get_if<std::string>(&value)) set_value_text(item, *t);
-  }
-
   // The value of a value input as its value dialog takes it; a set, a
   // computation or a category takes the position of its choice.
   Step give_value(SELECTION& item, const CatalogEntry& entry, const std::string& text) {
@@ -259,7 +254,7 @@ class Interpreter {
       show_refusal(ws_.ui, entered.message.value_or(kOutOfRange));
       return Step::Failed;
     }
-    if (entered.outcome == ValueEntry::Outcome::Value) store(item, entered.value);
+    if (entered.outcome == ValueEntry::Outcome::Value) set_cell_value(item, entered.value);
     return Step::Ok;
   }
 

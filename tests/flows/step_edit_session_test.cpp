@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "flows/command_numbers.h"
 #include "flows/step_edit_commands.h"
 #include "page/edit_clipboard.h"
 #include "step_edit_fixture.h"
@@ -251,8 +252,7 @@ TEST_F(Session, ModifyChoosesTheDialogOfTheHighlightedItem) {
 TEST_F(Session, CdbLabelDialogsOpenBelowMaxCriteria) {
   w().settings.MAX_CRITERIA = 2;
   for (std::uint8_t list : {list_kind::kCriterion, list_kind::kAutoSequence}) {
-    int command = list == list_kind::kCriterion ? cdb_label_command::kCriterion
-                                                : cdb_label_command::kAutoSequence;
+    int command = list == list_kind::kCriterion ? command::kCriterion : command::kAutoSequence;
     ui.boxes.clear();
     ASSERT_EQ(add("XA", list), kOk);
     EXPECT_TRUE(cdb_label_may_open(w(), command));
@@ -261,8 +261,8 @@ TEST_F(Session, CdbLabelDialogsOpenBelowMaxCriteria) {
     ASSERT_EQ(ui.texts().size(), 1U);
     EXPECT_EQ(ui.texts()[0].rfind("Error <49> : Maximum number of criteria", 0), 0U);
   }
-  EXPECT_TRUE(cdb_label_may_open(w(), cdb_label_command::kSelection));
-  EXPECT_TRUE(cdb_label_may_open(w(), cdb_label_command::kVarMalf));
+  EXPECT_TRUE(cdb_label_may_open(w(), command::kSelection));
+  EXPECT_TRUE(cdb_label_may_open(w(), command::kVarMalf));
 }
 
 TEST_F(Session, ButtonStepsAreCaptionedAndHaveNoNumber) {
