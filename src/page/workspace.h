@@ -5,6 +5,7 @@
 #include <string>
 
 #include "frdb/cdb_catalog.h"
+#include "frdb/label_search.h"
 #include "lpdb/lesson_context.h"
 #include "lpdb/lesson_ops.h"
 #include "lpdb/lpdb.h"
@@ -84,6 +85,7 @@ struct Workspace {
   std::string step_text;       // the step edit dialog's text for place step, CR LF between lines
   CdbScratchFile cdb_scratch;  // made at start-up in the working directory
   PanelLayouts panel_layouts;  // the selection panels' layouts, kept for the run
+  std::unique_ptr<LabelSearch> label_search;  // built the first time a label is looked for
 
   PageRecord& page() { return popup_current ? popup_page : main_page; }
   const PageRecord& page() const { return popup_current ? popup_page : main_page; }
