@@ -23,6 +23,7 @@ inline constexpr StatusWord kNoMoreFreePages = 13;
 inline constexpr StatusWord kMaxAreaReached = 14;
 inline constexpr StatusWord kClipboardItemNotValid = 15;
 inline constexpr StatusWord kClipboardEmpty = 16;
+inline constexpr StatusWord kFramePanelFull = 34;
 inline constexpr StatusWord kOutOfMemory = 37;
 inline constexpr StatusWord kSelectItemToCopy = 38;
 inline constexpr StatusWord kSelectItemToCut = 39;
