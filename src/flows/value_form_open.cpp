@@ -12,7 +12,7 @@
 #include "page/workspace.h"
 #include "shell/boxes.h"
 #include "shell/message_numbers.h"
-#include "value_form_parts.h"
+#include "flows/value_form_parts.h"
 
 namespace lp {
 namespace {
