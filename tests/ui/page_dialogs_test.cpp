@@ -8,7 +8,6 @@
 
 #include "ui/page/help_text_dialog.h"
 #include "ui/page/page_level_dialog.h"
-#include "ui/page/revision_history_dialog.h"
 
 namespace lp::ui {
 namespace {
@@ -18,36 +17,6 @@ T* child(QWidget& dialog, const char* name) {
   T* widget = dialog.findChild<T*>(QString::fromLatin1(name));
   EXPECT_NE(widget, nullptr) << name;
   return widget;
-}
-
-TEST(RevisionHistoryDialog, EnterPressesOkAndARefusedTextKeepsTheDialog) {
-  std::vector<std::string> offered;
-  RevisionHistoryDialog dialog([&](const std::string& text) {
-    offered.push_back(text);
-    return !text.empty();
-  });
-  EXPECT_EQ(dialog.objectName(), "history");
-  EXPECT_EQ(dialog.windowTitle(), "Revision History");
-  dialog.show();
-  auto* field = child<QPlainTextEdit>(dialog, "edit200");
-  QTest::keyClick(field, Qt::Key_Return);
-  EXPECT_TRUE(dialog.isVisible());
-  QTest::keyClicks(field, "fixed the ATIS box");
-  QTest::keyClick(field, Qt::Key_Return);
-  EXPECT_EQ(offered, (std::vector<std::string>{"", "fixed the ATIS box"}));
-  EXPECT_EQ(dialog.result(), QDialog::Accepted);
-}
-
-TEST(RevisionHistoryDialog, TabLeavesTheFieldAndEscCancels) {
-  RevisionHistoryDialog dialog([](const std::string&) { return true; });
-  dialog.show();
-  QApplication::setActiveWindow(&dialog);
-  auto* field = child<QPlainTextEdit>(dialog, "edit200");
-  field->setFocus();
-  QTest::keyClick(field, Qt::Key_Tab);
-  EXPECT_EQ(QApplication::focusWidget(), child<QPushButton>(dialog, "button1012"));
-  QTest::keyClick(&dialog, Qt::Key_Escape);
-  EXPECT_EQ(dialog.result(), QDialog::Rejected);
 }
 
 TEST(PageLevelDialog, ShowsTheLevelAndEnterStoresTheNumberTyped) {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QTest>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -13,12 +14,12 @@
 #include "pagefiles/page_file_hooks.h"
 #include "scripted_dialogs.h"
 #include "scripted_page_dialogs.h"
+#include "shell/startup_flags.h"
 #include "test_workspace.h"
 #include "ui/page/page_grid.h"
 #include "ui/page/page_screen.h"
 #include "ui/shell/checkpoint_clock.h"
 #include "ui/shell/commands.h"
-#include "ui/shell/flag_bits.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/screens.h"
 
@@ -270,9 +271,9 @@ TEST_F(PageEditing, CopyOfPlainTextGoesToTheSystemClipboard) {
 TEST_F(PageEditing, SaveAsksForTheRevisionHistoryFirst) {
   clickAt(4, 8);
   type("SAVED");
-  pageDialogs.histories = {"", "first edit"};
+  dialogs.histories = {"", "first edit"};
   key(Qt::Key_S, Qt::ControlModifier);
-  EXPECT_EQ(pageDialogs.asked, Texts{"history"});
+  EXPECT_EQ(dialogs.asked.back(), "history");
   EXPECT_EQ(ui.texts(), Texts{"Error <83> : Empty history text"});
   EXPECT_EQ(ws->state.PageChanged, 0);
   std::string saved = source();
@@ -289,7 +290,7 @@ TEST_F(PageEditing, SaveWithoutAHistoryTextStillSaves) {
   clickAt(4, 8);
   type("QUIET");
   run(c::kSave);
-  EXPECT_EQ(pageDialogs.asked, Texts{"history"});
+  EXPECT_EQ(dialogs.asked.back(), "history");
   EXPECT_NE(source().find("QUIET"), std::string::npos);
   HistoryRecord record;
   ws->lpdb.history().open_history();
@@ -311,13 +312,13 @@ TEST_P(PageExit, TheExitBoxDecides) {
   clickAt(4, 8);
   type("EDITED");
   dialogs.exits = {e.answer};
-  pageDialogs.histories = {"closing"};
+  dialogs.histories = {"closing"};
   std::string path = page_source_name(ws->settings, ws->lesson.CurrentPageNumber());
   run(c::kClose);
-  EXPECT_EQ(dialogs.asked.back(), "exit");
+  EXPECT_NE(std::find(dialogs.asked.begin(), dialogs.asked.end(), "exit"), dialogs.asked.end());
   EXPECT_EQ(window->currentScreen()->id(), e.screen);
   EXPECT_EQ(read_file(path).find("EDITED") != std::string::npos, e.saved);
-  EXPECT_EQ(pageDialogs.asked.empty(), !e.saved);
+  EXPECT_EQ(dialogs.asked.back() == "history", e.saved);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -12,7 +12,6 @@ namespace lp::ui {
 // what was asked. An empty queue cancels.
 class ScriptedPageDialogs : public PageDialogs {
  public:
-  std::deque<std::string> histories;  // typed one after the other
   std::deque<std::string> levels;
   std::deque<std::optional<std::string>> helpTexts;  // nullopt: Cancel
   std::deque<std::string> files;
@@ -21,9 +20,6 @@ class ScriptedPageDialogs : public PageDialogs {
   std::vector<std::string> asked;
   std::string helpTextShown;
 
-  bool askRevisionHistory(const Accept& enter) override {
-    return typeInto("history", histories, enter);
-  }
   bool askPageLevel(int level, const Accept& store) override {
     return typeInto("pagelevel " + std::to_string(level), levels, store);
   }

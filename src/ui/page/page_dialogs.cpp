@@ -5,15 +5,9 @@
 
 #include "ui/page/help_text_dialog.h"
 #include "ui/page/page_level_dialog.h"
-#include "ui/page/revision_history_dialog.h"
 #include "ui/shell/latin1.h"
 
 namespace lp::ui {
-
-bool QtPageDialogs::askRevisionHistory(const Accept& enter) {
-  RevisionHistoryDialog dialog(enter, owner_);
-  return dialog.exec() == QDialog::Accepted;
-}
 
 bool QtPageDialogs::askPageLevel(int level, const Accept& store) {
   PageLevelDialog dialog(level, store, owner_);

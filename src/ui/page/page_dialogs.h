@@ -20,8 +20,6 @@ class PageDialogs {
   // it; a refusal has been shown and the dialog stays.
   using Accept = std::function<bool(const std::string& text)>;
 
-  // "history" (caption "Revision History"); true when a text was entered.
-  virtual bool askRevisionHistory(const Accept& enter) = 0;
   // "pagelevel": the level shown in field 1003; true when one was stored.
   virtual bool askPageLevel(int level, const Accept& store) = 0;
   // "helptext": the help text with its limits; the edited text on OK.
@@ -38,7 +36,6 @@ class QtPageDialogs : public PageDialogs {
  public:
   void setOwner(QWidget* owner) { owner_ = owner; }
 
-  bool askRevisionHistory(const Accept& enter) override;
   bool askPageLevel(int level, const Accept& store) override;
   std::optional<std::string> askHelpText(const std::string& text, int width, int height) override;
   std::optional<std::string> choosePageFile() override;

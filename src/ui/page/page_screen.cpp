@@ -7,10 +7,10 @@
 #include "page/text_edit.h"
 #include "page/workspace.h"
 #include "pagefiles/page_file_state.h"
+#include "shell/startup_flags.h"
 #include "ui/page/page_grid.h"
 #include "ui/page/page_rulers.h"
 #include "ui/shell/commands.h"
-#include "ui/shell/flag_bits.h"
 #include "ui/shell/latin1.h"
 #include "ui/shell/main_window.h"
 
@@ -21,6 +21,8 @@ PageScreen::PageScreen(MainWindow& window, const ScreenContext& context,
     : window_(window),
       context_(context),
       ws_(context.ws),
+      questions_(context.dialogs),
+      flows_{context.ws, context.pages, questions_},
       view_(new PageWindow(context.ws, metrics, palette)),
       dialogs_(&qtDialogs_) {
   qtDialogs_.setOwner(&window);

@@ -4,12 +4,14 @@
 #include <functional>
 #include <memory>
 
+#include "flows/index_flows.h"
 #include "flows/page_edit_commands.h"
 #include "flows/page_edit_keys.h"
 #include "flows/page_undo.h"
 #include "page/change_report.h"
 #include "ui/page/page_dialogs.h"
 #include "ui/page/page_palette.h"
+#include "ui/shell/dialog_questions.h"
 #include "ui/shell/display_metrics.h"
 #include "ui/shell/screen.h"
 #include "ui/shell/screen_context.h"
@@ -88,6 +90,8 @@ class PageScreen : public Screen {
   MainWindow& window_;
   ScreenContext context_;
   Workspace& ws_;
+  DialogQuestions questions_;
+  IndexFlowContext flows_;
   PageWindow* view_;
   QtPageDialogs qtDialogs_;
   PageDialogs* dialogs_;
@@ -126,7 +130,6 @@ class PageScreen : public Screen {
   void undo(bool redo);
   void toggleTypeover();
   void toggleRowColumnDisplay();
-  void closeView(bool save, bool exitProgram);
 };
 
 }  // namespace lp::ui

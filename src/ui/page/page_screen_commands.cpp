@@ -3,17 +3,18 @@
 #include <QClipboard>
 #include <QMenu>
 
+#include "flows/close_flow.h"
 #include "flows/page_edit_menu.h"
 #include "flows/page_file_commands.h"
 #include "page/workspace.h"
 #include "pagefiles/page_file_state.h"
 #include "pagefiles/revision_entry.h"
 #include "shell/boxes.h"
+#include "shell/startup_flags.h"
 #include "ui/page/page_grid.h"
 #include "ui/page/page_screen.h"
-#include "ui/shell/close_flow.h"
 #include "ui/shell/commands.h"
-#include "ui/shell/flag_bits.h"
+#include "ui/shell/follow_flow.h"
 #include "ui/shell/latin1.h"
 #include "ui/shell/main_window.h"
 
@@ -35,9 +36,9 @@ void PageScreen::command(int number) {
   switch (number) {
     case c::kExit:
     case c::kClose:
-      leave_screen(context_, number == c::kExit,
-                   [this](bool save, bool exitProgram) { closeView(save, exitProgram); });
-      return;
+      return follow_flow(window_, context_.clock,
+                         close_screen_flow(flows_, ClosingScreen::PageEdit, number == c::kExit),
+                         PageOpening::OpenCommand);
     case c::kStep:
       return create(14);
     case c::kAtis:
@@ -138,11 +139,8 @@ void PageScreen::modify() {
 
 // The revision dialog first, then the save itself.
 void PageScreen::save() {
-  dialogs_->askRevisionHistory([this](const std::string& text) {
-    StatusWord status = enter_revision_history(ws_, info(), text);
-    if (status != kOk) show_error(ws_.ui, status);
-    return status == kOk;
-  });
+  context_.dialogs.askHistory(
+      [this](const std::string& text) { return enter_revision_history(ws_, info(), text); });
   save_page_command(ws_);
 }
 
@@ -218,20 +216,6 @@ void PageScreen::updateMenuState() {
   window_.setCommandChecked(c::kLockAllStep, menu.lock_all_checked);
   window_.setCommandChecked(c::kTypeover, menu.typeover_checked);
   if (QMenu* cdb = window_.cdbLabelMenu()) cdb->setEnabled(false);
-}
-
-void PageScreen::closeView(bool save, bool exitProgram) {
-  if (save) this->save();
-  hide_working(ws_.ui);
-  release_page(ws_);
-  undo_.clear();
-  if (exitProgram) {
-    window_.endProgram();
-  } else if (ws_.state.flags & editor_flag::kOnePageLessons) {
-    window_.showScreen(ScreenId::LessonIndex);
-  } else {
-    window_.showScreen(ScreenId::SubIndex);
-  }
 }
 
 }  // namespace lp::ui
