@@ -10,6 +10,7 @@
 #include "lpdb/profile_scales.h"
 #include "shell/boxes.h"
 #include "shell/message_numbers.h"
+#include "shell/user_name_rule.h"
 #include "tool/commands.h"
 #include "tool/lpdb_session.h"
 
@@ -28,31 +29,25 @@ struct LessonArgs {
   bool usage_error = false;
 };
 
-// The Type group of the create dialog is there only for profile lessons
-// of their own.
-bool profile_lessons(const InitSettings& settings) {
-  return settings.profile_mode != 0 && !settings.flags.PROFILE_POPUP;
-}
-
 // The answers a user gives the lesson flows: the title, the password and
 // the user name of the change.
 void give_answers(LpdbSession& s, const LessonArgs& args, const std::string& title) {
   s.questions.create = CreateAnswer{title, args.profile};
   if (args.password_given) s.questions.password = args.password;
-  if (!args.user.empty()) s.ws.state.UserName = args.user.substr(0, 9);
+  if (!args.user.empty()) s.ws.state.UserName = args.user.substr(0, kUserNameCapacity);
 }
 
 FlowResult create(LpdbSession& s, LessonArgs& args) {
-  if (args.profile && !profile_lessons(s.settings)) {
-    std::cerr
-        << "lesson create: --profile needs STD_PROFILE or VERTICAL_PROFILE without PROFILE_POPUP\n";
-    args.usage_error = true;
-    return declined();
-  }
   give_answers(s, args, args.title);
   // A profile lesson takes the scale the grid dialog shows first.
   if (args.profile) read_profile_scale(s.db, 0, s.lesson.scale);
-  return create_lesson_flow(s.flows, slot_of(s, args.lesson), false);
+  FlowResult result = create_lesson_flow(s.flows, slot_of(s, args.lesson), false);
+  if (s.questions.profile_refused) {
+    std::cerr
+        << "lesson create: --profile needs STD_PROFILE or VERTICAL_PROFILE without PROFILE_POPUP\n";
+    args.usage_error = true;
+  }
+  return result;
 }
 
 FlowResult remove(LpdbSession& s, LessonArgs& args) {
