@@ -27,6 +27,7 @@ struct LessonArgs {
   std::string password;
   bool password_given = false;
   bool usage_error = false;
+  PasswordChange::Action change = PasswordChange::Action::Set;  // lock or unlock
 };
 
 // The answers a user gives the lesson flows: the title, the password and
@@ -66,6 +67,15 @@ FlowResult transfer(LpdbSession& s, LessonArgs& args, bool move) {
   give_answers(s, args, title);
   int to = slot_of(s, args.to);
   return move ? move_lesson_to(s.flows, from, to) : copy_lesson_to(s.flows, from, to);
+}
+
+// lock sets the first password, unlock removes it after the current one,
+// as the Lesson Password dialog does.
+FlowResult change_password(LpdbSession& s, LessonArgs& args) {
+  bool set = args.change == PasswordChange::Action::Set;
+  s.questions.password_change =
+      PasswordChange{args.change, set ? std::string() : args.password, set ? args.password : ""};
+  return change_password_flow(s.flows, slot_of(s, args.lesson));
 }
 
 using Flow = FlowResult (*)(LpdbSession&, LessonArgs&);
@@ -127,19 +137,28 @@ void add_transfer(CLI::App* lesson, ToolContext& context, const char* name, cons
   });
 }
 
-using PasswordOperation = StatusWord (*)(Lpdb&, int, std::string_view);
-
-void add_password_command(CLI::App* lesson, ToolContext& context, const char* name,
-                          const char* help, PasswordOperation operation) {
+void add_password_change(CLI::App* lesson, ToolContext& context, const char* name, const char* help,
+                         PasswordChange::Action change) {
   auto args = std::make_shared<LessonArgs>();
+  args->change = change;
   auto* command = add_lesson_number(lesson->add_subcommand(name, help), args);
   command->add_option("--password", args->password, "the lesson password")->required();
-  command->callback([&context, args, operation] {
+  command->callback([&context, args] { run(context, *args, change_password); });
+}
+
+// check N: the password question of a protected lesson, alone.
+void add_password_check(CLI::App* lesson, ToolContext& context) {
+  auto args = std::make_shared<LessonArgs>();
+  auto* command =
+      add_lesson_number(lesson->add_subcommand("check", "check the password of lesson N"), args);
+  command->add_option("--password", args->password, "the lesson password")->required();
+  command->callback([&context, args] {
     LpdbSession session(context);
     StatusWord status = open_session(context, session);
     if (status == kOk) {
       int slot = slot_of(session, args->lesson);
-      status = slot < 0 ? msg::kLessonDoesNotExist : operation(session.db, slot, args->password);
+      status = slot < 0 ? msg::kLessonDoesNotExist
+                        : check_lesson_password(session.db, slot, args->password);
       if (status != kOk) show_error(context.console(), status);
     }
     context.exit_code = context.exit_for(status);
@@ -158,10 +177,11 @@ void add_lesson_command(CLI::App& app, ToolContext& context) {
                [](LpdbSession& s, LessonArgs& a) { return transfer(s, a, false); });
   add_transfer(lesson, context, "move", "cut lesson N and paste it at lesson M",
                [](LpdbSession& s, LessonArgs& a) { return transfer(s, a, true); });
-  add_password_command(lesson, context, "lock", "protect lesson N with a password", lock_lesson);
-  add_password_command(lesson, context, "unlock", "remove the password of lesson N", unlock_lesson);
-  add_password_command(lesson, context, "check", "check the password of lesson N",
-                       check_lesson_password);
+  add_password_change(lesson, context, "lock", "protect lesson N with a password",
+                      PasswordChange::Action::Set);
+  add_password_change(lesson, context, "unlock", "remove the password of lesson N",
+                      PasswordChange::Action::Remove);
+  add_password_check(lesson, context);
 }
 
 }  // namespace lp::tool
