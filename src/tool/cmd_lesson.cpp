@@ -1,6 +1,5 @@
 // lptool lesson create | delete | copy | move | lock | unlock | check: the
 // Lesson Plan Index flows on one lesson.
-#include <CLI/CLI.hpp>
 #include <iostream>
 #include <memory>
 
@@ -90,16 +89,16 @@ void run(ToolContext& context, LessonArgs& args, Flow flow) {
   context.exit_code = finish_flow(context, session, flow(session, args));
 }
 
-CLI::App* add_lesson_number(CLI::App* command, const std::shared_ptr<LessonArgs>& args) {
+ToolCommand* add_lesson_number(ToolCommand* command, const std::shared_ptr<LessonArgs>& args) {
   command->add_option("N", args->lesson, "lesson number (1-based)")->required();
   return command;
 }
 
-CLI::Option* add_password(CLI::App* command, const std::shared_ptr<LessonArgs>& args) {
+ToolOption* add_password(ToolCommand* command, const std::shared_ptr<LessonArgs>& args) {
   return command->add_option("--password", args->password, "password of a protected lesson");
 }
 
-void add_create(CLI::App* lesson, ToolContext& context) {
+void add_create(ToolCommand* lesson, ToolContext& context) {
   auto args = std::make_shared<LessonArgs>();
   auto* command = add_lesson_number(lesson->add_subcommand("create", "create lesson N"), args);
   command->add_option("--title", args->title, "lesson title")->required();
@@ -111,7 +110,7 @@ void add_create(CLI::App* lesson, ToolContext& context) {
   });
 }
 
-void add_delete(CLI::App* lesson, ToolContext& context) {
+void add_delete(ToolCommand* lesson, ToolContext& context) {
   auto args = std::make_shared<LessonArgs>();
   auto* command = add_lesson_number(lesson->add_subcommand("delete", "delete lesson N"), args);
   auto* password = add_password(command, args);
@@ -122,7 +121,7 @@ void add_delete(CLI::App* lesson, ToolContext& context) {
 }
 
 // copy N M / move N M: Copy or Cut on lesson N, then Paste at lesson M.
-void add_transfer(CLI::App* lesson, ToolContext& context, const char* name, const char* help,
+void add_transfer(ToolCommand* lesson, ToolContext& context, const char* name, const char* help,
                   Flow flow) {
   auto args = std::make_shared<LessonArgs>();
   auto* command = add_lesson_number(lesson->add_subcommand(name, help), args);
@@ -137,8 +136,8 @@ void add_transfer(CLI::App* lesson, ToolContext& context, const char* name, cons
   });
 }
 
-void add_password_change(CLI::App* lesson, ToolContext& context, const char* name, const char* help,
-                         PasswordChange::Action change) {
+void add_password_change(ToolCommand* lesson, ToolContext& context, const char* name,
+                         const char* help, PasswordChange::Action change) {
   auto args = std::make_shared<LessonArgs>();
   args->change = change;
   auto* command = add_lesson_number(lesson->add_subcommand(name, help), args);
@@ -147,7 +146,7 @@ void add_password_change(CLI::App* lesson, ToolContext& context, const char* nam
 }
 
 // check N: the password question of a protected lesson, alone.
-void add_password_check(CLI::App* lesson, ToolContext& context) {
+void add_password_check(ToolCommand* lesson, ToolContext& context) {
   auto args = std::make_shared<LessonArgs>();
   auto* command =
       add_lesson_number(lesson->add_subcommand("check", "check the password of lesson N"), args);
@@ -167,7 +166,7 @@ void add_password_check(CLI::App* lesson, ToolContext& context) {
 
 }  // namespace
 
-void add_lesson_command(CLI::App& app, ToolContext& context) {
+void add_lesson_command(ToolCommand& app, ToolContext& context) {
   auto* lesson =
       app.add_subcommand("lesson", "create, delete and protect lessons as the index screen does");
   lesson->require_subcommand(1);

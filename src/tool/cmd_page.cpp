@@ -1,6 +1,5 @@
 // lptool page create | delete | copy | move: the Lesson Plan Sub-Index flows
 // on one page.
-#include <CLI/CLI.hpp>
 #include <memory>
 
 #include "flows/transfer_flows.h"
@@ -52,7 +51,7 @@ FlowResult transfer(LpdbSession& s, const PageArgs& args, bool move) {
 
 using Flow = FlowResult (*)(LpdbSession&, const PageArgs&);
 
-CLI::App* add_page_operation(CLI::App& page, ToolContext& context, const char* name,
+ToolCommand* add_page_operation(ToolCommand& page, ToolContext& context, const char* name,
                              const char* help, Flow flow, const std::shared_ptr<PageArgs>& args) {
   auto* command = page.add_subcommand(name, help);
   command->add_option("N", args->lesson, "lesson number (1-based)")->required();
@@ -72,7 +71,7 @@ CLI::App* add_page_operation(CLI::App& page, ToolContext& context, const char* n
   return command;
 }
 
-void add_transfer(CLI::App& page, ToolContext& context, const char* name, const char* help,
+void add_transfer(ToolCommand& page, ToolContext& context, const char* name, const char* help,
                   Flow flow) {
   auto args = std::make_shared<PageArgs>();
   auto* command = add_page_operation(page, context, name, help, flow, args);
@@ -82,8 +81,8 @@ void add_transfer(CLI::App& page, ToolContext& context, const char* name, const 
 
 }  // namespace
 
-void add_page_command(CLI::App& app, ToolContext& context) {
-  CLI::App& page = command_group(app, "page", "lesson pages and page source files");
+void add_page_command(ToolCommand& app, ToolContext& context) {
+  ToolCommand& page = command_group(app, "page", "lesson pages and page source files");
   page.require_subcommand(1);
   auto create_args = std::make_shared<PageArgs>();
   add_page_operation(page, context, "create", "create a page of lesson N at POS", create,

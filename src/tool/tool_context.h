@@ -4,10 +4,6 @@
 
 #include "tool/console_ui_port.h"
 
-namespace CLI {
-class App;
-}
-
 namespace lp {
 struct EditorState;
 struct InitSettings;
@@ -42,7 +38,5 @@ struct ToolContext {
 // The character cell start-up computes for a 1280 x 1024 screen from the
 // profile AREA of `settings`, or the --cell W,H given.
 void set_tool_cell(const ToolContext& context, const InitSettings& settings, EditorState& state);
-
-using CommandRegistrar = void (*)(CLI::App& app, ToolContext& context);
 
 }  // namespace lp::tool
