@@ -18,13 +18,12 @@
 #include "shell/message_numbers.h"
 #include "tool/console_ui_port.h"
 #include "tool/edit_script.h"
+#include "tool/edit_script_parts.h"
 
 namespace lp::tool {
 namespace {
 
 constexpr std::int16_t kAppend = 999;  // a list position past the end
-
-enum class Step { Ok, Failed, Bad };
 
 // The words of a line: blanks separate them, double quotes hold blanks and
 // the escapes \" \\ \r \n \t, and "#" outside quotes starts a comment.
@@ -58,14 +57,6 @@ std::optional<std::vector<std::string>> words_of(std::string_view line) {
     }
   }
   return words;
-}
-
-std::optional<int> number_word(const std::string& word) {
-  if (word.empty()) return std::nullopt;
-  char* end = nullptr;
-  long value = std::strtol(word.c_str(), &end, 10);
-  if (*end != '\0' || value < -32768 || value > 32767) return std::nullopt;
-  return static_cast<int>(value);
 }
 
 // The index of `word` in a table of names, or -1.
@@ -104,7 +95,12 @@ class Interpreter {
     if (int i = index_of(boxes, c); i >= 0) {
       return ask(box_actions[static_cast<std::size_t>(i)], object_kind::kExercise, 0, &report_);
     }
-    return bad("unknown command " + c);
+    ScriptLine line{ws_, report_, words, {}};
+    std::optional<Step> more = run_box_command(line);
+    if (!more) more = run_item_command(line);
+    if (!more) return bad("unknown command " + c);
+    if (*more == Step::Bad) problem_ = line.problem;
+    return *more;
   }
 
   const std::string& problem() const { return problem_; }
@@ -134,14 +130,8 @@ class Interpreter {
     return std::nullopt;
   }
 
-  // The request; its failure is shown unless the operation showed it.
   Step ask(ActionCode action, ObjectKind object, int argument, DispatchRecord record = {}) {
-    auto* console = dynamic_cast<ConsoleUiPort*>(&ws_.ui);
-    int shown = console ? console->errors_shown() : 0;
-    StatusWord status = dispatch(ws_, action, object, static_cast<std::int16_t>(argument), record);
-    if (status == kOk) return Step::Ok;
-    if (!console || console->errors_shown() == shown) show_error(ws_.ui, status);
-    return Step::Failed;
+    return ask_request(ws_, action, object, argument, record);
   }
 
   Step go_to() {
@@ -246,8 +236,13 @@ class Interpreter {
     return object_kind::kSelection;
   }
 
+  // Appended to its list, or with --modify N put in place of item N.
   Step insert(SELECTION& item) {
-    return ask(action::kInsert, object_of(item.list_kind), kAppend, &item);
+    auto modified = option("--modify");
+    if (!modified) return ask(action::kInsert, object_of(item.list_kind), kAppend, &item);
+    auto number = number_word(*modified);
+    if (!number || *number < 1) return bad("--modify N: N counts items from 1");
+    return ask(action::kModify, object_of(item.list_kind), *number - 1, &item);
   }
 
   // A new item on the named node of the frame database.
@@ -316,7 +311,8 @@ class Interpreter {
       store(*item, entered.value);
     } else {
       set_value_text(*item, word(4));
-      auto relation = enough(5) ? relation_of(word(5)) : std::optional<char>('=');
+      bool given = enough(5) && word(5).rfind("--", 0) != 0;
+      auto relation = given ? relation_of(word(5)) : std::optional<char>('=');
       if (!relation) return bad("unknown relation " + word(5));
       item->relation = *relation;
     }
@@ -368,6 +364,27 @@ class Interpreter {
 };
 
 }  // namespace
+
+std::optional<int> number_word(const std::string& word) {
+  if (word.empty()) return std::nullopt;
+  char* end = nullptr;
+  long value = std::strtol(word.c_str(), &end, 10);
+  if (*end != '\0' || value < -32768 || value > 32767) return std::nullopt;
+  return static_cast<int>(value);
+}
+
+Step ask_request(Workspace& ws, ActionCode action, ObjectKind object, int argument,
+                 DispatchRecord record) {
+  auto* console = dynamic_cast<ConsoleUiPort*>(&ws.ui);
+  int shown = console ? console->errors_shown() : 0;
+  StatusWord status = dispatch(ws, action, object, static_cast<std::int16_t>(argument), record);
+  if (status == kOk) return Step::Ok;
+  std::string own = error_box_text(status);
+  bool shown_own = console && console->errors_shown() != shown &&
+                   console->last_error().compare(0, own.size(), own) == 0;
+  if (!shown_own) show_error(ws.ui, status);
+  return Step::Failed;
+}
 
 ScriptResult run_edit_script(Workspace& ws, std::istream& script) {
   Interpreter interpreter(ws);
