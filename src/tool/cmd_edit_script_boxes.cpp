@@ -1,6 +1,6 @@
 // Edit script commands on the current box and the edit step: move (a drag),
-// kind (cycle the step's kind), next (the set's next set) and help (the help
-// text dialog).
+// kind (cycle the step's kind), next (the set's next set), help (the help
+// text dialog) and import (the page editor's Import of a page file).
 #include <algorithm>
 #include <array>
 #include <string_view>
@@ -75,6 +75,11 @@ std::optional<Step> run_box_command(ScriptLine& line) {
   }
   if (command == "next") return next_set(line);
   if (command == "help") return help(line);
+  if (command == "import") {
+    if (!line.enough(1)) return line.bad("import FILE");
+    std::string path = line.word(1);
+    return ask_request(line.ws, action::kGet, object_kind::kExercise, 0, &path);
+  }
   return std::nullopt;
 }
 

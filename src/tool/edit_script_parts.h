@@ -37,9 +37,9 @@ struct ScriptLine {
   }
 };
 
-// move, kind, next and help: the requests on the current box and the edit
-// step that have no window of their own. Nothing when the line is none of
-// them.
+// move, kind, next, help and import: the page editor's requests on the
+// current box, the edit step and the page. Nothing when the line is none
+// of them.
 std::optional<Step> run_box_command(ScriptLine& line);
 
 // item get|modify|delete|cut|copy|paste|remove on the edit step's lists.

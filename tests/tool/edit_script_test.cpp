@@ -55,6 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
                    kHelpWindow},
         ScriptCase{"help_popup", "goto 20 10\ncreate popup\nhelp \"Press for the checklist\"\n", "",
                    kHelpWindow},
+        ScriptCase{"import", "import " + (kExpected.parent_path() / "page0001.src").string() + "\n",
+                   "", ""},
         ScriptCase{"item_get",
                    kStep + "item get selection 1\nitem get criterion 2\nauto WOW = OFF\n"
                            "item get auto 1\nplace\n",
