@@ -41,7 +41,7 @@ StatusWord open_source_session(ToolContext& context, SourceSession& session) {
   size_main_view(ws, ws.settings.ROW, ws.settings.COLUMN);
   if (ws.settings.flags.SIM_TOUCH) ws.state.flags |= editor_flag::kSimTouch;
   ws.state.UserName = context.user_name();
-  set_tool_cell(context, ws.state);
+  set_tool_cell(context, ws.settings, ws.state);
   return init_cdb_label(ws.catalog, ws.settings, ws.ui);
 }
 

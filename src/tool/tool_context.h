@@ -6,7 +6,8 @@
 
 namespace lp {
 struct EditorState;
-}
+struct InitSettings;
+}  // namespace lp
 
 namespace lp::tool {
 
@@ -34,7 +35,8 @@ struct ToolContext {
   std::string user_name() const;
 };
 
-// The character cell of a 1280 x 1024 screen, or the --cell W,H given.
-void set_tool_cell(const ToolContext& context, EditorState& state);
+// The character cell start-up computes for a 1280 x 1024 screen from the
+// profile AREA of `settings`, or the --cell W,H given.
+void set_tool_cell(const ToolContext& context, const InitSettings& settings, EditorState& state);
 
 }  // namespace lp::tool
