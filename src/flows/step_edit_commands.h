@@ -1,5 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "flows/value_dialog_choice.h"
 #include "shell/status_word.h"
@@ -16,6 +19,13 @@ struct StepEditMenu {
   bool paste = false;
 };
 StepEditMenu step_edit_menu(const Workspace& ws, const StepEditSession& session);
+
+// The main menu while the dialog is open: Create's page objects, Copy to
+// Disk, Tools and Options are greyed, Var Malf with NO_VARMALF and Auto
+// Sequence with NO_AUTO_SEQ, and the Edit commands follow step_edit_menu.
+// Nothing for a command the dialog leaves to the page editor.
+std::optional<bool> step_edit_command_enabled(const Workspace& ws, const StepEditSession& session,
+                                              int command);
 
 // Delete, Cut and Copy of the highlighted item (messages 72, 73 and 38
 // without one); Paste of the held item into the list of its kind. Failures
@@ -38,5 +48,17 @@ bool modify_target(Workspace& ws, const StepEditSession& session, ModifyTarget& 
 // 718) open? A criteria or automatic
 // sequence list already holding MAX_CRITERIA items shows message 49.
 bool cdb_label_may_open(Workspace& ws, int command);
+
+// The panel frame menu of "Parameter Selection...": one entry per numbered
+// panel, command 10001 + i for panel i + 1, the frame's TEXT. The InitFrame's
+// frames are numbered the first time; an empty table shows "There will be
+// no parameter selection" and gives no entries.
+struct PanelFrameEntry {
+  int command = 0;
+  int panel = 0;
+  std::string text;
+};
+inline constexpr int kPanelFrameMenuBase = 10001;
+std::vector<PanelFrameEntry> panel_frame_menu(Workspace& ws);
 
 }  // namespace lp

@@ -296,5 +296,35 @@ TEST_F(Session, SettingsDecideWhatTheDialogShows) {
   }
 }
 
+// While the dialog is open the menu offers what acts on it.
+TEST_F(Session, MenuStateWhileTheDialogIsOpen) {
+  struct Case {
+    int command;
+    bool no_varmalf;
+    bool no_auto_seq;
+    std::optional<bool> enabled;
+  };
+  for (const Case& c :
+       {Case{command::kStep, false, false, false}, Case{command::kPopup, false, false, false},
+        Case{command::kCopyToDisk, false, false, false},
+        Case{command::kUpdateAll, false, false, false},
+        Case{command::kTypeover, false, false, false}, Case{command::kSelection, true, true, true},
+        Case{command::kVarMalf, false, false, true}, Case{command::kVarMalf, true, false, false},
+        Case{command::kAutoSequence, false, false, true},
+        Case{command::kAutoSequence, false, true, false}, Case{command::kCut, false, false, false},
+        Case{command::kPaste, false, false, false},
+        Case{command::kSave, false, false, std::nullopt},
+        Case{command::kExit, false, false, std::nullopt}}) {
+    w().settings.flags.NO_VARMALF = c.no_varmalf;
+    w().settings.flags.NO_AUTO_SEQ = c.no_auto_seq;
+    EXPECT_EQ(step_edit_command_enabled(w(), session, c.command), c.enabled) << c.command;
+  }
+  ASSERT_EQ(add("XA", list_kind::kSelection), kOk);
+  highlight_row(session, list_kind::kSelection, 0);
+  EXPECT_EQ(step_edit_command_enabled(w(), session, command::kOpen), true);
+  ASSERT_EQ(copy_step_item(w(), session), kOk);
+  EXPECT_EQ(step_edit_command_enabled(w(), session, command::kPaste), true);
+}
+
 }  // namespace
 }  // namespace lp::test
