@@ -1,11 +1,11 @@
 #include <string>
 
 #include "flows/close_flow.h"
-#include "flows/command_numbers.h"
 #include "flows/command_table.h"
 #include "page/dispatch.h"
 #include "page/object_kind.h"
 #include "page/workspace.h"
+#include "shell/command_numbers.h"
 #include "shell/narrow.h"
 
 namespace lp {

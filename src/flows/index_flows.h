@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "flows/flow_questions.h"
 #include "flows/flow_result.h"
 #include "pagefiles/page_file_state.h"
@@ -10,10 +12,20 @@ struct Workspace;
 // What the index flows work with: the workspace, its page lifecycle and
 // whoever answers the questions.
 struct IndexFlowContext {
+  IndexFlowContext(Workspace& workspace, PageFileState& page_files, FlowQuestions& questions)
+      : ws(workspace), pages(page_files), ask(questions) {}
+
   Workspace& ws;
   PageFileState& pages;
   FlowQuestions& ask;
+  // Makes ready what reading page sources needs (the frame database's
+  // catalogue), called before a flow reads or rewrites pages; unset when
+  // start-up has loaded it.
+  std::function<StatusWord()> before_page_reads;
 };
+
+// before_page_reads, when set; kOk otherwise.
+StatusWord ready_for_page_reads(IndexFlowContext& c);
 
 // The flows of the Lesson Plan Index and the Sub-Index. `slot` and
 // `position` are the selected row (0-based, -1 for none). Each user
@@ -32,6 +44,17 @@ FlowResult copy_lesson_flow(IndexFlowContext& c, int slot);
 // and the user, validates its page sub-index once when steps are numbered
 // across pages, and opens its page at once in lessons of one page.
 FlowResult open_lesson_flow(IndexFlowContext& c, int slot);
+// The part of opening a lesson that makes it current (password, stamp,
+// page sub-index validated) without showing a screen or opening a page.
+FlowResult open_lesson_pages(IndexFlowContext& c, int slot);
+
+// open_lesson_pages for callers that show the failure themselves.
+struct LessonOpening {
+  StatusWord status = kOk;  // the failure, not shown
+  bool declined = false;    // the password question was not answered rightly
+  bool opened = false;      // the lesson is current (its validation may have failed)
+};
+LessonOpening open_lesson_quietly(IndexFlowContext& c, int slot);
 
 // The password question of a protected lesson; true once accepted.
 bool ask_lesson_password(IndexFlowContext& c, int slot);

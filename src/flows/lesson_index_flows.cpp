@@ -8,6 +8,7 @@
 #include "page/dispatch.h"
 #include "page/workspace.h"
 #include "shell/narrow.h"
+#include "shell/startup_flags.h"
 
 namespace lp {
 namespace {
@@ -17,10 +18,6 @@ bool slot_in_use(Workspace& ws, int slot, LessonEntry* out = nullptr) {
   StatusWord status = dispatch(ws, action::kGet, object_kind::kLesson, to16(slot), &entry);
   if (out) *out = entry;
   return status == kOk;
-}
-
-void set_flag(EditorFlags& flags, std::uint16_t bit, bool on) {
-  flags = static_cast<EditorFlags>(on ? (flags | bit) : (flags & ~bit));
 }
 
 // The Type group is offered for lessons of their own kind only.
@@ -46,9 +43,9 @@ StatusWord make_first_page(Workspace& ws, int slot, LessonEntry& entry) {
 // A paste that stopped part-way takes the half-made lesson away again, so
 // the slot is as free as before and the error is shown once.
 StatusWord paste_whole_lesson(Workspace& ws, int slot, LessonEntry& entry) {
-  set_flag(ws.state.flags, editor_flag::kLessonPaste, true);
+  set_editor_flag(ws.state.flags, editor_flag::kLessonPaste, true);
   StatusWord status = dispatch(ws, action::kPaste, object_kind::kLesson, to16(slot), &entry);
-  set_flag(ws.state.flags, editor_flag::kLessonPaste, false);
+  set_editor_flag(ws.state.flags, editor_flag::kLessonPaste, false);
   if (status != kOk && slot_in_use(ws, slot)) {
     dispatch(ws, action::kDelete, object_kind::kLesson, to16(slot));
     dispatch(ws, action::kDelete, object_kind::kHistory, to16(slot));
@@ -96,7 +93,10 @@ FlowResult create_lesson_flow(IndexFlowContext& c, int slot, bool paste) {
       ask_title(ws, c.ask, {title_limit(ws.settings), offers_type(ws.settings, paste)}, answer);
   if (asked != FlowOutcome::Done) return {asked};
 
-  set_flag(ws.state.flags, editor_flag::kProfilePage, answer.profile);
+  if (paste) {
+    if (StatusWord status = ready_for_page_reads(c); status != kOk) return failure(ws.ui, status);
+  }
+  set_editor_flag(ws.state.flags, editor_flag::kProfilePage, answer.profile);
   LessonEntry entry = new_lesson_entry(ws, answer);
   show_working(ws.ui);
   StatusWord status = make_lesson(ws, slot, paste, entry);

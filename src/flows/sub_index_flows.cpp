@@ -1,9 +1,11 @@
 #include <algorithm>
+#include <filesystem>
 #include <string>
 
 #include "flows/create_question.h"
 #include "flows/flow_failures.h"
 #include "flows/index_flows.h"
+#include "lpdb/page_files.h"
 #include "page/dispatch.h"
 #include "page/workspace.h"
 #include "shell/narrow.h"
@@ -18,6 +20,13 @@ int page_count(const Workspace& ws) {
 // The rows of the Sub-Index: every position up to the most pages.
 int row_count(const Workspace& ws) {
   return std::min<int>(ws.lpdb.header().max_pages, kPagesPerLesson);
+}
+
+// Only a page that has a source file is read when it opens.
+bool has_source(Workspace& ws, const PageEntry& entry) {
+  std::error_code ignored;
+  return std::filesystem::exists(page_source_name(ws.settings, page_number_of(entry.number)),
+                                 ignored);
 }
 
 FlowResult finished(Workspace& ws, StatusWord status, int position) {
@@ -51,7 +60,9 @@ FlowResult create_page_flow(IndexFlowContext& c, int position, bool paste) {
   // Refused before the title is asked, so that no typed title is lost.
   if (position > page_count(ws)) return failure(ws.ui, msg::kBlankPageInBetween);
   if (paste) {
-    StatusWord status = dispatch(ws, action::kPaste, object_kind::kLessonPage, to16(position));
+    StatusWord status = ready_for_page_reads(c);
+    if (status == kOk)
+      status = dispatch(ws, action::kPaste, object_kind::kLessonPage, to16(position));
     return finished(ws, status, position);
   }
   FlowOutcome asked = FlowOutcome::Done;
@@ -69,8 +80,12 @@ FlowResult remove_page_flow(IndexFlowContext& c, int position, bool cut) {
   if (!cut && !c.ask.ask_yes_no("Delete lesson page", "Are you sure you want to delete?")) {
     return declined();
   }
-  StatusWord status =
-      dispatch(ws, cut ? action::kCut : action::kDelete, object_kind::kLessonPage, to16(position));
+  // The later pages are saved again with their steps renumbered.
+  StatusWord status = ready_for_page_reads(c);
+  if (status == kOk) {
+    status = dispatch(ws, cut ? action::kCut : action::kDelete, object_kind::kLessonPage,
+                      to16(position));
+  }
   FlowResult result = finished(ws, status, position);
   result.clipboard_changed = cut && ws.lesson.clipboard.kind == clip_kind::kPage;
   return result;
@@ -93,6 +108,9 @@ FlowResult open_page_flow(IndexFlowContext& c, int position) {
   std::string stamp;
   if (dispatch(ws, action::kGet, object_kind::kLessonPage, to16(position), &entry) == kOk) {
     stamp = entry.title.str();
+    if (has_source(ws, entry)) {
+      if (StatusWord status = ready_for_page_reads(c); status != kOk) return failure(ws.ui, status);
+    }
   }
   StatusWord status =
       dispatch(ws, action::kModify, object_kind::kLessonPage, to16(position), &stamp);

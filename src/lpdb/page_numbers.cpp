@@ -82,7 +82,8 @@ int search_bitmap(PageBitmap& bitmap, UiPort& ui, const Search& search, bool tes
 }
 
 // The number is free again in the bitmap; its source file goes once the
-// change is committed.
+// change is committed, and with it the checkpoint and the backup, which a
+// page given the number later would otherwise take for its own.
 StatusWord release_number(Lpdb& db, PageBitmap& bitmap, int number) {
   number = static_cast<std::uint16_t>(number);
   StatusWord status = kOk;
@@ -90,7 +91,10 @@ StatusWord release_number(Lpdb& db, PageBitmap& bitmap, int number) {
     bitmap.set(number, false);
     status = db.write_bitmap_word(bitmap, bitmap.index_of(number));
   }
-  db.journal().delete_after_commit(page_source_name(db.settings(), number));
+  const InitSettings& s = db.settings();
+  for (std::string path :
+       {page_source_name(s, number), page_checkpoint_name(s, number), page_backup_name(s, number)})
+    db.journal().delete_after_commit(std::move(path));
   return status;
 }
 

@@ -6,6 +6,7 @@
 #include "cdb/number_text.h"
 #include "frdb/cdb_catalog.h"
 #include "page/direct_label.h"
+#include "page/item_value.h"
 #include "page/step_records.h"
 #include "page/workspace.h"
 
@@ -18,31 +19,6 @@ std::string menu_name(const CatalogEntry& menu) {
   std::string name(menu.name.view().substr(0, kMenuNameLimit));
   name.erase(name.find_last_not_of(' ') + 1);
   return name;
-}
-
-const CatalogEntry* menu_item(const CatalogEntry& menu, std::int32_t index) {
-  const MenuBody* body = body_of<MenuBody>(menu);
-  if (!body || index < 0 || static_cast<std::size_t>(index) >= body->items.size()) return nullptr;
-  return body->items[static_cast<std::size_t>(index)];
-}
-
-const CatalogEntry* parent_menu_of(const CatalogEntry& entry) {
-  if (const PredsetBody* predset = body_of<PredsetBody>(entry)) return predset->parent_menu;
-  if (const ComputationBody* computation = body_of<ComputationBody>(entry)) {
-    return computation->parent_menu;
-  }
-  return nullptr;
-}
-
-CdbValue cell_value(const SELECTION& item, DataType type) {
-  switch (value_form(type)) {
-    case ValueForm::Integer:
-      return value_int(item);
-    case ValueForm::Real:
-      return value_real(item);
-    default:
-      return std::string(value_text(item));
-  }
 }
 
 std::string direct_value(const SELECTION& item) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "frdb/cdb_catalog.h"
+#include "frdb/label_search.h"
 #include "lpdb/lesson_context.h"
 #include "lpdb/lesson_ops.h"
 #include "lpdb/lpdb.h"
@@ -12,6 +13,7 @@
 #include "page/change_report.h"
 #include "page/edit_clipboard.h"
 #include "page/page_record.h"
+#include "page/panel_layout.h"
 #include "page/profile_link.h"
 #include "shell/editor_flags.h"
 #include "shell/init_settings.h"
@@ -82,6 +84,8 @@ struct Workspace {
   DispatchHooks hooks;
   std::string step_text;       // the step edit dialog's text for place step, CR LF between lines
   CdbScratchFile cdb_scratch;  // made at start-up in the working directory
+  PanelLayouts panel_layouts;  // the selection panels' layouts, kept for the run
+  std::unique_ptr<LabelSearch> label_search;  // built the first time a label is looked for
 
   PageRecord& page() { return popup_current ? popup_page : main_page; }
   const PageRecord& page() const { return popup_current ? popup_page : main_page; }

@@ -1,5 +1,5 @@
 #pragma once
-#include "flows/command_numbers.h"
+#include "shell/command_numbers.h"
 
 // The windows map each command by its number.
 namespace lp::ui {

@@ -8,7 +8,7 @@
 #include "pagefiles/checkpoint.h"
 #include "shell/boxes.h"
 #include "ui/shell/commands.h"
-#include "ui/shell/flag_bits.h"
+#include "shell/startup_flags.h"
 #include "ui/shell/follow_flow.h"
 #include "ui/shell/latin1.h"
 #include "ui/shell/main_window.h"
