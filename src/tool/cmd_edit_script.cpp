@@ -10,7 +10,7 @@
 #include "cdb/value_entry.h"
 #include "flows/cdb_label_form.h"
 #include "flows/step_edit_session.h"
-#include "flows/value_cell.h"
+#include "page/item_value.h"
 #include "frdb/cdb_catalog.h"
 #include "page/dispatch.h"
 #include "page/page_edit.h"

@@ -5,14 +5,16 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
-#include "flows/command_numbers.h"
 #include "page/text_grid.h"
+#include "shell/command_numbers.h"
 #include "step_dialog_fixture.h"
 #include "ui/cdb/step_edit_dialog.h"
+#include "ui/cdb/step_edit_entry.h"
 #include "ui/cdb/step_edit_panel_opener.h"
 
 namespace lp::ui {
@@ -158,6 +160,23 @@ TEST_F(DetailDialog, ModifyOpensTheValueDialogOfTheItem) {
   });
   dialog->command(command::kOpen);
   EXPECT_EQ(rows(child<QListWidget>(dialog.get(), "list1004")).front(), "N_INT > 7");
+}
+
+// The page editors' entry: only on a step opened for editing; the dialog
+// goes when it closes.
+TEST_F(DetailDialog, EntryOpensOnTheEditStepOnly) {
+  QWidget owner;
+  ws->page().step_list.edit_step = nullptr;
+  EXPECT_EQ(showStepEditDialog(*ws, context, &owner), nullptr);
+  EXPECT_EQ(ui.texts(), (Texts{"Error <41> : Select an item to modify"}));
+  ASSERT_EQ(dispatch(*ws, action::kModify, object_kind::kExercise, 0, &report), kOk);
+  QPointer<StepEditDialog> dialog = showStepEditDialog(*ws, context, &owner);
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_TRUE(dialog->isVisible());
+  EXPECT_EQ(dialog->parent(), &owner);
+  QTest::keyClick(dialog.data(), Qt::Key_Escape);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(dialog.isNull());
 }
 
 }  // namespace

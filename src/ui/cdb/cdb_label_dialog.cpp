@@ -45,9 +45,13 @@ void CdbLabelDialog::build() {
   label_->setMaxLength(static_cast<int>(kCdbFieldLimit));
   value_->setMaxLength(static_cast<int>(kCdbFieldLimit));
   auto* grid = new QGridLayout;
-  grid->addWidget(new QLabel(QStringLiteral("CDB &label:"), this), 0, 0);
+  auto* labelText = new QLabel(QStringLiteral("CDB &label:"), this);
+  auto* valueText = new QLabel(QStringLiteral("&Value:"), this);
+  labelText->setBuddy(label_);
+  valueText->setBuddy(value_);
+  grid->addWidget(labelText, 0, 0);
   grid->addWidget(label_, 0, 1);
-  grid->addWidget(new QLabel(QStringLiteral("&Value:"), this), 1, 0);
+  grid->addWidget(valueText, 1, 0);
   grid->addWidget(value_, 1, 1);
   auto* relationRow = new QHBoxLayout;
   for (std::size_t i = 0; i < kRelations.size(); ++i) {

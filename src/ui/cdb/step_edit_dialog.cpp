@@ -7,10 +7,10 @@
 #include <QTextBlock>
 #include <QVBoxLayout>
 
-#include "flows/command_numbers.h"
 #include "flows/step_edit_lists.h"
 #include "flows/step_edit_phase.h"
 #include "page/workspace.h"
+#include "shell/command_numbers.h"
 #include "ui/cdb/cdb_label_dialog.h"
 #include "ui/cdb/cdb_label_varmalf_dialog.h"
 #include "ui/cdb/step_edit_panel_opener.h"
@@ -66,6 +66,8 @@ StepEditDialog::StepEditDialog(Workspace& ws, StepEditContext& context, QWidget*
   auto* close = named<QPushButton>(this, "button1006", "Close");
   close->setAutoDefault(false);
   connect(close, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
+  previous_->setAutoDefault(false);
+  next_->setAutoDefault(false);
   auto* sets = new QHBoxLayout;
   sets->addWidget(previous_);
   sets->addWidget(setNumber_);
