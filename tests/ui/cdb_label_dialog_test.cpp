@@ -20,26 +20,9 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-template <class W>
-W* child(QWidget* parent, const char* name) {
-  W* widget = parent->findChild<W*>(QString::fromLatin1(name));
-  EXPECT_NE(widget, nullptr) << name;
-  return widget;
-}
-
 class LabelDialogs : public StepDialogTest {
  protected:
   void SetUp() override { createStep(); }
-
-  // A working item on a node of the fixture frame database.
-  SELECTION& node(const char* name, std::uint8_t list) {
-    held = new_selection();
-    held->entry = catalog_ref(find_frdb_entry(ws->catalog, name));
-    held->list_kind = list;
-    return *held;
-  }
-
-  std::unique_ptr<SELECTION> held;
 };
 
 TEST_F(LabelDialogs, CdbSelectionRefusalsKeepTheDialogOpen) {

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <QWidget>
 #include <functional>
 #include <memory>
 #include <string>
@@ -72,6 +73,14 @@ inline void add_fixture_catalog(CdbCatalog& catalog) {
   add_frdb_entry(catalog, fuel);
 }
 
+// The named control of a dialog (a test failure when there is none).
+template <class W>
+W* child(QWidget* parent, const char* name) {
+  W* widget = parent->findChild<W*>(QString::fromLatin1(name));
+  EXPECT_NE(widget, nullptr) << name;
+  return widget;
+}
+
 // A workspace on a text page with a step created at row 2 and opened with
 // Exercise/Modify.
 class StepDialogTest : public ::testing::Test {
@@ -105,10 +114,19 @@ class StepDialogTest : public ::testing::Test {
     });
   }
 
+  // A working item of the list on a node of the frame database.
+  SELECTION& node(const char* name, std::uint8_t list) {
+    held = new_selection();
+    held->entry = catalog_ref(find_frdb_entry(ws->catalog, name));
+    held->list_kind = list;
+    return *held;
+  }
+
   RecordingUiPort ui;
   test::FreeLocker locker;
   std::unique_ptr<Workspace> ws;
   ChangeReport report;
+  std::unique_ptr<SELECTION> held;
 };
 
 }  // namespace lp::ui

@@ -39,6 +39,7 @@ bool save(QWidget& widget, const QDir& dir, const char* name) {
 class Pictures : public StepDialogTest {
  public:
   using StepDialogTest::createStep;
+  using StepDialogTest::node;
   using StepDialogTest::ws;
   void TestBody() override {}
 
@@ -71,15 +72,6 @@ class Pictures : public StepDialogTest {
     ws->page().context.current_box->step_phase = 101;
     ws->page().context.current_box->step_time = 25;
   }
-
-  SELECTION& node(const char* name, std::uint8_t list) {
-    held = new_selection();
-    held->entry = catalog_ref(find_frdb_entry(ws->catalog, name));
-    held->list_kind = list;
-    return *held;
-  }
-
-  std::unique_ptr<SELECTION> held;
 };
 
 int make_pictures(const QDir& dir) {

@@ -22,13 +22,6 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-template <class W>
-W* child(QWidget* parent, const char* name) {
-  W* widget = parent->findChild<W*>(QString::fromLatin1(name));
-  EXPECT_NE(widget, nullptr) << name;
-  return widget;
-}
-
 QStringList rows(QListWidget* list) {
   QStringList out;
   for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();

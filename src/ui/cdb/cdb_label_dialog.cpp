@@ -10,11 +10,6 @@
 namespace lp::ui {
 namespace {
 
-// The relations in control order: ">", "=", "<", "!=".
-constexpr std::array<char, 4> kRelations = {'>', '=', '<', '#'};
-constexpr std::array<int, 4> kRelationButtons = {1019, 1020, 1018, 1021};
-constexpr std::array<int, 4> kRelationRadios = {2010, 2012, 2011, 2013};
-constexpr std::array<const char*, 4> kRelationTexts = {">", "=", "<", "!="};
 // The type radios: Boolean, Integer, Alpha, Real.
 constexpr std::array<std::uint8_t, 4> kTypes = {3, 4, 1, 7};
 constexpr std::array<int, 4> kTypeRadios = {1010, 1013, 1014, 1015};
@@ -30,7 +25,7 @@ CdbLabelDialog::CdbLabelDialog(Workspace& ws, std::uint8_t list, const SELECTION
       item_(existing ? copy_selection(*existing) : new_selection()),
       label_(named<QLineEdit>(this, "edit1008")),
       value_(named<QLineEdit>(this, "edit1009")),
-      relations_(new QButtonGroup(this)),
+      relations_(this, [this](char relation) { chooseRelation(relation); }),
       relative_(named<QCheckBox>(this, "check1102", "Relative to current value")),
       delayLabel_(named<QLabel>(this, "label1130", "Delay Set (seconds):")),
       delay_(named<QLineEdit>(this, "edit1131")),
@@ -53,21 +48,6 @@ void CdbLabelDialog::build() {
   grid->addWidget(label_, 0, 1);
   grid->addWidget(valueText, 1, 0);
   grid->addWidget(value_, 1, 1);
-  auto* relationRow = new QHBoxLayout;
-  for (std::size_t i = 0; i < kRelations.size(); ++i) {
-    char relation = kRelations[i];
-    relationButtons_[i] =
-        named<QPushButton>(this, control_name("button", kRelationButtons[i]), kRelationTexts[i]);
-    relationButtons_[i]->setAutoDefault(false);
-    relationRadios_[i] = named<QRadioButton>(this, control_name("radio", kRelationRadios[i]));
-    relations_->addButton(relationRadios_[i]);
-    connect(relationButtons_[i], &QPushButton::clicked, this,
-            [this, relation] { chooseRelation(relation); });
-    connect(relationRadios_[i], &QRadioButton::clicked, this,
-            [this, relation] { chooseRelation(relation); });
-    relationRow->addWidget(relationRadios_[i]);
-    relationRow->addWidget(relationButtons_[i]);
-  }
   auto* typeRow = new QHBoxLayout;
   for (std::size_t i = 0; i < kTypes.size(); ++i) {
     std::uint8_t type = kTypes[i];
@@ -86,7 +66,7 @@ void CdbLabelDialog::build() {
   delay_->setMaxLength(5);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(grid);
-  layout->addLayout(relationRow);
+  layout->addLayout(relations_.layout());
   layout->addWidget(relative_);
   layout->addLayout(typeRow);
   layout->addLayout(delayRow);
@@ -97,12 +77,7 @@ void CdbLabelDialog::showForm() {
   setWindowTitle(to_qstring(form_.caption));
   label_->setText(to_qstring(form_.label));
   value_->setText(to_qstring(form_.value));
-  for (std::size_t i = 0; i < kRelations.size(); ++i) {
-    bool shown = form_.show_relations && (kRelations[i] != '#' || form_.show_not_equal);
-    relationButtons_[i]->setVisible(shown);
-    relationRadios_[i]->setVisible(shown);
-    relationRadios_[i]->setChecked(form_.relation == kRelations[i]);
-  }
+  relations_.show(form_.show_relations, form_.show_not_equal, form_.relation);
   relative_->setVisible(form_.show_relative);
   relative_->setChecked(form_.relative);
   delayLabel_->setVisible(form_.show_delay);
@@ -126,9 +101,7 @@ void CdbLabelDialog::readFields() {
 void CdbLabelDialog::chooseRelation(char relation) {
   readFields();
   choose_cdb_relation(form_, relation);
-  for (std::size_t i = 0; i < kRelations.size(); ++i) {
-    relationRadios_[i]->setChecked(form_.relation == kRelations[i]);
-  }
+  relations_.check(form_.relation);
   setWindowTitle(to_qstring(form_.caption));
 }
 

@@ -11,6 +11,7 @@
 
 #include "flows/cdb_label_form.h"
 #include "page/step_records.h"
+#include "ui/cdb/value_widgets.h"
 
 namespace lp {
 struct Workspace;
@@ -44,9 +45,7 @@ class CdbLabelDialog : public QDialog {
   std::unique_ptr<SELECTION> item_;
   QLineEdit* label_;
   QLineEdit* value_;
-  std::array<QPushButton*, 4> relationButtons_{};
-  std::array<QRadioButton*, 4> relationRadios_{};
-  QButtonGroup* relations_;
+  RelationRow relations_;
   QCheckBox* relative_;
   QLabel* delayLabel_;
   QLineEdit* delay_;

@@ -12,10 +12,6 @@
 namespace lp::ui {
 namespace {
 
-constexpr std::array<char, 4> kRelations = {'>', '=', '<', '#'};
-constexpr std::array<int, 4> kRelationButtons = {1019, 1020, 1018, 1021};
-constexpr std::array<int, 4> kRelationRadios = {2010, 2012, 2011, 2013};
-constexpr std::array<const char*, 4> kRelationTexts = {">", "=", "<", "!="};
 constexpr int kPageStep = 20;
 
 }  // namespace
@@ -35,7 +31,12 @@ ValueDialog::ValueDialog(Workspace& ws, lp::ValueDialog dialog, const SELECTION&
       items_(named<QListWidget>(this, "list1015")),
       delayLabel_(named<QLabel>(this, "label1130", "&Delay Set (seconds):")),
       delay_(named<QLineEdit>(this, "edit1131")),
-      relations_(new QButtonGroup(this)),
+      relations_(this,
+                 [this](char relation) {
+                   value_form_relation(form_, relation);
+                   relations_.check(form_.relation);
+                   setWindowTitle(to_qstring(form_.caption));
+                 }),
       relative_(named<QCheckBox>(this, "check1102", "Relative to current value")),
       note_(named<QLabel>(this, "label_note", "NOTE:This is Computation Datatype")) {
   setObjectName(QString::fromLatin1(value_dialog_name(dialog).data(),
@@ -92,32 +93,10 @@ void ValueDialog::build() {
   layout->addLayout(onOff);
   layout->addWidget(items_);
   layout->addLayout(delayRow);
-  layout->addLayout(relationRow());
+  layout->addLayout(relations_.layout());
   layout->addWidget(relative_);
   layout->addWidget(note_);
   layout->addLayout(ok_cancel_row(this));
-}
-
-QLayout* ValueDialog::relationRow() {
-  auto* row = new QHBoxLayout;
-  for (std::size_t i = 0; i < kRelations.size(); ++i) {
-    char relation = kRelations[i];
-    relationButtons_[i] =
-        named<QPushButton>(this, control_name("button", kRelationButtons[i]), kRelationTexts[i]);
-    relationButtons_[i]->setAutoDefault(false);
-    relationRadios_[i] = named<QRadioButton>(this, control_name("radio", kRelationRadios[i]));
-    relations_->addButton(relationRadios_[i]);
-    auto choose = [this, relation, i] {
-      value_form_relation(form_, relation);
-      relationRadios_[i]->setChecked(true);
-      setWindowTitle(to_qstring(form_.caption));
-    };
-    connect(relationButtons_[i], &QPushButton::clicked, this, choose);
-    connect(relationRadios_[i], &QRadioButton::clicked, this, choose);
-    row->addWidget(relationRadios_[i]);
-    row->addWidget(relationButtons_[i]);
-  }
-  return row;
 }
 
 void ValueDialog::reinitialise(const SELECTION& item) {
@@ -162,12 +141,7 @@ void ValueDialog::showForm() {
   delay_->setVisible(delay);
   delay_->setEnabled(form_.delay_enabled);
   delay_->setText(to_qstring(form_.delay));
-  for (std::size_t i = 0; i < kRelations.size(); ++i) {
-    bool shown = c.relations && (kRelations[i] != '#' || form_.not_equal_shown);
-    relationButtons_[i]->setVisible(shown);
-    relationRadios_[i]->setVisible(shown);
-    relationRadios_[i]->setChecked(form_.relation == kRelations[i]);
-  }
+  relations_.show(c.relations, form_.not_equal_shown, form_.relation);
   relative_->setVisible(form_.relative_shown);
   relative_->setChecked(form_.relative);
   note_->setVisible(dialog_ == lp::ValueDialog::COMPINPUT);

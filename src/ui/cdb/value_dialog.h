@@ -11,6 +11,7 @@
 #include <array>
 
 #include "flows/value_form.h"
+#include "ui/cdb/value_widgets.h"
 
 namespace lp {
 struct Workspace;
@@ -38,7 +39,6 @@ class ValueDialog : public QDialog {
 
  private:
   void build();
-  QLayout* relationRow();
   void showForm();
   void showValue();
 
@@ -55,9 +55,7 @@ class ValueDialog : public QDialog {
   QListWidget* items_;
   QLabel* delayLabel_;
   QLineEdit* delay_;
-  std::array<QPushButton*, 4> relationButtons_{};
-  std::array<QRadioButton*, 4> relationRadios_{};
-  QButtonGroup* relations_;
+  RelationRow relations_;
   QCheckBox* relative_;
   QLabel* note_;
 };
