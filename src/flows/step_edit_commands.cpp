@@ -1,6 +1,5 @@
 #include "flows/step_edit_commands.h"
 
-#include "shell/command_numbers.h"
 #include "flows/step_edit_lists.h"
 #include "flows/step_edit_session.h"
 #include "frdb/panel_table.h"
@@ -9,6 +8,7 @@
 #include "page/list_ops.h"
 #include "page/workspace.h"
 #include "shell/boxes.h"
+#include "shell/command_numbers.h"
 #include "shell/message_numbers.h"
 
 namespace lp {
@@ -132,6 +132,14 @@ bool cdb_label_may_open(Workspace& ws, int command) {
   if (static_cast<int>(step_list_items(ws, list).size()) < ws.settings.MAX_CRITERIA) return true;
   show_error(ws.ui, msg::kMaxCriteriaExceeded);
   return false;
+}
+
+int start_panel(Workspace& ws, StepEditSession& session, std::uint8_t list) {
+  highlight_row(session, list, session.lists[list].highlighted);
+  if (list == list_kind::kSelection) return 0;
+  session.panel_in_use = list == list_kind::kCriterion ? 1 : 2;
+  CatalogEntry* frame = ws.catalog.CriteriaFrame;
+  return frame ? ws.catalog.panels.assign(*frame) : 0;
 }
 
 std::vector<PanelFrameEntry> panel_frame_menu(Workspace& ws) {

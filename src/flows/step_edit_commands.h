@@ -49,6 +49,13 @@ bool modify_target(Workspace& ws, const StepEditSession& session, ModifyTarget& 
 // sequence list already holding MAX_CRITERIA items shows message 49.
 bool cdb_label_may_open(Workspace& ws, int command);
 
+// "Parameter Selection...", "Criteri&a..." and "A&uto Sequence...": the
+// other lists lose their highlight; the criteria and automatic sequence
+// panels are marked in use (closing the other), and the CriteriaFrame gets
+// a panel number when it has none. Answers that number (0 for the
+// selection panels or without a CriteriaFrame).
+int start_panel(Workspace& ws, StepEditSession& session, std::uint8_t list);
+
 // The panel frame menu of "Parameter Selection...": one entry per numbered
 // panel, command 10001 + i for panel i + 1, the frame's TEXT. The InitFrame's
 // frames are numbered the first time; an empty table shows "There will be

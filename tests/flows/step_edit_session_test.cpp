@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "shell/command_numbers.h"
 #include "flows/step_edit_commands.h"
 #include "page/edit_clipboard.h"
+#include "shell/command_numbers.h"
 #include "step_edit_fixture.h"
 
 namespace lp::test {
@@ -324,6 +324,26 @@ TEST_F(Session, MenuStateWhileTheDialogIsOpen) {
   EXPECT_EQ(step_edit_command_enabled(w(), session, command::kOpen), true);
   ASSERT_EQ(copy_step_item(w(), session), kOk);
   EXPECT_EQ(step_edit_command_enabled(w(), session, command::kPaste), true);
+}
+
+// The panel buttons keep their own list's highlight, clear the others and
+// mark the panel in use; the criteria frame is numbered once.
+TEST_F(Session, PanelButtonsClearTheOtherHighlights) {
+  CatalogEntry& frame = w().catalog.new_entry(EntryKind::FRAME);
+  w().catalog.CriteriaFrame = &frame;
+  ASSERT_EQ(add("XA", list_kind::kSelection), kOk);
+  ASSERT_EQ(add("XB", list_kind::kCriterion), kOk);
+  highlight_row(session, list_kind::kSelection, 0);
+  EXPECT_EQ(start_panel(w(), session, list_kind::kSelection), 0);
+  EXPECT_EQ(session.lists[list_kind::kSelection].highlighted, 0);
+  EXPECT_EQ(session.panel_in_use, 0);
+  int number = start_panel(w(), session, list_kind::kCriterion);
+  EXPECT_GT(number, 0);
+  EXPECT_EQ(highlighted_list(session), -1);
+  EXPECT_EQ(session.panel_in_use, 1);
+  EXPECT_EQ(start_panel(w(), session, list_kind::kAutoSequence), number);
+  EXPECT_EQ(session.panel_in_use, 2);
+  EXPECT_EQ(w().catalog.panels.count(), 1);
 }
 
 }  // namespace

@@ -190,14 +190,12 @@ QWidget* StepEditDialog::buildLists() {
   });
   connect(selectionButton_, &QPushButton::clicked, this, &StepEditDialog::openPanelMenu);
   connect(criteriaButton_, &QPushButton::clicked, this, [this] {
-    highlight_row(session_, list_kind::kCriterion, -1);
-    session_.panel_in_use = 1;
+    start_panel(ws_, session_, list_kind::kCriterion);
     showSession();
     if (context_.panels) context_.panels->openCriteriaPanel(QStringLiteral("Criteria"));
   });
   connect(autoButton_, &QPushButton::clicked, this, [this] {
-    highlight_row(session_, list_kind::kAutoSequence, -1);
-    session_.panel_in_use = 2;
+    start_panel(ws_, session_, list_kind::kAutoSequence);
     showSession();
     if (context_.panels) context_.panels->openAutoSequencePanel(QStringLiteral("Auto sequence"));
   });
@@ -274,7 +272,7 @@ void StepEditDialog::reloadLists() {
 }
 
 void StepEditDialog::openPanelMenu() {
-  highlight_row(session_, list_kind::kSelection, -1);
+  start_panel(ws_, session_, list_kind::kSelection);
   showSession();
   panelMenu_->popup(selectionButton_->mapToGlobal(QPoint(0, selectionButton_->height())));
 }
