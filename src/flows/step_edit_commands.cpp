@@ -103,7 +103,7 @@ StatusWord paste_step_item(Workspace& ws, StepEditSession& session) {
   return apply_step_item(ws, session, action::kPaste, object, work);
 }
 
-bool modify_target(Workspace& ws, const StepEditSession& session, ModifyTarget& target) {
+bool modify_target(Workspace& ws, const StepEditSession& session, StepItemTarget& target) {
   int list = highlighted_list(session);
   SELECTION* item = nullptr;
   if (list >= 0) {

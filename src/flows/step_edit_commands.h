@@ -36,13 +36,13 @@ StatusWord copy_step_item(Workspace& ws, StepEditSession& session);
 StatusWord paste_step_item(Workspace& ws, StepEditSession& session);
 
 // What Modify (or a double click) opens for the highlighted item.
-struct ModifyTarget {
+struct StepItemTarget {
   std::uint8_t list = 0;
   int index = -1;
   ValueDialog dialog = ValueDialog::INPUTPN;
 };
 // False (message 41 shown) without a highlighted item on an entry.
-bool modify_target(Workspace& ws, const StepEditSession& session, ModifyTarget& target);
+bool modify_target(Workspace& ws, const StepEditSession& session, StepItemTarget& target);
 
 // May the CDB label dialog of a command of the CDB Label submenu (715 to
 // 718) open? A criteria or automatic

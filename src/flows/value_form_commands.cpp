@@ -10,7 +10,7 @@
 #include "page/direct_label.h"
 #include "page/workspace.h"
 #include "shell/boxes.h"
-#include "value_form_parts.h"
+#include "flows/value_form_parts.h"
 
 namespace lp {
 namespace {

@@ -228,7 +228,7 @@ TEST_F(Session, ModifyChoosesTheDialogOfTheHighlightedItem) {
   malf->entry = make_direct_label(EntryKind::VARMALF_LABEL, "XM");
   ASSERT_EQ(apply_step_item(w(), session, action::kInsert, object_kind::kSelection, *malf), kOk);
   ASSERT_EQ(add("XC", list_kind::kCriterion), kOk);
-  ModifyTarget target;
+  StepItemTarget target;
   EXPECT_FALSE(modify_target(w(), session, target));
   EXPECT_EQ(ui.texts(), std::vector<std::string>{"Error <41> : Select an item to modify"});
   struct Case {

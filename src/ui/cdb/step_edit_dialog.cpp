@@ -295,7 +295,7 @@ void StepEditDialog::openVarMalf(const SELECTION* existing) {
 }
 
 void StepEditDialog::modifyItem() {
-  ModifyTarget target;
+  StepItemTarget target;
   if (!modify_target(ws_, session_, target)) return;
   std::vector<SELECTION*> items = step_list_items(ws_, target.list);
   const SELECTION& item = *items[static_cast<std::size_t>(target.index)];
