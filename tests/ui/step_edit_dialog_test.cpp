@@ -12,6 +12,7 @@
 
 #include "page/text_grid.h"
 #include "shell/command_numbers.h"
+#include "shell/editor_flags.h"
 #include "step_dialog_fixture.h"
 #include "ui/cdb/step_edit_dialog.h"
 #include "ui/cdb/step_edit_entry.h"
@@ -75,6 +76,21 @@ TEST_F(DetailDialog, ReservedCharactersAreNotTyped) {
   auto* text = child<QPlainTextEdit>(dialog.get(), "edit1108");
   QTest::keyClicks(text, "A@B;C!D/E");
   EXPECT_EQ(text->toPlainText(), "ABCD/E");
+}
+
+// In typeover mode a typed character replaces the next one, except at a
+// line end; "." is inserted.
+TEST_F(DetailDialog, TypeoverReplacesTheNextCharacter) {
+  ws->state.flags |= editor_flag::kTypeover;
+  auto dialog = open();
+  auto* text = child<QPlainTextEdit>(dialog.get(), "edit1108");
+  text->setPlainText(QStringLiteral("ABC"));
+  text->moveCursor(QTextCursor::Start);
+  QTest::keyClicks(text, "XY.");
+  EXPECT_EQ(text->toPlainText(), "XY.C");
+  text->moveCursor(QTextCursor::End);
+  QTest::keyClicks(text, "DE");
+  EXPECT_EQ(text->toPlainText(), "XY.CDE");
 }
 
 TEST_F(DetailDialog, TypedLabelsFillTheListsAndCloseLaysOutTheStep) {
