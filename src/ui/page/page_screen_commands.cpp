@@ -33,6 +33,9 @@ QString clipboard_text(const std::string& text) {
 }  // namespace
 
 void PageScreen::command(int number) {
+  if (stepEdit_.command(number)) return;
+  // The step edit dialog closes before the page does.
+  if ((number == c::kExit || number == c::kClose) && !stepEdit_.close()) return;
   switch (number) {
     case c::kExit:
     case c::kClose:
@@ -218,6 +221,20 @@ void PageScreen::updateMenuState() {
   window_.setCommandChecked(c::kLockAllStep, menu.lock_all_checked);
   window_.setCommandChecked(c::kTypeover, menu.typeover_checked);
   if (QMenu* cdb = window_.cdbLabelMenu()) cdb->setEnabled(false);
+  stepEdit_.menuState(
+      window_.commandNumbers(),
+      [this](int number, bool enabled) { window_.setCommandEnabled(number, enabled); },
+      window_.cdbLabelMenu());
+}
+
+// The step edit dialog on the opened step; when it closes the step is laid
+// out again and the grid repainted and focused.
+void PageScreen::openStepEditor() {
+  stepEdit_.open(&window_, [this](const ChangeReport& report) {
+    report_ = report;
+    repaintAll();
+    view_->grid()->setFocus();
+  });
 }
 
 }  // namespace lp::ui
