@@ -138,7 +138,7 @@ void drop_arrow_link(Workspace& ws, TEXTBOX& box) {
   }
 }
 
-void follow_moved_box(Workspace& ws, TEXTBOX& box) {
+void anchor_arrow_to_box(Workspace& ws, TEXTBOX& box) {
   ProfileModel& model = profile_of(ws);
   if (LINE_STRUCT* last = arrow_of_box(model, box)) {
     ArrowRun run = arrow_run(model, *last);
@@ -151,7 +151,11 @@ void follow_moved_box(Workspace& ws, TEXTBOX& box) {
         saturate16((box.row - ws.page().view.top_row) * ch + ((last_line + 1) * ch) / 2);
     compute_arrowhead(*std::prev(run.end));
   }
-  model.rebuild_map(ws);
+}
+
+void follow_moved_box(Workspace& ws, TEXTBOX& box) {
+  anchor_arrow_to_box(ws, box);
+  profile_of(ws).rebuild_map(ws);
 }
 
 }  // namespace lp

@@ -42,6 +42,10 @@ LINE_STRUCT* arrow_of_box(ProfileModel& model, const TEXTBOX& box);
 // placement the arrow goes too.
 void drop_arrow_link(Workspace& ws, TEXTBOX& box);
 
+// The box's arrow starts again from the middle of the box's left area and
+// its head is computed again; the map is left as it is.
+void anchor_arrow_to_box(Workspace& ws, TEXTBOX& box);
+
 // After a box moved: its arrow starts again from the middle of the box's
 // left area; the map is rebuilt.
 void follow_moved_box(Workspace& ws, TEXTBOX& box);
