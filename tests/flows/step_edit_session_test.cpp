@@ -171,6 +171,23 @@ TEST_F(Session, SetsMoveAndReloadTheLists) {
   EXPECT_EQ(labels(list_kind::kSelection), std::vector<std::string>{"XB"});
 }
 
+// The dialog has no next-set field: moving between sets and closing keep
+// the next-set numbers the sets hold (a page read from its file has them).
+TEST_F(Session, SetsKeepTheirNextSetNumbers) {
+  ASSERT_EQ(add("XA", list_kind::kSelection), kOk);
+  ASSERT_EQ(dispatch(w(), action::kNext, object_kind::kTrigger, 3), kOk);
+  ASSERT_EQ(move_step_set(w(), session, 1), kOk);
+  ASSERT_EQ(add("XB", list_kind::kSelection), kOk);
+  ASSERT_EQ(dispatch(w(), action::kNext, object_kind::kTrigger, 1), kOk);
+  ASSERT_EQ(move_step_set(w(), session, -1), kOk);
+  EXERCISE* step = session.step;
+  ChangeReport closing;
+  ASSERT_EQ(close_step_edit(w(), session, closing), kOk);
+  ASSERT_TRUE(step->slots[0] && step->slots[1]);
+  EXPECT_EQ(step->slots[0]->next_set, 3);
+  EXPECT_EQ(step->slots[1]->next_set, 1);
+}
+
 // The operators are stored at once and read back when the step is opened.
 TEST_F(Session, OperatorsAreStoredAndReadBack) {
   ASSERT_EQ(add("XA", list_kind::kCriterion), kOk);

@@ -177,6 +177,8 @@ void PageScreen::helpText() {
       dialogs_->askHelpText(suitable ? help_text_of(*box) : std::string(),
                             ws_.settings.HELP_ATTRIB.WIDTH, ws_.settings.HELP_ATTRIB.HEIGHT);
   if (!text) return;
+  // The same text again is no change to undo or save.
+  if (*text == help_text_of(*box)) return;
   change([this, box, &text] { return store_help_text(ws_, *box, *text); });
 }
 
