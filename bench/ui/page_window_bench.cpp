@@ -18,6 +18,7 @@
 #include "page/dispatch.h"
 #include "page/text_edit.h"
 #include "page/workspace.h"
+#include "quiet_workspace.h"
 #include "shell/startup_flags.h"
 #include "source/page_source_info.h"
 #include "ui/page/page_grid.h"
@@ -27,26 +28,8 @@
 namespace lp {
 namespace {
 
-class NoLocker : public DatabaseLocker {
- public:
-  LockResult lock(const std::string&, std::unique_ptr<DatabaseLock>& held) override {
-    held = std::make_unique<DatabaseLock>();
-    return LockResult::Locked;
-  }
-};
-
-class QuietUiPort : public UiPort {
- public:
-  void show_box(BoxKind, const std::string&) override {}
-  bool ask_yes_no(const std::string&) override { return false; }
-  void beep() override {}
-
- protected:
-  void working_begin() override {}
-  void working_set_visible(bool) override {}
-  void working_set_caption(const std::string&) override {}
-  void working_end() override {}
-};
+using bench::NoLocker;
+using bench::QuietUiPort;
 
 // Times of single runs; the median and the 99.9th percentile at the end.
 class Times {
