@@ -190,6 +190,33 @@ TEST_F(PageEditing, CreateDeleteUndoAndRedo) {
   EXPECT_EQ(ws->state.PageChanged, 1);
 }
 
+TEST_F(PageEditing, UndoTakesBackARunOfTypingAtOnce) {
+  clickAt(2, 5);
+  type("HELLO");
+  clickAt(2, 9);
+  type("TWO");
+  key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(layout(), Texts{"0@2,5"});
+  key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_TRUE(layout().empty());
+  openMenuOf(c::kUndo);
+  EXPECT_FALSE(window->commandEnabled(c::kUndo));
+  EXPECT_TRUE(window->commandEnabled(c::kRedo));
+}
+
+TEST_F(PageEditing, CopyToDiskCopiesThePageSource) {
+  std::string target = dir.path("disk/");
+  std::filesystem::create_directory(target);
+  pageDialogs.directories = {target};
+  std::string name =
+      std::filesystem::path(page_source_name(ws->settings, ws->lesson.CurrentPageNumber()))
+          .filename()
+          .string();
+  run(c::kCopyToDisk);
+  EXPECT_TRUE(ui.boxes.empty()) << ui.texts().front();
+  EXPECT_EQ(read_file(target + name), source());
+}
+
 TEST_F(PageEditing, ThePageTitleIsNotDeleted) {
   const TEXTBOX* title = boxOfKind(object_kind::kTitle);
   ASSERT_NE(title, nullptr);
