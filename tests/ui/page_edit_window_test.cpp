@@ -176,9 +176,9 @@ TEST_F(PageEditing, CreateDeleteUndoAndRedo) {
   clickAt(10, 10);
   run(c::kAtis);
   EXPECT_EQ(layout(), Texts{"19@10,10"});
-  ui.answers = {true};
+  dialogs.answers = {true};
   run(c::kDelete);
-  EXPECT_EQ(ui.questions, Texts{"Are you sure you want to delete ATIS"});
+  EXPECT_EQ(dialogs.asked.back(), "Delete: Are you sure you want to delete ATIS");
   EXPECT_TRUE(layout().empty());
   key(Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(layout(), Texts{"19@10,10"});
@@ -226,7 +226,7 @@ TEST_F(PageEditing, ThePageTitleIsNotDeleted) {
   EXPECT_TRUE(window->commandEnabled(c::kCopy));
   run(c::kDelete);
   EXPECT_EQ(ui.texts(), Texts{"Error <119> : Can not delete page title"});
-  EXPECT_TRUE(ui.questions.empty());
+  EXPECT_EQ(dialogs.asked.back(), "create");
 }
 
 TEST_F(PageEditing, PasteOnTopOfABoxIsRefused) {
