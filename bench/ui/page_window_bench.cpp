@@ -57,8 +57,8 @@ class Times {
   std::vector<double> us_;
 };
 
-// The page window showing the whole page: 30 one-row steps down the left,
-// a line of text right of each and ten more text rows below them.
+// The page window showing the whole page: 30 one-row steps with a line of
+// text each down the page, and ten text rows below them.
 struct FullPage {
   FullPage() : ws(InitSettings{}, ui, locker) {
     metrics.cell = {8, 16, 16, 8};
@@ -72,10 +72,23 @@ struct FullPage {
     for (int row = 0; row < 30; ++row) {
       at(0, row);
       dispatch(ws, action::kCreate, object_kind::kExercise, 14, &report);
-      type(14, row, "Set the altimeter and report the level");
+      dispatch(ws, action::kModify, object_kind::kExercise, 0, &report);
+      ws.step_text = "Set the altimeter and report the level";
+      dispatch(ws, action::kUpdate, object_kind::kExercise, 0, &report);
     }
-    for (int row = 30; row < 40; ++row) type(2, row, "Text row of the briefing below the steps");
+    for (int row = 30; row < 40; ++row)
+      type(2, row, "Text row of the briefing below the steps, long");
     QApplication::processEvents();
+  }
+
+  // 30 steps and 10 text rows: the page is as full as the benchmark says.
+  bool full() const {
+    int boxes = 0;
+    for (const TEXTBOX& box : boxes_of(ws.page())) {
+      (void)box;
+      ++boxes;
+    }
+    return boxes == 40;
   }
 
   void at(int column, int row) {
@@ -102,12 +115,13 @@ struct FullPage {
   std::unique_ptr<ui::PageWindow> window;
 };
 
-// Typeover in the middle of a step's text line: one character replaced,
+// Typeover in the middle of a text row: one character replaced,
 // and the cursor put back untimed.
 void BM_KeyToRepaintedPixels(benchmark::State& state) {
   FullPage page;
+  if (!page.full()) return state.SkipWithError("the page was not filled");
   set_editor_flag(page.ws.state.flags, editor_flag::kTypeover, true);
-  click_on_page(page.ws, 20, 15, page.report);
+  click_on_page(page.ws, 20, 35, page.report);
   page.repaint();
   Times times;
   char c = 'A';
@@ -127,6 +141,7 @@ BENCHMARK(BM_KeyToRepaintedPixels)->UseManualTime()->Iterations(5000);
 // Reference: the full grab of the grid the page screen used to make.
 void BM_FullGridGrab(benchmark::State& state) {
   FullPage page;
+  if (!page.full()) return state.SkipWithError("the page was not filled");
   Times times;
   for (auto _ : state) {
     times.time(state, [&] { benchmark::DoNotOptimize(page.window->grid()->grab()); });
@@ -139,15 +154,16 @@ BENCHMARK(BM_FullGridGrab)->UseManualTime()->Iterations(500);
 // restored); the snapshot and the key are made untimed.
 void BM_UndoOneStep(benchmark::State& state) {
   FullPage page;
+  if (!page.full()) return state.SkipWithError("the page was not filled");
   PageSourceInfo info;
   PageUndoHistory history;
-  click_on_page(page.ws, 20, 15, page.report);
+  click_on_page(page.ws, 20, 35, page.report);
   Times times;
   for (auto _ : state) {
     history.before_change(page.ws, info);
     type_on_page(page.ws, 'X', page.report);
     times.time(state, [&] { history.undo(page.ws, info); });
-    click_on_page(page.ws, 20, 15, page.report);
+    click_on_page(page.ws, 20, 35, page.report);
   }
   times.report(state);
 }
@@ -156,8 +172,9 @@ BENCHMARK(BM_UndoOneStep)->UseManualTime()->Iterations(2000);
 // Reference: one typed character through the dispatcher alone.
 void BM_OneKeyDispatch(benchmark::State& state) {
   FullPage page;
+  if (!page.full()) return state.SkipWithError("the page was not filled");
   set_editor_flag(page.ws.state.flags, editor_flag::kTypeover, true);
-  click_on_page(page.ws, 20, 15, page.report);
+  click_on_page(page.ws, 20, 35, page.report);
   Times times;
   for (auto _ : state) {
     times.time(state, [&] { type_on_page(page.ws, 'Q', page.report); });
