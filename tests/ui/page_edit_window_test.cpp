@@ -217,6 +217,33 @@ TEST_F(PageEditing, CopyToDiskCopiesThePageSource) {
   EXPECT_EQ(read_file(target + name), source());
 }
 
+// The same page where TELVO2_SRCPATH names an export directory.
+class PageExport : public PageEditing {
+ protected:
+  void SetUp() override {
+    std::filesystem::create_directory(dir.path("telvo"));
+    dir.write("lpuinit.dat",
+              read_file(dir.initFile()) + "TELVO2_SRCPATH \"" + dir.path("telvo/") + "\";\r\n");
+    PageEditing::SetUp();
+  }
+};
+
+TEST_F(PageExport, ExportWritesThePageInTheTelvoLayout) {
+  clickAt(4, 8);
+  run(c::kAtis);
+  run(c::kExportTelvo);
+  EXPECT_TRUE(ui.boxes.empty()) << ui.texts().front();
+  std::string name =
+      std::filesystem::path(page_source_name(ws->settings, ws->lesson.CurrentPageNumber()))
+          .filename()
+          .string();
+  std::string exported = read_file(dir.path("telvo/" + name));
+  // The new ATIS box, on row 9 in the layout's own numbering.
+  EXPECT_NE(exported.find("LABEL= TLATIS,AREA=(STROW= 9 ,ENDROW=9,STCOL=5,"), std::string::npos)
+      << exported;
+  EXPECT_EQ(exported.find("!VAD:"), std::string::npos);  // no directive records
+}
+
 TEST_F(PageEditing, ThePageTitleIsNotDeleted) {
   const TEXTBOX* title = boxOfKind(object_kind::kTitle);
   ASSERT_NE(title, nullptr);
