@@ -2,13 +2,15 @@
 // with 30 steps: a key press through the page flow up to the pixels the
 // report asks to repaint (the window's whole reaction), beside the full
 // grab of the grid that every key press used to cost; and undo of one
-// change beside the snapshot that made it possible. Each timed benchmark
-// reports its median and 99.9th percentile (median_us, p999_us).
+// change beside one key through the dispatcher alone. Each timed benchmark
+// reports its median and 99.9th percentile on the wall clock (median_us,
+// p999_us) and on the thread's CPU clock (cpu_median_us, cpu_p999_us).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -31,30 +33,43 @@ namespace {
 using bench::NoLocker;
 using bench::QuietUiPort;
 
-// Times of single runs; the median and the 99.9th percentile at the end.
+// Times of single runs, on the wall clock and on the thread's own CPU
+// clock (which a busy machine's scheduler does not stretch); the median
+// and the 99.9th percentile of each at the end.
 class Times {
  public:
   template <class F>
   void time(benchmark::State& state, F&& run) {
+    double cpu = thread_cpu_us();
     auto start = std::chrono::steady_clock::now();
     run();
     std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    cpu_us_.push_back(thread_cpu_us() - cpu);
     state.SetIterationTime(took.count());
     us_.push_back(took.count() * 1e6);
   }
   void report(benchmark::State& state) {
     if (us_.empty()) return;
-    std::sort(us_.begin(), us_.end());
-    auto at = [this](double share) {
-      return us_[std::min(us_.size() - 1,
-                          static_cast<std::size_t>(share * static_cast<double>(us_.size())))];
-    };
-    state.counters["median_us"] = at(0.5);
-    state.counters["p999_us"] = at(0.999);
+    state.counters["median_us"] = percentile(us_, 0.5);
+    state.counters["p999_us"] = percentile(us_, 0.999);
+    state.counters["cpu_median_us"] = percentile(cpu_us_, 0.5);
+    state.counters["cpu_p999_us"] = percentile(cpu_us_, 0.999);
   }
 
  private:
   std::vector<double> us_;
+  std::vector<double> cpu_us_;
+
+  static double thread_cpu_us() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+  }
+  static double percentile(std::vector<double>& values, double share) {
+    std::sort(values.begin(), values.end());
+    auto at = static_cast<std::size_t>(share * static_cast<double>(values.size()));
+    return values[std::min(values.size() - 1, at)];
+  }
 };
 
 // The page window showing the whole page: 30 one-row steps with a line of
