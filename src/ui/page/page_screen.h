@@ -38,7 +38,6 @@ class PageWindow : public QWidget {
 
   PageGrid* grid() const { return grid_; }
   QScrollBar* scrollBar() const { return scroll_; }
-  RowStrip* rowStrip() const { return rows_; }
   void setRulersVisible(bool visible);
   // Sizes the page view to the window and repaints everything.
   void relayout();
