@@ -244,6 +244,25 @@ TEST_F(PageExport, ExportWritesThePageInTheTelvoLayout) {
   EXPECT_EQ(exported.find("!VAD:"), std::string::npos);  // no directive records
 }
 
+TEST_F(PageEditing, PageDownAndTheScrollBarScrollTheView) {
+  window->resize(1024, 480);  // fewer rows than the page has
+  QApplication::processEvents();
+  const lp::PageView& view = ws->main_page.view;
+  ASSERT_LT(view.visible_rows, 40);
+  int highest = 40 - view.visible_rows;
+  clickAt(2, 3);
+  key(Qt::Key_PageDown);
+  EXPECT_EQ(view.top_row, std::min<int>(view.visible_rows, highest));
+  EXPECT_EQ(screen->view()->scrollBar()->value(), view.top_row);
+  EXPECT_EQ(view.cursor_y, 3);  // where it was in the window
+  key(Qt::Key_PageUp);
+  EXPECT_EQ(view.top_row, 0);
+  EXPECT_EQ(cursorField(), "3,4");
+  screen->view()->scrollBar()->setValue(2);
+  EXPECT_EQ(view.top_row, 2);
+  EXPECT_EQ(cursorField(), "3,4");  // the cursor keeps its row of the page
+}
+
 TEST_F(PageEditing, ThePageTitleIsNotDeleted) {
   const TEXTBOX* title = boxOfKind(object_kind::kTitle);
   ASSERT_NE(title, nullptr);

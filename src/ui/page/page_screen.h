@@ -111,7 +111,7 @@ class PageScreen : public Screen {
 
   void typed(int character);
   void keyMoved(int virtualKey);
-  void scrollTo(int topRow);
+  void scrollTo(int topRow, CursorOnScroll cursor);
   void moveStepped(int dx, int dy);
   void moveDropped();
   void pressed(int column, int row);
