@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "fuzz/fixed_questions.h"
 #include "flows/page_edit_commands.h"
 #include "flows/page_edit_keys.h"
 #include "flows/page_undo.h"
@@ -51,18 +52,6 @@ void check_page(const lp::PageRecord& page) {
   check(steps == step_boxes, __LINE__);
 }
 
-// Answers every question with the byte it was given.
-class Questions : public lp::FlowQuestions {
- public:
-  bool yes = false;
-  std::optional<lp::CreateAnswer> ask_create(const lp::CreateQuestion&) override { return {}; }
-  bool ask_password(const lp::AnswerCheck&) override { return false; }
-  bool ask_yes_no(std::string_view, std::string_view) override { return yes; }
-  bool ask_history(const lp::AnswerCheck&) override { return false; }
-  lp::ExitAnswer ask_exit() override { return lp::ExitAnswer::Cancel; }
-  void ask_password_change(bool, const lp::PasswordChangeApply&) override {}
-};
-
 struct Session {
   explicit Session(lp::InitSettings settings) : ws(std::move(settings), ui, locker) {
     lp::size_main_view(ws, 40, 64);
@@ -75,7 +64,7 @@ struct Session {
   lp::BoxMove move;
   lp::PageUndoHistory undo;
   lp::PageSourceInfo info;
-  Questions ask;
+  lp::test::FixedQuestions ask;
 };
 
 void run(Session& s, std::uint8_t what, std::uint8_t a, std::uint8_t b, const std::string& text) {
