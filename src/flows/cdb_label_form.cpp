@@ -2,8 +2,8 @@
 
 #include "cdb/number_text.h"
 #include "cdb/typed_label.h"
-#include "page/item_value.h"
 #include "page/direct_label.h"
+#include "page/item_value.h"
 #include "page/list_ops.h"
 #include "page/workspace.h"
 #include "shell/boxes.h"

@@ -33,6 +33,9 @@ StatusWord ready_for_page_reads(IndexFlowContext& c);
 // the database as it was before it. Failures are shown through the UiPort;
 // the result tells the front end what to repaint and where to go.
 
+// The first checks of a create or paste: a selected slot (5) that is free
+// ("Slot not empty, select empty slot to create"); Done when it is.
+FlowResult free_slot_check(IndexFlowContext& c, int slot);
 // Create (paste false) or paste a lesson in a free slot; on success the
 // lesson is opened as "&Open" opens it.
 FlowResult create_lesson_flow(IndexFlowContext& c, int slot, bool paste);

@@ -1,6 +1,5 @@
 #include "flows/step_edit_commands.h"
 
-#include "shell/command_numbers.h"
 #include "flows/step_edit_lists.h"
 #include "flows/step_edit_session.h"
 #include "page/dispatch.h"
@@ -8,6 +7,7 @@
 #include "page/list_ops.h"
 #include "page/workspace.h"
 #include "shell/boxes.h"
+#include "shell/command_numbers.h"
 #include "shell/message_numbers.h"
 
 namespace lp {

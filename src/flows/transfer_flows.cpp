@@ -27,7 +27,12 @@ FlowResult copy_lesson_to(IndexFlowContext& c, int from, int to) {
   return create_lesson_flow(c, to, true);
 }
 
+// A paste that would be refused at once is refused before anything is cut,
+// so the lesson keeps its slot and its history.
 FlowResult move_lesson_to(IndexFlowContext& c, int from, int to) {
+  if (to != from) {
+    if (FlowResult free = free_slot_check(c, to); !free.done()) return free;
+  }
   FlowResult cut = remove_lesson_flow(c, from, true);
   if (!cut.done()) return cut;
   FlowResult pasted = create_lesson_flow(c, to, true);

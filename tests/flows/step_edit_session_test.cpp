@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "shell/command_numbers.h"
 #include "flows/step_edit_commands.h"
 #include "page/edit_clipboard.h"
+#include "shell/command_numbers.h"
 #include "step_edit_fixture.h"
 
 namespace lp::test {
