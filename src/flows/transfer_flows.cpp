@@ -48,7 +48,11 @@ FlowResult copy_page_to(IndexFlowContext& c, int slot, int position, int to_slot
   return paste_page_at(c, to_slot, to_position);
 }
 
+// The lesson pasted into must open before the page is cut from its own.
 FlowResult move_page_to(IndexFlowContext& c, int slot, int position, int to_slot, int to_position) {
+  if (to_slot != slot) {
+    if (FlowResult target = open_lesson_pages(c, to_slot); !target.done()) return target;
+  }
   FlowResult opened = open_lesson_pages(c, slot);
   if (!opened.done()) return opened;
   FlowResult cut = remove_page_flow(c, position, true);
