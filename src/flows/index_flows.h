@@ -3,6 +3,7 @@
 
 #include "flows/flow_questions.h"
 #include "flows/flow_result.h"
+#include "lpdb/lpdb_records.h"
 #include "pagefiles/page_file_state.h"
 
 namespace lp {
@@ -26,6 +27,8 @@ struct IndexFlowContext {
 
 // before_page_reads, when set; kOk otherwise.
 StatusWord ready_for_page_reads(IndexFlowContext& c);
+// ready_for_page_reads before `page` opens, when it has a source file to read.
+StatusWord ready_to_open(IndexFlowContext& c, const PageEntry& page);
 
 // The flows of the Lesson Plan Index and the Sub-Index. `slot` and
 // `position` are the selected row (0-based, -1 for none). Each user
