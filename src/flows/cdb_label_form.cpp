@@ -100,6 +100,7 @@ bool confirm_cdb_label(Workspace& ws, const CdbLabelForm& form, SELECTION& item)
       show_refusal(ws.ui, entered.message.value_or(kDatatypeNotDefined));
       return false;
     }
+    item.value = {};
     set_cell_value(item, entered.value);
     item.data_type = form.data_type;
     if (ws.settings.flags.USER_DELAYSET) item.delay = delay_of(form.delay);
