@@ -6,6 +6,7 @@
 #include "page/workspace.h"
 #include "pagefiles/checkpoint.h"
 #include "pagefiles/page_lifecycle.h"
+#include "pagefiles/profile_popup_page.h"
 #include "shell/boxes.h"
 #include "shell/message_numbers.h"
 #include "source/export_writer.h"
@@ -33,12 +34,20 @@ int expected_file_kind(const Workspace& ws) {
   return object_kind::kLessonPage;
 }
 
+// The lesson's profile popup page goes to its own file, then its lesson
+// entry is written.
+StatusWord save_profile_popup(Workspace& ws, PageFileState& pages) {
+  StatusWord status = write_profile_popup_page(ws, pages);
+  if (status != kOk) return status;
+  return dispatch(ws, action::kUpdate, object_kind::kProfilePopup, 0);
+}
+
 }  // namespace
 
-bool save_page_command(Workspace& ws) {
+bool save_page_command(Workspace& ws, PageFileState& pages) {
   show_working(ws.ui, "Saving...");
   bool profile_popup = page_kind(ws) == PageKind::Profile && ws.settings.flags.PROFILE_POPUP;
-  StatusWord status = profile_popup ? dispatch(ws, action::kUpdate, object_kind::kProfilePopup, 0)
+  StatusWord status = profile_popup ? save_profile_popup(ws, pages)
                                     : dispatch(ws, action::kStore, object_kind::kExercise, 0);
   if (status == kOk && !profile_popup) delete_page_checkpoint(ws);
   hide_working(ws.ui);

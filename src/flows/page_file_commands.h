@@ -14,8 +14,9 @@ struct Workspace;
 // answered. Each shows its failures and answers true when it did its work.
 
 // Save: "Saving..." is shown while the page is stored (the lesson's profile
-// popup page through its own update), then its checkpoint file goes.
-bool save_page_command(Workspace& ws);
+// popup page to its own file, then its lesson entry), then its checkpoint
+// file goes.
+bool save_page_command(Workspace& ws, PageFileState& pages);
 
 // Import: the chosen source file must hold a page of the same kind as the
 // page being edited (61 otherwise); it is then loaded into the page.

@@ -70,6 +70,7 @@ StatusWord modify_lesson_page(Workspace& ws, PageFileState& state, int position,
 }
 
 StatusWord load_page(Workspace& ws, PageFileState& state, int number, const std::string* stamp) {
+  state.profile_popup_loaded = -1;
   release_page(ws);
   reset_view_origin(ws.main_page.view);
   std::string path = page_source_name(ws.settings, number);

@@ -23,6 +23,9 @@ struct PageFileState {
   bool RenumberPending = false;
   // Set by the step edit dialog while it is open on the page.
   bool step_editor_open = false;
+  // The profile popup page number whose page the main page holds; -1 while
+  // it holds another page.
+  int profile_popup_loaded = -1;
   CheckpointTimer timer;
 };
 

@@ -21,6 +21,7 @@ class RecordingUiPort : public UiPort {
   std::vector<std::string> questions;
   std::deque<bool> answers;
   std::deque<CheckpointAnswer> checkpoint_answers;  // Cancel when empty
+  std::deque<YesNoCancel> three_way_answers;        // Cancel when empty
   std::vector<std::string> working_events;          // "begin", "show", "hide", "caption:X", "end"
   int beeps = 0;
   std::vector<std::vector<std::string>> viewer_starts;  // every start_viewer call
@@ -39,6 +40,13 @@ class RecordingUiPort : public UiPort {
     if (checkpoint_answers.empty()) return CheckpointAnswer::Cancel;
     CheckpointAnswer answer = checkpoint_answers.front();
     checkpoint_answers.pop_front();
+    return answer;
+  }
+  YesNoCancel ask_yes_no_cancel(const std::string& title, const std::string& text) override {
+    questions.push_back(title + ": " + text);
+    if (three_way_answers.empty()) return YesNoCancel::Cancel;
+    YesNoCancel answer = three_way_answers.front();
+    three_way_answers.pop_front();
     return answer;
   }
   void beep() override { ++beeps; }

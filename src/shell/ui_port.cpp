@@ -6,6 +6,10 @@ CheckpointAnswer UiPort::ask_checkpoint(const std::string&) {
   return CheckpointAnswer::Cancel;
 }
 
+YesNoCancel UiPort::ask_yes_no_cancel(const std::string&, const std::string&) {
+  return YesNoCancel::Cancel;
+}
+
 bool UiPort::start_viewer(const std::vector<std::string>&) {
   return false;
 }

@@ -12,6 +12,9 @@ enum class BoxKind { Error, Warning, Message };
 // "&Cancel" (1011).
 enum class CheckpointAnswer { Use, Discard, Cancel };
 
+// The buttons of a Yes/No/Cancel question.
+enum class YesNoCancel { Yes, No, Cancel };
+
 inline constexpr std::string_view kWorkingCaption = "Working ...";
 
 // What the core needs from whoever shows things to the user: the Qt windows,
@@ -35,6 +38,10 @@ class UiPort {
   // The modal CHECKPOINT box with its text. A port that cannot ask answers
   // Cancel, which leaves every file as it is.
   virtual CheckpointAnswer ask_checkpoint(const std::string& text);
+  // A Yes/No/Cancel question with its title ("Lesson has changed, save it ?"
+  // titled "Save"). A port that cannot ask answers Cancel, which leaves
+  // everything as it is.
+  virtual YesNoCancel ask_yes_no_cancel(const std::string& title, const std::string& text);
   // Starts the external viewer with an argument list, never through a
   // shell: args[0] names the program ("lpview"), the rest are its
   // arguments. It runs on by itself; false when it cannot be started. A

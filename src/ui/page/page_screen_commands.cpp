@@ -144,7 +144,7 @@ void PageScreen::modify() {
 void PageScreen::save() {
   context_.dialogs.askHistory(
       [this](const std::string& text) { return enter_revision_history(ws_, info(), text); });
-  save_page_command(ws_);
+  save_page_command(ws_, context_.pages);
 }
 
 void PageScreen::import() {

@@ -101,6 +101,19 @@ CheckpointAnswer QtUiPort::ask_checkpoint(const std::string& text) {
   return CheckpointAnswer::Cancel;
 }
 
+// Owned by the main window like the other questions; Esc answers Cancel.
+YesNoCancel QtUiPort::ask_yes_no_cancel(const std::string& title, const std::string& text) {
+  QMessageBox box(QMessageBox::Question, to_qstring(title), to_qstring(text),
+                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, mainWindow_.data());
+  box.setObjectName("SaveQuestionBox");
+  box.setDefaultButton(QMessageBox::Yes);
+  box.setEscapeButton(QMessageBox::Cancel);
+  int answer = execWithFocusRestored(box);
+  if (answer == QMessageBox::Yes) return YesNoCancel::Yes;
+  if (answer == QMessageBox::No) return YesNoCancel::No;
+  return YesNoCancel::Cancel;
+}
+
 bool QtUiPort::start_viewer(const std::vector<std::string>& args) {
   if (args.empty()) return false;
   QString program = viewerProgram(to_qstring(args.front()));

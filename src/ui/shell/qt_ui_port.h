@@ -23,6 +23,7 @@ class QtUiPort : public UiPort {
   void show_box(BoxKind kind, const std::string& text) override;
   bool ask_yes_no(const std::string& text) override;
   CheckpointAnswer ask_checkpoint(const std::string& text) override;
+  YesNoCancel ask_yes_no_cancel(const std::string& title, const std::string& text) override;
   // Starts the viewer detached with an argument list, the program found
   // next to this executable first, then on PATH.
   bool start_viewer(const std::vector<std::string>& args) override;
