@@ -28,5 +28,4 @@ bool export_page_command(Workspace& ws, PageFileState& pages);
 // "Copy to Disk": the page's source, its popups' and the profile page's.
 bool copy_page_to_disk_command(Workspace& ws, const std::string& target);
 
-
 }  // namespace lp
