@@ -30,6 +30,7 @@ PanelColumnView::PanelColumnView(Workspace& ws, PanelColumn& column, int index, 
   font.setPixelSize(ws.state.ScreenClass == 0 ? 15 : 12);
   edit_->setFont(font);
   edit_->hide();
+  setMinimumSize(sizeHint().width(), 6 * kPanelRowHeight);
   connect(edit_, &QLineEdit::returnPressed, this, &PanelColumnView::editCommitted);
 }
 
