@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 BUILD := build
 CMAKE_COMMON := -G Ninja -DLP_WERROR=ON
 
-.PHONY: all deps build check check-core test sanitize-build asan fuzz demo screenshots clean
+.PHONY: all deps build check check-core check-layers test sanitize-build asan fuzz demo screenshots clean
 
 all: build
 
@@ -36,7 +36,10 @@ fuzz: sanitize-build
 check-core:
 	@scripts/check-core-no-qt.sh
 
-check: deps check-core test asan fuzz
+check-layers:
+	@scripts/check-layers.sh
+
+check: deps check-core check-layers test asan fuzz
 
 demo: build
 	scripts/demo.sh $(BUILD)/release

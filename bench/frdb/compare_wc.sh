@@ -3,7 +3,8 @@
 # against `LC_ALL=C wc -w` over the same four files in one hyperfine run;
 # then measures lptool's peak memory against the files' size.
 # Usage: bench/frdb/compare_wc.sh BUILD_DIR [FRAMES]   (default 2000 frames
-# of 100 nodes: 200,000 nodes). Targets: both ratios at most 3.
+# of 100 nodes: 200,000 nodes). Targets: time ratio at most 1, memory ratio
+# under 3.
 set -euo pipefail
 build=$(cd "${1:?build directory}" && pwd)
 frames=${2:-2000}
@@ -34,7 +35,7 @@ awk -v l="$lptool_median" -v w="$wc_median" -v p="$peak_kib" -v b="$bytes" 'BEGI
   printf "files            %.1f MB\n", b / 1e6
   printf "median lptool    %.1f ms\n", l * 1000
   printf "median wc -w     %.1f ms\n", w * 1000
-  printf "time ratio       %.2f (target <= 3)\n", l / w
+  printf "time ratio       %.2f (target <= 1)\n", l / w
   printf "peak memory      %.1f MB\n", p * 1024 / 1e6
   printf "memory ratio     %.2f (target < 3)\n", p * 1024 / b
 }'

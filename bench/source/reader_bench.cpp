@@ -1,11 +1,15 @@
 // The source reader on a full text page (40 x 64, 30 steps of three sets)
 // and a profile page of 20 phases: from bytes in memory, and from the file.
-// Target: under one millisecond per page.
+// Target: under one millisecond per page. The reference is the bare reading
+// of the same text page's bytes line by line (std::getline over a stream);
+// reading the page should cost a small multiple of it. Run with
+// --benchmark_enable_random_interleaving=true on a busy machine.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
 
 #include "page_generator.h"
 #include "source/page_source_info.h"
@@ -55,6 +59,18 @@ void read_from_memory(::benchmark::State& state, bool profile) {
   state.counters["bytes"] = static_cast<double>(source.bytes.size());
 }
 
+void BM_ReferenceTextPageLines(::benchmark::State& state) {
+  SourcePage source(false);
+  for (auto _ : state) {
+    std::istringstream in(source.bytes);
+    std::string line;
+    std::size_t lines = 0;
+    while (std::getline(in, line)) lines += line.size();
+    ::benchmark::DoNotOptimize(lines);
+  }
+  state.counters["bytes"] = static_cast<double>(source.bytes.size());
+}
+
 void read_from_file(::benchmark::State& state, bool profile) {
   SourcePage source(profile);
   std::filesystem::path path = std::filesystem::temp_directory_path() / "lp_reader_bench.src";
@@ -81,6 +97,7 @@ void BM_ReadProfilePageFile(::benchmark::State& state) {
   read_from_file(state, true);
 }
 
+BENCHMARK(BM_ReferenceTextPageLines)->Unit(::benchmark::kMicrosecond);
 BENCHMARK(BM_ReadTextPage)->Unit(::benchmark::kMicrosecond);
 BENCHMARK(BM_ReadProfilePage)->Unit(::benchmark::kMicrosecond);
 BENCHMARK(BM_ReadTextPageFile)->Unit(::benchmark::kMicrosecond);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 
 #include "cdb/number_text.h"
 #include "shell/boxes.h"
@@ -66,8 +67,17 @@ constexpr std::size_t kTokenLimit = FrdbLexer::kTokenBuffer - 1;
 }  // namespace
 
 FrdbLexer::FrdbLexer(UiPort& ui) : ui_(ui) {
-  token_text_.reserve(kTokenBuffer);
-  last_word_.reserve(kTokenBuffer);
+  string_text_.reserve(kTokenBuffer);
+  last_word_text_.reserve(kTokenBuffer);
+}
+
+void FrdbLexer::keep_last_word() {
+  const char* begin = line_buffer_.data();
+  std::less<const char*> before;
+  if (!before(last_word_.data(), begin) && before(last_word_.data(), begin + line_buffer_.size())) {
+    last_word_text_.assign(last_word_);
+    last_word_ = last_word_text_;
+  }
 }
 
 bool FrdbLexer::open(const std::string& path) {
@@ -91,6 +101,7 @@ bool FrdbLexer::refill() {
 // carriage return before the newline is dropped, so files with either line
 // end read alike.
 bool FrdbLexer::read_piece() {
+  keep_last_word();
   line_size_ = 0;
   while (line_size_ < kLineBuffer - 1) {
     if (chunk_pos_ == chunk_size_ && !refill()) break;
@@ -120,7 +131,7 @@ FrdbToken FrdbLexer::next_token() {
     if (need_line_) {
       if (at_end_ || !read_piece()) {
         at_end_ = true;
-        token_text_.clear();
+        token_text_ = {};
         return set_token(FrdbToken::EndOfFile);
       }
       need_line_ = false;
@@ -133,8 +144,8 @@ FrdbToken FrdbLexer::next_token() {
     const char c = line_buffer_[cursor_];
     switch (class_of(c)) {
       case CharClass::Punctuation:
+        token_text_ = std::string_view(line_buffer_.data() + cursor_, 1);
         ++cursor_;
-        token_text_.assign(1, c);
         return set_token(punctuation_token(c));
       case CharClass::Quote:
         return read_string(c);
@@ -147,8 +158,8 @@ FrdbToken FrdbLexer::next_token() {
 FrdbToken FrdbLexer::finish_word(std::size_t start) {
   while (cursor_ < line_size_ && class_of(line_buffer_[cursor_]) == CharClass::Word) ++cursor_;
   std::string_view word(line_buffer_.data() + start, cursor_ - start);
-  token_text_.assign(word);
-  last_word_.assign(word);
+  token_text_ = word;
+  last_word_ = word;
   // A word that ends the line, or runs into a comment, ends the line.
   if (cursor_ == line_size_ || class_of(line_buffer_[cursor_]) == CharClass::LineEnd)
     need_line_ = true;
@@ -165,7 +176,7 @@ FrdbToken FrdbLexer::finish_word(std::size_t start) {
 // read but not kept.
 FrdbToken FrdbLexer::read_string(char quote) {
   ++cursor_;
-  token_text_.clear();
+  string_text_.clear();
   bool cut = false;
   for (;;) {
     const char* start = line_buffer_.data() + cursor_;
@@ -173,9 +184,9 @@ FrdbToken FrdbLexer::read_string(char quote) {
     const void* end = std::memchr(start, quote, left);
     std::size_t n =
         end != nullptr ? static_cast<std::size_t>(static_cast<const char*>(end) - start) : left;
-    std::size_t room = kTokenLimit - token_text_.size();
+    std::size_t room = kTokenLimit - string_text_.size();
     if (n > room) cut = true;
-    token_text_.append(start, std::min(n, room));
+    string_text_.append(start, std::min(n, room));
     cursor_ += n;
     if (end != nullptr) {
       ++cursor_;
@@ -188,12 +199,14 @@ FrdbToken FrdbLexer::read_string(char quote) {
     }
   }
   if (cut) report("string longer than 4999 characters");
-  last_word_.assign(token_text_);
+  token_text_ = string_text_;
+  last_word_ = string_text_;
   return set_token(FrdbToken::String);
 }
 
 void FrdbLexer::set_last_word(std::string_view text) {
-  last_word_.assign(text.substr(0, kTokenLimit));
+  last_word_text_.assign(text.substr(0, kTokenLimit));
+  last_word_ = last_word_text_;
 }
 
 std::optional<FrdbLexer::Bracketed> FrdbLexer::take_bracketed() {

@@ -27,6 +27,7 @@ class FrdbLexer {
   FrdbToken next_token();
 
   FrdbToken token() const { return token_; }
+  // Valid until the next token is read.
   std::string_view token_text() const { return token_text_; }
   // The most recent word or string; punctuation leaves it as it was.
   std::string_view last_word() const { return last_word_; }
@@ -70,9 +71,16 @@ class FrdbLexer {
   int line_ = 0;
   int last_error_line_ = -1;
 
+  // Words and punctuation are read in place in the line buffer; strings,
+  // which may span lines, are gathered in string_text_. The last word is
+  // copied to last_word_text_ only when the line it stands in is about to
+  // be replaced, or when it is set from outside.
+  void keep_last_word();
   FrdbToken token_ = FrdbToken::EndOfFile;
-  std::string token_text_;
-  std::string last_word_;
+  std::string_view token_text_;
+  std::string string_text_;
+  std::string_view last_word_;
+  std::string last_word_text_;
   std::int32_t number_ = 0;
 };
 

@@ -8,6 +8,7 @@
 #include "lpdb/page_ops.h"
 #include "lpdb/popup_registry.h"
 #include "lpdb/profile_scales.h"
+#include "lpdb/shared_numbers.h"
 #include "shell/boxes.h"
 #include "shell/local_time.h"
 #include "shell/message_numbers.h"
@@ -129,7 +130,7 @@ StatusWord delete_lesson(Lpdb& db, LessonContext& context, EditorFlags& flags, U
     PageEntry page;
     if (offset == 0 || db.read_record(offset, page) != kOk) continue;
     remove_page_from_popups(db, ui, page);
-    release_page_number(db, page_number_of(page.number));
+    release_unless_shared(db, context, page_number_of(page.number), slot, -1);
   }
   StatusWord status = db.set_directory_entries(slot, {record_offset(db.directory_entry(slot))});
   context.CurrentPageIndex = -1;

@@ -47,6 +47,10 @@ std::string page_checkpoint_name(const InitSettings& s, int number) {
   return s.SRCPATH + s.PREFIX + page_base(number) + ".ckp";
 }
 
+std::string page_backup_name(const InitSettings& s, int number) {
+  return s.SRCPATH + s.PREFIX + page_base(number) + ".bak";
+}
+
 bool copy_file(UiPort& ui, const std::string& from, const std::string& to) {
   FilePtr in(std::fopen(from.c_str(), "rb"));
   if (!in) {

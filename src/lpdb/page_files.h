@@ -18,6 +18,8 @@ std::string popup_old_name(const InitSettings& settings, int number);  // SRCPAT
 std::string page_copy_name(const InitSettings& settings, int number);  // LPDBPATH pageNNNN.cpy
 std::string page_checkpoint_name(const InitSettings& settings,
                                  int number);  // SRCPATH PREFIX pageNNNN.ckp
+std::string page_backup_name(const InitSettings& settings,
+                             int number);  // SRCPATH PREFIX pageNNNN.bak
 
 // Copies a file in blocks; on failure shows error 4 with the path that
 // failed and returns false.

@@ -67,7 +67,10 @@ int search_bitmap(PageBitmap& bitmap, UiPort& ui, const Search& search, bool tes
     }
     for (; bit < 32; ++bit, ++number) {
       bool used = (word & PageBitmap::mask_of(bit)) != 0;
-      if (!used && number <= search.limit && in_ranges(*search.ranges, search.range_count, number))
+      // The test asks only whether any number is free: the limit of a split
+      // range is the real allocation's, with its warning.
+      bool allowed = test_only || number <= search.limit;
+      if (!used && allowed && in_ranges(*search.ranges, search.range_count, number))
         return test_only ? number : take(number);
       if (!test_only && number > search.limit && search.limit_warning != nullptr) {
         show_warning(ui, msg::kDetailOnly, search.limit_warning);
@@ -79,7 +82,8 @@ int search_bitmap(PageBitmap& bitmap, UiPort& ui, const Search& search, bool tes
 }
 
 // The number is free again in the bitmap; its source file goes once the
-// change is committed.
+// change is committed, and with it the checkpoint and the backup, which a
+// page given the number later would otherwise take for its own.
 StatusWord release_number(Lpdb& db, PageBitmap& bitmap, int number) {
   number = static_cast<std::uint16_t>(number);
   StatusWord status = kOk;
@@ -87,7 +91,10 @@ StatusWord release_number(Lpdb& db, PageBitmap& bitmap, int number) {
     bitmap.set(number, false);
     status = db.write_bitmap_word(bitmap, bitmap.index_of(number));
   }
-  db.journal().delete_after_commit(page_source_name(db.settings(), number));
+  const InitSettings& s = db.settings();
+  for (std::string path :
+       {page_source_name(s, number), page_checkpoint_name(s, number), page_backup_name(s, number)})
+    db.journal().delete_after_commit(std::move(path));
   return status;
 }
 

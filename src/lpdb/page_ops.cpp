@@ -8,6 +8,7 @@
 #include "lpdb/page_files.h"
 #include "lpdb/page_numbers.h"
 #include "lpdb/popup_registry.h"
+#include "lpdb/shared_numbers.h"
 #include "shell/message_numbers.h"
 
 namespace lp {
@@ -132,7 +133,8 @@ StatusWord delete_page(Lpdb& db, LessonContext& context, UiPort& ui, int positio
   std::int32_t deleted = page_offset(context, position);
   // A record that cannot be read still leaves the lesson.
   if (deleted != 0 && db.read_record(deleted, page) == kOk) {
-    release_page_number(db, page_number_of(page.number));
+    release_unless_shared(db, context, page_number_of(page.number), context.CurrentLesson,
+                          position);
     remove_page_from_popups(db, ui, page);
   }
   auto& offsets = context.lesson.page_offsets;

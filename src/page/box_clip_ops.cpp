@@ -85,6 +85,8 @@ StatusWord paste_step(Workspace& ws, ChangeReport& report) {
   if (!ws.clip.box || !ws.clip.box->exercise) return msg::kClipboardItemNotValid;
   std::unique_ptr<TEXTBOX> copy = copy_exercise(*ws.clip.box->exercise);
   place_at_cursor(ws, *copy);
+  // A pasted box keeps to the page as a created one does.
+  if (ends_below_page(ws, *copy)) return msg::kMaxRowsExceeded;
   unmark_current(ws, report);
   if (StatusWord status = insert_step(ws, copy, &report); status != kOk) {
     discard_box(ws, std::move(copy), &report);
@@ -97,6 +99,8 @@ StatusWord paste_box(Workspace& ws, ChangeReport& report) {
   std::unique_ptr<TEXTBOX> copy = copy_held_box(ws);
   if (!copy) return msg::kClipboardItemNotValid;
   place_at_cursor(ws, *copy);
+  // A pasted box keeps to the page as a created one does.
+  if (ends_below_page(ws, *copy)) return msg::kMaxRowsExceeded;
   unmark_current(ws, report);
   TEXTBOX* raw = copy.get();
   int push = insert_box(ws, std::move(copy), &report);

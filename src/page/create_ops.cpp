@@ -84,7 +84,7 @@ StatusWord create_step(Workspace& ws, int request, ChangeReport& report) {
   std::unique_ptr<TEXTBOX> box = new_step_box(ws, request);
   // Only a profile page moves a step back onto the page later.
   bool placed_later = auto_placement(ws) && page_kind(ws) == PageKind::Profile;
-  if (box->row + box->height >= page.view.page_rows && !placed_later) return msg::kMaxRowsExceeded;
+  if (ends_below_page(ws, *box) && !placed_later) return msg::kMaxRowsExceeded;
   if (overlaps_any(ws, *box)) {
     if (!auto_placement(ws)) return msg::kTextOverlapped;
     show_error(ws.ui, msg::kTextOverlapped);

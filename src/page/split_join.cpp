@@ -83,7 +83,8 @@ StatusWord split_line(Workspace& ws, ChangeReport& report) {
     return kOk;
   }
   if (!context.cursor_line) locate_cursor_line(ws, box);
-  if (!context.cursor_line || (context.cursor_line->flags & kLineProtected)) {
+  if (!context.cursor_line || (context.cursor_line->flags & kLineProtected) ||
+      (context.cursor_area->protection && !sim_touch(ws))) {
     beep(ws.ui);
     return msg::kItemProtected;
   }

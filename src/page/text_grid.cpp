@@ -74,6 +74,10 @@ int lowest_box_end(const TEXTBOX* first) {
   return lowest;
 }
 
+bool ends_below_page(const Workspace& ws, const TEXTBOX& box) {
+  return box.row + box.height >= ws.page().view.page_rows;
+}
+
 StatusWord shift_rows(Workspace& ws, TEXTBOX* first, int delta, ChangeReport* report) {
   if (!first || delta == 0) return kOk;
   if (delta < 0) {

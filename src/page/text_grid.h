@@ -72,6 +72,9 @@ bool box_contains(const TEXTBOX& box, int x, int y);
 // The lowest row any box from `first` on reaches (row + height), or -1.
 int lowest_box_end(const TEXTBOX* first);
 
+// True when the box, where it stands, ends below the current page's last row.
+bool ends_below_page(const Workspace& ws, const TEXTBOX& box);
+
 // Forgets the cursor line of the current page.
 void forget_cursor_line(Workspace& ws);
 

@@ -55,4 +55,25 @@ std::int32_t altitude_at_x(const ProfileLayout& layout, const LINE_STRUCT& segme
   return y_to_altitude(layout, segment_y_at(segment, limited));
 }
 
+double altitude_on_phase(const LINE_STRUCT& segment, double minutes) {
+  double duration = segment.time_end - segment.time_start;
+  if (minutes <= 0 || duration <= 0) return segment.altitude_start;
+  if (minutes >= duration) return segment.altitude_end;
+  double rise = static_cast<double>(segment.altitude_end) - segment.altitude_start;
+  return segment.altitude_start + rise * minutes / duration;
+}
+
+double time_at_phase_altitude(const ProfileModel& model, int phase_class, double feet) {
+  for (const LINE_STRUCT& segment : model.lines) {
+    if (!of_class(segment, phase_class)) continue;
+    double low = std::min(segment.altitude_start, segment.altitude_end);
+    double high = std::max(segment.altitude_start, segment.altitude_end);
+    if (feet < low || feet > high) continue;
+    if (segment.altitude_start == segment.altitude_end) return 0;
+    double part = (feet - segment.altitude_start) / (segment.altitude_end - segment.altitude_start);
+    return part * (segment.time_end - segment.time_start);
+  }
+  return -1;
+}
+
 }  // namespace lp

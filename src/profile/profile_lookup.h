@@ -23,4 +23,14 @@ LINE_STRUCT* phase_by_id(ProfileModel& model, int id);
 // when level in feet, else the altitude of the interpolated y.
 std::int32_t altitude_at_x(const ProfileLayout& layout, const LINE_STRUCT& segment, int x);
 
+// Altitude along the phase at a number of minutes after its start (limited
+// to the phase): exactly its start or end altitude there, interpolated
+// between.
+double altitude_on_phase(const LINE_STRUCT& segment, double minutes);
+
+// Minutes after the start of the first phase of the class whose altitude
+// span holds the altitude, by interpolation along it (0 on a level phase);
+// -1 when no phase of the class holds it.
+double time_at_phase_altitude(const ProfileModel& model, int phase_class, double feet);
+
 }  // namespace lp

@@ -3,6 +3,7 @@
 #include "shell/boxes.h"
 #include "shell/message_numbers.h"
 #include "shell/page_ranges.h"
+#include "shell/settings_checks.h"
 
 namespace lp {
 
@@ -23,6 +24,7 @@ void finish_settings(InitSettings& settings, UiPort& ui) {
     if (!settings.flags.PROFILE_POPUP) settings.flags.MULTI_PAGE = false;
     settings.flags.DISPLAY_SET = false;
   }
+  check_page_settings(settings, ui);
 }
 
 }  // namespace lp

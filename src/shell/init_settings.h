@@ -190,8 +190,8 @@ struct InitSettings {
 void set_default_settings(InitSettings& settings);
 
 // After the last statement: orders the range lists, warns (200) once when
-// ranges overlap, and in profile mode clears MULTI_PAGE (unless
-// PROFILE_POPUP) and DISPLAY_SET.
+// ranges overlap, in profile mode clears MULTI_PAGE (unless PROFILE_POPUP)
+// and DISPLAY_SET, then checks the page settings (settings_checks.h).
 void finish_settings(InitSettings& settings, UiPort& ui);
 
 // What start-up derives before lpdb.dat is opened, so that every program

@@ -29,7 +29,7 @@ void write_criterion(StepWriter& w, const SELECTION& item, const Criterion& c, i
   w.line(format_crit_record(record));
   const char* format =
       item.relative != 0 ? "%s CRITERIA=(%s%c%s, RELATIVE)," : "%s CRITERIA=(%s%c%s),";
-  w.line(sfmt(format, "      ", c.label.c_str(), c.relation, c.statement_value.c_str()));
+  w.linef(format, "      ", c.label.c_str(), c.relation, c.statement_value.c_str());
 }
 
 }  // namespace
@@ -62,9 +62,9 @@ StatusWord write_auto_sequence(StepWriter& w) {
   if (status != kOk) return status;
   const TRIGGER* first = w.step.slots[0].get();
   bool preselect_state = !attrib.PRESELECT.empty() && first != nullptr && first->criteria;
-  w.line(sfmt("       ITEM=(LABEL=%s,VALUE=ON),", attrib.ACT_LABEL.c_str()));
-  w.line(sfmt("       ITEM=(LABEL=%s(%hd),VALUE=%hd)/", attrib.CONDITION.c_str(), w.number,
-              preselect_state ? 4 : 2));
+  w.linef("       ITEM=(LABEL=%s,VALUE=ON),", attrib.ACT_LABEL.c_str());
+  w.linef("       ITEM=(LABEL=%s(%hd),VALUE=%hd)/", attrib.CONDITION.c_str(), w.number,
+          preselect_state ? 4 : 2);
   return kOk;
 }
 

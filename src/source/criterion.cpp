@@ -40,13 +40,13 @@ Outcome valinp_criterion(const WriteContext& c, const SELECTION& item, const Cat
   return Outcome::Write;
 }
 
-Outcome direct_criterion(const WriteContext& c, const SELECTION& item, Criterion& out) {
+Outcome direct_criterion(const SELECTION& item, Criterion& out) {
   out.label = std::string(entry_label(*item.entry));
   out.relation = item.relation;
+  // A typed label's criterion value is the text as the author typed it,
+  // whatever type the item carries.
   if (node_kind_of(item) == node_kind::kDirectLabel) {
-    out.record_value = direct_value_is_text(item)
-                           ? trimmed_text(value_text(item))
-                           : value_text_of(item, item.data_type, TimeForm::Real, c.settings, c.ui);
+    out.record_value = trimmed_text(value_text(item));
   }
   out.statement_value = out.record_value;
   return Outcome::Write;
@@ -82,7 +82,7 @@ CriterionOutcome criterion_of(const WriteContext& c, const SELECTION& item, bool
       return valinp_criterion(c, item, *item.entry, with_record, out);
     case node_kind::kDirectLabel:
     case node_kind::kVarMalfLabel:
-      return direct_criterion(c, item, out);
+      return direct_criterion(item, out);
     case node_kind::kPredset:
       out.data_type = node_kind::kPredset;
       return only_item(c, *item.entry, out);

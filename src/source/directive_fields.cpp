@@ -95,10 +95,7 @@ TextRecordFields parse_text_record(std::string_view line) {
   }
   if (auto phase = c.find_next('$')) f.step_phase = field_short(*phase);
   f.step_time = c.next_short('$');
-  if (auto flags = c.find_next('$')) {
-    f.box_flags = field_short(*flags);
-    f.has_box_flags = true;
-  }
+  if (auto flags = c.find_next('$')) f.box_flags = field_short(*flags);
   return f;
 }
 

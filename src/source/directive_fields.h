@@ -27,7 +27,6 @@ struct TextRecordFields {
   std::int16_t step_phase = -100;
   std::int16_t step_time = 0;
   std::int16_t box_flags = 0;
-  bool has_box_flags = false;  // older records end before the third "$"
 };
 TextRecordFields parse_text_record(std::string_view line);
 

@@ -35,8 +35,8 @@ StatusWord write_export_criteria(ExportStep& s, const SELECTION* first, bool has
     if (outcome == CriterionOutcome::StopList) break;
     const char* format =
         item->relative != 0 ? ",CRITERIA=(%s%c%s, RELATIVE)" : ",CRITERIA=(%s%c%s)";
-    s.context.line(sfmt(format, criterion.label.c_str(), criterion.relation,
-                        criterion.statement_value.c_str()));
+    s.context.linef(format, criterion.label.c_str(), criterion.relation,
+                    criterion.statement_value.c_str());
     ++written;
   }
   int connective = list_connective(first);

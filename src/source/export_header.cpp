@@ -22,15 +22,15 @@ void write_export_header(WriteContext& context) {
   context.line("!*** ZEM Lesson Plan Page for Telvo 2 environment ***");
   context.line("!/PAGE_FORMAT='LP_PAGE'/");
   context.line("/PAGEMODE OBJECT/");
-  context.line(sfmt("!\n!\n/DIMENSION ROW=%hd,COLUMN=%hd/", context.geometry.rows,
-                    context.geometry.columns));
+  context.linef("!\n!\n/DIMENSION ROW=%hd,COLUMN=%hd/", context.geometry.rows,
+                context.geometry.columns);
   if (context.profile_page()) context.line("/MODE REAL_VALUES/");
   context.line(display_spec(s));
   if (!s.flags.NO_LESSON) {
-    context.line(sfmt("/LPLAN %hd/", context.request.lesson));
-    context.line(sfmt("/LPAGE %hd/", context.request.header_page));
+    context.linef("/LPLAN %hd/", context.request.lesson);
+    context.linef("/LPAGE %hd/", context.request.header_page);
   }
-  if (s.HEADER != -1) context.line(sfmt("      /HEADER %hd/", s.HEADER));
+  if (s.HEADER != -1) context.linef("      /HEADER %hd/", s.HEADER);
 }
 
 // Without CHARSIZE the display-spec statement still gets its head, so that
@@ -46,8 +46,8 @@ void write_export_popup_header(WriteContext& context) {
       sfmt("/DIMENSION ROW=%hd, COLUMN=%hd/", context.geometry.rows, context.geometry.columns));
   context.line(s.CHARSIZE != -1 ? sfmt("/DISPLAYSPEC CHARSIZE=%hd", s.CHARSIZE)
                                 : std::string("/DISPLAYSPEC"));
-  if (s.CHARWIDTH != -1) context.line(sfmt(",CHARWIDTH=%hd", s.CHARWIDTH));
-  if (s.CHARHEIGHT != -1) context.line(sfmt(",CHARHEIGHT=%hd", s.CHARHEIGHT));
+  if (s.CHARWIDTH != -1) context.linef(",CHARWIDTH=%hd", s.CHARWIDTH);
+  if (s.CHARHEIGHT != -1) context.linef(",CHARHEIGHT=%hd", s.CHARHEIGHT);
   context.line(",PAGEORIGIN =(1,1)/");
 }
 

@@ -5,6 +5,7 @@
 #include "source/item_count.h"
 #include "source/source_format.h"
 #include "source/step_writer.h"
+#include "source/writer_parts.h"
 
 namespace lp {
 namespace {
@@ -51,8 +52,8 @@ StatusWord write_auto_sequence(ExportStep& s) {
   statement.item("ITEM=(LABEL=" + attrib.ACT_LABEL + ",VALUE=ON)");
   statement.item(sfmt("ITEM=(LABEL=%s(%hd),VALUE=%hd)", attrib.CONDITION.c_str(), s.number,
                       preselect_state ? 4 : 2));
-  c.line(sfmt(",AREA=(STROW=%hd,ENDROW=%hd,STCOL=%hd,ENDCOL=%hd)", box.row + 1, box.row + 1,
-              box.col + 1, box.col + 1));
+  c.linef(",AREA=(STROW=%hd,ENDROW=%hd,STCOL=%hd,ENDCOL=%hd)", box.row + 1, box.row + 1,
+          box.col + 1, box.col + 1);
   StatusWord status = write_export_criteria(s, s.step.auto_sequence.get(), false);
   if (status != kOk) return status;
   write_colors(c);
@@ -64,8 +65,8 @@ StatusWord write_auto_sequence(ExportStep& s) {
 void write_conditions(ExportStep& s) {
   const StepAttrib& attrib = s.settings().STEP_ATTRIB;
   auto condition = [&](const std::string& color, int state) {
-    s.context.line(sfmt(",CONDITION=(COLOR=%s,EXPRESSION='%s(%hd).EQ.%hd')", color.c_str(),
-                        attrib.CONDITION.c_str(), s.number, state));
+    s.context.linef(",CONDITION=(COLOR=%s,EXPRESSION='%s(%hd).EQ.%hd')", color.c_str(),
+                    attrib.CONDITION.c_str(), s.number, state);
   };
   if (attrib.given_mask & kStepInactiveGiven) condition(attrib.INACTIVE, 1);
   if (attrib.given_mask & kStepActiveGiven) condition(attrib.ACTIVE, 2);
@@ -81,15 +82,16 @@ void write_first_slot_tail(ExportStep& s, const StepArea& area) {
   if (c.popup_page()) {
     c.line(",INPUT ");
   } else {
-    c.line(sfmt(s.step.auto_sequence ? ",INPUT=%hd, AUTO" : ",INPUT=%hd", s.number));
+    c.linef(s.step.auto_sequence ? ",INPUT=%hd, AUTO" : ",INPUT=%hd", s.number);
     c.line(settings.flags.DISPLAY_SET ? ",TRUE='SET',FALSE=' '" : ",DISPCODE=21");
   }
   if (c.sim_touch && !c.popup_page()) {
     c.line(sfmt(",TBLOCK=(STROW=%hd,ENDROW=%hd,", area.row, area.end_row) +
            sfmt("STCOL=%hd,ENDCOL=%hd)", area.column, area.end_column));
   }
-  c.line(sfmt(",TTYPE=%hd", c.touch_type));
-  c.line(sfmt(",VOLPOS=(ROW=%hd,COLUMN=%hd)", area.end_row, area.end_column));
+  require_touch_type(c);
+  c.linef(",TTYPE=%hd", c.touch_type);
+  c.linef(",VOLPOS=(ROW=%hd,COLUMN=%hd)", area.end_row, area.end_column);
 }
 
 void write_next_set(ExportStep& s, ExportStatement& statement, const TRIGGER& trigger) {
@@ -104,7 +106,7 @@ void write_statement_end(ExportStep& s) {
   if (c.popup_page()) {
     c.line(",TEXT='" + joined_export_lines(s.step.box->left.get()) + "'/");
   } else {
-    c.line(sfmt(",TEXT='%hd'/", s.number));
+    c.linef(",TEXT='%hd'/", s.number);
   }
 }
 
@@ -123,9 +125,9 @@ StatusWord write_slot(ExportStep& s, int slot) {
   if (s.kind == step_kind::kToggle || s.kind == kToggleButtonKind) c.line(",TOGGLE");
   StepArea area = step_area(*s.step.box);
   if (slot == 0) {
-    c.line(sfmt(",AREA=(STROW=%hd,ENDROW=%hd,STCOL=%hd,ENDCOL=%hd)", area.row, area.end_row,
-                area.column, area.end_column));
-    if (s.settings().SIZE != -1) c.line(sfmt(",SIZE=%hd", s.settings().SIZE));
+    c.linef(",AREA=(STROW=%hd,ENDROW=%hd,STCOL=%hd,ENDCOL=%hd)", area.row, area.end_row,
+            area.column, area.end_column);
+    if (s.settings().SIZE != -1) c.linef(",SIZE=%hd", s.settings().SIZE);
   }
   if (trigger != nullptr && trigger->criteria) {
     status = write_export_criteria(s, trigger->criteria.get(), trigger->selections != nullptr);

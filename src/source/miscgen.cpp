@@ -49,8 +49,8 @@ PopupFields popup_fields(const TEXTBOX& box) {
 
 void write_text_statement(WriteContext& context, const TEXTBOX& box, std::string_view color) {
   write_boolean_head(context);
-  context.line(sfmt("       AREA=(STROW=CURR,ENDROW=CURR+%hd,STCOL=CURR-%hd,ENDCOL=CURR),",
-                    box.height, box.width));
+  context.linef("       AREA=(STROW=CURR,ENDROW=CURR+%hd,STCOL=CURR-%hd,ENDCOL=CURR),", box.height,
+                box.width);
   write_color_end(context, color);
 }
 
@@ -84,14 +84,14 @@ void write_popup_statement(WriteContext& context, const TEXTBOX& box) {
     context.line(",");
   }
   int input = context.step_count + 1 + context.popups_written++;
-  context.line(sfmt("         MENU=%hd, TTYPE=%hd, INPUT=%hd,", popup.page, attrib.TYPE, input));
+  context.linef("         MENU=%hd, TTYPE=%hd, INPUT=%hd,", popup.page, attrib.TYPE, input);
   context.line("         COLOR=(ACTIVE=" + attrib.ACTIVE + ", INACTIVE=" + attrib.INACTIVE + "),");
-  context.line(sfmt("         WAREA=(STROW=%hd,ENDROW=%hd,STCOL=%hd,ENDCOL=%hd),", popup.y + 1,
-                    popup.y + popup.height + 1, popup.x + 1, popup.x + popup.width + 1));
-  context.line(sfmt("         AREA=(STROW=CURR,ENDROW=CURR+%hd,STCOL=CURR-%hd,ENDCOL=CURR),",
-                    box.height, box.width));
-  context.line(sfmt("         TBLOCK=(STROW=CURR,ENDROW=CURR+%hd,STCOL=CURR-%hd,ENDCOL=CURR)/",
-                    box.height, box.width));
+  context.linef("         WAREA=(STROW=%hd,ENDROW=%hd,STCOL=%hd,ENDCOL=%hd),", popup.y + 1,
+                popup.y + popup.height + 1, popup.x + 1, popup.x + popup.width + 1);
+  context.linef("         AREA=(STROW=CURR,ENDROW=CURR+%hd,STCOL=CURR-%hd,ENDCOL=CURR),",
+                box.height, box.width);
+  context.linef("         TBLOCK=(STROW=CURR,ENDROW=CURR+%hd,STCOL=CURR-%hd,ENDCOL=CURR)/",
+                box.height, box.width);
   context.line(kPopupEnd);
 }
 

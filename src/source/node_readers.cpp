@@ -64,14 +64,6 @@ SELECTION& append_item(std::unique_ptr<SELECTION>& chain, std::unique_ptr<SELECT
   return link_before(chain, nullptr, std::move(item));
 }
 
-void join_unconnected(SELECTION* first) {
-  if (!first || !first->next) return;
-  for (SELECTION* item = first; item; item = item->next.get()) {
-    if (item->connective != 0) return;
-  }
-  for (SELECTION* item = first; item; item = item->next.get()) item->connective = 1;
-}
-
 std::optional<bool> read_criterion(Reader& reader, std::string_view line, std::uint8_t list,
                                    std::unique_ptr<SELECTION>& chain) {
   CritRecordFields f = parse_crit_record(line);
@@ -79,7 +71,8 @@ std::optional<bool> read_criterion(Reader& reader, std::string_view line, std::u
   item->list_kind = list;
   item->relation = f.relation;
   if (reader.current_layout) {
-    item->connective = static_cast<std::uint8_t>(f.connective);
+    // Without a connective of its own a criterion is joined by AND.
+    item->connective = static_cast<std::uint8_t>(f.connective == 0 ? 1 : f.connective);
     item->relative = f.relative;
   }
   if (const CatalogEntry* node = named_node(reader, f.node_name)) {

@@ -17,11 +17,6 @@ namespace lp::pgsread {
 std::optional<bool> read_criterion(Reader& reader, std::string_view line, std::uint8_t list,
                                    std::unique_ptr<SELECTION>& chain);
 
-// Criteria written without AND or OR are joined by AND, as the editor has
-// always read them; a lone criterion keeps its connective, so that a page
-// read and written again stays the same.
-void join_unconnected(SELECTION* first);
-
 enum class ValueRecord { Value, Predset, Computation };  // NODE_V, NODE_P, NODE_C
 bool read_value_selection(Reader& reader, std::string_view line, ValueRecord record, TRIGGER& slot);
 bool read_direct_set(Reader& reader, std::string_view line, TRIGGER& slot);

@@ -118,11 +118,11 @@ void write_page_header(WriteContext& context) {
   write_default_instruction(context);
   context.line("      /NODEFAULT INPUT/");
   if (!s.flags.NO_LESSON) {
-    context.line(sfmt("      /LPLAN %hd/", context.request.lesson));
-    context.line(sfmt("      /LPAGE %hd/", header_page_number(context)));
+    context.linef("      /LPLAN %hd/", context.request.lesson);
+    context.linef("      /LPAGE %hd/", header_page_number(context));
   }
-  if (s.HEADER != -1) context.line(sfmt("      /HEADER %hd/", s.HEADER));
-  if (s.flags.PAGE_LEVEL) context.line(sfmt("      /PAGELEVEL %hd/", context.info.page_level));
+  if (s.HEADER != -1) context.linef("      /HEADER %hd/", s.HEADER);
+  if (s.flags.PAGE_LEVEL) context.linef("      /PAGELEVEL %hd/", context.info.page_level);
   context.line("      /NOMARKER/");
 }
 
@@ -135,11 +135,11 @@ void write_popup_header(WriteContext& context) {
       sfmt("      /DIMENSION, ROW=%hd, COL=%hd/", context.geometry.rows, context.geometry.columns));
   write_display_spec(context);
   context.line("      /DEFAULT INSTRUCTION = SETVALUE,");
-  if (s.SIZE != -1) context.line(sfmt("       SIZE=%hd,", s.SIZE));
-  context.line(sfmt("       TTYPE=%hd,", context.touch_type));
+  if (s.SIZE != -1) context.linef("       SIZE=%hd,", s.SIZE);
+  context.linef("       TTYPE=%hd,", context.touch_type);
   context.line("       COLOR=(ACTIVE=" + s.POPUP_ATTRIB.ACTIVE +
                ", INACTIVE=" + s.POPUP_ATTRIB.INACTIVE + ")/ ");
-  if (s.flags.PAGE_LEVEL) context.line(sfmt("      /PAGELEVEL %hd/", context.info.page_level));
+  if (s.flags.PAGE_LEVEL) context.linef("      /PAGELEVEL %hd/", context.info.page_level);
   context.line("!FOR PARSER:  /NOMARKER/ ");
 }
 

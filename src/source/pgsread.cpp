@@ -7,6 +7,7 @@
 #include "page/record_chain.h"
 #include "shell/boxes.h"
 #include "shell/message_numbers.h"
+#include "source/directive_names.h"
 #include "source/reader_context.h"
 #include "source/source_fields.h"
 
@@ -159,9 +160,10 @@ std::optional<bool> pass_statement(Reader& reader, std::string_view missing, std
       corrupt(reader, missing);
       return std::nullopt;
     }
-    if (contains(line->text, "!VAD:")) {
+    DirectiveSet names = directives_in(line->text);
+    if (names.has(Directive::Any)) {
       reader.lines.seek(start);
-      return contains(line->text, "!VAD:STEP");
+      return names.has(Directive::Step);
     }
     if (!kept) continue;
     kept->append(line->text);

@@ -28,34 +28,34 @@ void write_lesson_statement(WriteContext& context) {
   const ProfAttrib& attrib = context.settings.PROF_ATTRIB;
   const ProfileArea& area = attrib.AREA;
   std::int32_t maximum = graph_y_maximum(s);
-  context.line(sfmt("      /LESSON_INFO AREA = (STROW=%hd,ENDROW=%hd,", area.STROW, area.ENDROW));
-  context.line(sfmt("                           STCOL=%hd,ENDCOL=%hd),", area.STCOL, area.ENDCOL));
+  context.linef("      /LESSON_INFO AREA = (STROW=%hd,ENDROW=%hd,", area.STROW, area.ENDROW);
+  context.linef("                           STCOL=%hd,ENDCOL=%hd),", area.STCOL, area.ENDCOL);
   context.line("       BCKGRDCOLOR=" + attrib.BCKGRD_COLOR + ",");
   context.line("       BORDERCOLOR=" + attrib.BORDER_COLOR + ",");
   context.line("       GRIDCOLOR=" + attrib.GRID_COLOR + ",");
-  context.line(sfmt("       GRAPHTYPE=%hd,", s.kind + 1));
+  context.linef("       GRAPHTYPE=%hd,", s.kind + 1);
   if (s.flags & 1) context.line("       DRAW_GRID,");
   if (context.settings.profile_mode == 2) context.line("       VERT_PROFILE,");
   context.line("       YTITLE='" + s.altitude_label.str() + "',");
   context.line("       XTITLE='" + s.time_label.str() + "',");
   context.line(long_line("       YMINIMUM=%ld,", s.normalised_start));
   context.line(long_line("       YMAXIMUM=%ld,", s.kind == 2 ? s.break_low : maximum));
-  context.line(sfmt("       YINCREMENT=%hd,", s.altitude_step));
+  context.linef("       YINCREMENT=%hd,", s.altitude_step);
   if (s.kind == 2) {
     context.line(long_line("       Y2MINIMUM=%ld,", s.break_high));
     context.line(long_line("       Y2MAXIMUM=%ld,", maximum));
   }
-  context.line(sfmt("       YSCALE=%hd,", s.label_step));
+  context.linef("       YSCALE=%hd,", s.label_step);
   context.line(long_line("       XMINIMUM=%ld,", 60 * s.time_start));
   context.line(long_line("       XMAXIMUM=%ld,", 60 * s.time_span));
   context.line(long_line("       XINCREMENT=%ld,", 60 * s.time_step));
-  context.line(sfmt("       XSCALE=%hd/", s.stored));
+  context.linef("       XSCALE=%hd/", s.stored);
   context.line(kLesInfoEnd);
 }
 
 void write_line_type(WriteContext& context, int width, const std::string& color) {
   context.line("      /LINETYPE ");
-  context.line(sfmt("       WIDTH=%hd,", width));
+  context.linef("       WIDTH=%hd,", width);
   context.line("       COLOR=" + color + "/ ");
 }
 
@@ -134,15 +134,15 @@ void write_movement(WriteContext& context, const TimeBarMovement& m) {
   context.line("      /MOVEMENT ");
   if (m.icon) {
     context.line("       ICON=(NAME=" + m.icon_name + "), ");
-    context.line(sfmt("       %cLABEL=%s,", m.altitude_axis, m.altitude_label.c_str()));
-    context.line(sfmt("       %cLIMIT=(%ld,%ld),", m.altitude_axis,
-                      static_cast<long>(m.altitude_low), static_cast<long>(m.altitude_high)));
+    context.linef("       %cLABEL=%s,", m.altitude_axis, m.altitude_label.c_str());
+    context.linef("       %cLIMIT=(%ld,%ld),", m.altitude_axis, static_cast<long>(m.altitude_low),
+                  static_cast<long>(m.altitude_high));
   } else {
-    context.line(sfmt("       DRAW_LINE, LINEWIDTH=%hd, ", m.line_width));
+    context.linef("       DRAW_LINE, LINEWIDTH=%hd, ", m.line_width);
   }
-  context.line(sfmt("       %cLABEL=%s,", m.time_axis, m.time_label.c_str()));
-  context.line(sfmt("       %cLIMIT=(%ld,%ld),", m.time_axis, static_cast<long>(m.time_low),
-                    static_cast<long>(m.time_high)));
+  context.linef("       %cLABEL=%s,", m.time_axis, m.time_label.c_str());
+  context.linef("       %cLIMIT=(%ld,%ld),", m.time_axis, static_cast<long>(m.time_low),
+                static_cast<long>(m.time_high));
   context.line("       COLOR=(INACTIVE=" + m.color + ",ACTIVE=" + m.color + ")" +
                band_condition(m, context.profile->scale));
   context.line(kMovementEnd);

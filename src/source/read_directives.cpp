@@ -2,6 +2,7 @@
 #include "shell/boxes.h"
 #include "shell/message_numbers.h"
 #include "source/directive_fields.h"
+#include "source/directive_names.h"
 #include "source/node_readers.h"
 #include "source/reader_context.h"
 #include "source/source_fields.h"
@@ -29,16 +30,17 @@ POPUP* popup_of_page(const Reader& reader, int number) {
 
 // One directive line; false when its block failed.
 bool read_directive(Reader& reader, std::string_view line) {
-  if (!contains(line, "!VAD:")) return true;
-  if (contains(line, "!VAD:AUTO_SEQ")) return read_auto_sequence(reader, line);
-  if (contains(line, "!VAD:STEP")) return read_step_block(reader, line);
-  if (contains(line, "!VAD:LESINFO")) return read_lesson_info(reader, line);
-  if (contains(line, "!VAD:LINETYPE")) return read_line_block(reader, false);
-  if (contains(line, "!VAD:ARRTYPE")) return read_line_block(reader, true);
-  if (contains(line, "!VAD:MOV")) return skip_movement(reader);
-  if (contains(line, "!VAD:PROF_TEXT")) {
+  DirectiveSet names = directives_in(line);
+  if (!names.has(Directive::Any)) return true;
+  if (names.has(Directive::AutoSeq)) return read_auto_sequence(reader, line);
+  if (names.has(Directive::Step)) return read_step_block(reader, line);
+  if (names.has(Directive::LesInfo)) return read_lesson_info(reader, line);
+  if (names.has(Directive::LineType)) return read_line_block(reader, false);
+  if (names.has(Directive::ArrType)) return read_line_block(reader, true);
+  if (names.has(Directive::Mov)) return skip_movement(reader);
+  if (names.has(Directive::ProfText)) {
     reader.info.profile_text = static_cast<std::int16_t>(number_at(line, "!VAD:PROF_TEXT", 14));
-  } else if (contains(line, "!VAD:POPUP_HLP")) {
+  } else if (names.has(Directive::PopupHlp)) {
     read_popup_help(reader, line);
   }
   return true;

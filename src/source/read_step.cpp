@@ -2,6 +2,7 @@
 
 #include "page/record_chain.h"
 #include "source/directive_fields.h"
+#include "source/directive_names.h"
 #include "source/node_readers.h"
 #include "source/reader_context.h"
 #include "source/source_fields.h"
@@ -30,34 +31,34 @@ void read_help(StepBlock& block) {
 }
 
 // One line of the block; false after a failure.
-bool read_block_line(StepBlock& block, std::string_view line) {
+bool read_block_line(StepBlock& block, std::string_view line, DirectiveSet names) {
   Reader& reader = block.reader;
-  if (!contains(line, "!VAD:")) return true;  // statement lines: no directive in them
-  if (contains(line, "!VAD:COMPUTATION")) {
+  if (!names.has(Directive::Any)) return true;  // statement lines: no directive in them
+  if (names.has(Directive::Computation)) {
     block.computation = true;
-  } else if (contains(line, "!VAD:CRIT") && !block.computation) {
+  } else if (names.has(Directive::Crit) && !block.computation) {
     if (!read_criterion(reader, line, list_kind::kCriterion, block.trigger().criteria))
       return false;
-  } else if (contains(line, "!VAD:NODE_L")) {
+  } else if (names.has(Directive::NodeL)) {
     if (!read_direct_set(reader, line, block.trigger())) return false;
-  } else if (contains(line, "!VAD:NODE_V")) {
+  } else if (names.has(Directive::NodeV)) {
     if (!read_value_selection(reader, line, ValueRecord::Value, block.trigger())) return false;
-  } else if (contains(line, "!VAD:NODE_P")) {
+  } else if (names.has(Directive::NodeP)) {
     if (!read_value_selection(reader, line, ValueRecord::Predset, block.trigger())) return false;
-  } else if (contains(line, "!VAD:NODE_C")) {
+  } else if (names.has(Directive::NodeC)) {
     if (!read_value_selection(reader, line, ValueRecord::Computation, block.trigger()))
       return false;
-  } else if (contains(line, "!VAD:NODE_M")) {
+  } else if (names.has(Directive::NodeM)) {
     if (!read_varmalf(reader, line, block.trigger())) return false;
-  } else if (contains(line, "!VAD:NODE_N")) {
+  } else if (names.has(Directive::NodeN)) {
     if (!read_next_set(reader, line, block.trigger())) return false;
-  } else if (contains(line, "!VAD:HLP_TEXT")) {
+  } else if (names.has(Directive::HlpText)) {
     read_help(block);
-  } else if (contains(line, "!VAD:NODEND")) {
+  } else if (names.has(Directive::NodEnd)) {
     // Only a slot that holds a TRIGGER is closed by NODEND, even an empty one.
     block.trigger();
   }
-  if (contains(line, "!VAD:NEXTSET")) {
+  if (names.has(Directive::NextSet)) {
     block.computation = false;
     if (++block.slot >= kTriggerSlots) return corrupt(reader, "More than 10 sets in a STEP");
   }
@@ -88,15 +89,11 @@ bool read_step_records(Reader& reader, EXERCISE& step, std::int16_t user_lines) 
   for (;;) {
     auto next = reader.next_line(kShortLine);
     if (!next) return corrupt(reader, "Expected END of STEP");
-    if (contains(next->text, "!VAD:STEPEND")) break;
-    if (!read_block_line(block, next->text)) return false;
+    DirectiveSet names = directives_in(next->text);
+    if (names.has(Directive::StepEnd)) break;
+    if (!read_block_line(block, next->text, names)) return false;
   }
   mark_user_lines(step, user_lines);
-  if (reader.current_layout) {
-    for (auto& slot : step.slots) {
-      if (slot) join_unconnected(slot->criteria.get());
-    }
-  }
   return true;
 }
 
@@ -133,16 +130,16 @@ bool read_auto_sequence(Reader& reader, std::string_view line) {
     std::size_t start = reader.lines.position();
     auto next = reader.next_line(kShortLine);
     if (!next) return corrupt(reader, "Expected AUTO SEQ CRITERIA lines");
-    if (contains(next->text, "!VAD:CRIT")) {
+    DirectiveSet names = directives_in(next->text);
+    if (names.has(Directive::Crit)) {
       auto step_follows = read_criterion(reader, next->text, list_kind::kAutoSequence, chain);
       if (!step_follows) return false;
       if (*step_follows) break;
-    } else if (contains(next->text, "!VAD:STEP")) {
+    } else if (names.has(Directive::Step)) {
       reader.lines.seek(start);
       break;
     }
   }
-  if (reader.current_layout) join_unconnected(chain.get());
   return true;
 }
 

@@ -92,9 +92,8 @@ void add_box(Reader& reader, TextRecordFields f) {
   box.kind = u8(f.kind);
   box.step_phase = f.step_phase;
   box.step_time = f.step_time;
-  // The flag byte says whether the box is locked; records that end before
-  // it lock every box that is not placed on a profile.
-  bool locked = f.has_box_flags ? (f.box_flags & box_flag::kLocked) != 0 : f.step_phase == kNoPhase;
+  // A box not placed on a profile is locked whatever its flag byte says.
+  bool locked = f.step_phase == kNoPhase || (f.box_flags & box_flag::kLocked) != 0;
   box.flags = locked ? box_flag::kLocked : 0;
   if (box.kind == object_kind::kTitle && reader.kind != PageKind::Profile) fit_title(reader, f);
   box.col = f.column;

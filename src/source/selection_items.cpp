@@ -17,6 +17,18 @@ namespace {
 constexpr std::string_view kBlanks = "      ";
 constexpr std::string_view kItemIndent = "       ";  // of an item line
 
+// "       ITEM=(LABEL=label,VALUE=value", with room for its delay and end.
+std::string item_line(std::string_view label, std::string_view value) {
+  std::string item;
+  item.reserve(kItemIndent.size() + label.size() + value.size() + 48);
+  item.append(kItemIndent);
+  item.append("ITEM=(LABEL=");
+  item.append(label);
+  item.append(",VALUE=");
+  item.append(value);
+  return item;
+}
+
 // A text value as quoted pieces of four characters.
 void write_text_items(StepWriter& w, std::string_view label, const std::string& text,
                       const Delay& delay, bool close, bool slot_last) {
@@ -24,18 +36,18 @@ void write_text_items(StepWriter& w, std::string_view label, const std::string& 
   for (int i = 0; i < pieces; ++i) {
     std::string piece = text.substr(std::min(text.size(), static_cast<std::size_t>(4 * i)), 4);
     std::string piece_name = i == 0 ? std::string(label) : piece_label(label, 4 * i);
-    std::string item = std::string(kItemIndent) + item_text(piece_name, "'" + piece + "'");
+    std::string item = item_line(piece_name, "'" + piece + "'");
     bool last = i == pieces - 1;
     item += delay_text(delay, last);
-    write_item(w, item, ")", last && close, last && slot_last);
+    write_item(w, std::move(item), ")", last && close, last && slot_last);
   }
 }
 
 void write_value_item(StepWriter& w, std::string_view label, const std::string& value,
                       const Delay& delay, bool close, bool slot_last) {
-  std::string item = std::string(kItemIndent) + item_text(label, value);
+  std::string item = item_line(label, value);
   item += delay_text(delay, true);
-  write_item(w, item, ")", close, slot_last);
+  write_item(w, std::move(item), ")", close, slot_last);
 }
 
 void write_valinp(StepWriter& w, const SELECTION& item, const CatalogEntry& entry,
@@ -206,13 +218,13 @@ void write_var_malf(StepWriter& w, const SELECTION& item) {
   std::array<std::int16_t, 4> values = malf_values(item);
   std::string_view label = entry_label(*item.entry);
   w.line(format_node_m(label, node_name(*item.entry), values[0], values[1], values[2], values[3]));
-  w.line(sfmt("%s /VARMALF LABEL=%s,", kBlanks.data(), std::string(label).c_str()));
+  w.linef("%s /VARMALF LABEL=%s,", kBlanks.data(), std::string(label).c_str());
   w.line("       AREA=(STROW=CURR,ENDROW=CURR,");
   w.line("       STCOL=CURR-4,ENDCOL=CURR),");
-  w.line(sfmt("       MAGNITUDE=%hd,", values[0]));
-  w.line(sfmt("       TIME=%hd,", values[1]));
-  w.line(sfmt("       AMPLITUDE=%hd,", values[2]));
-  w.line(sfmt("       PERIOD=%hd/", values[3]));
+  w.linef("       MAGNITUDE=%hd,", values[0]);
+  w.linef("       TIME=%hd,", values[1]);
+  w.linef("       AMPLITUDE=%hd,", values[2]);
+  w.linef("       PERIOD=%hd/", values[3]);
   w.line(kNodeEnd);
 }
 
@@ -225,8 +237,7 @@ void write_preselect_item(StepWriter& w, std::string_view end) {
   w.preselect = -1;
 }
 
-void write_item(StepWriter& w, const std::string& item, std::string_view end, bool close,
-                bool slot_last) {
+void write_item(StepWriter& w, std::string item, std::string_view end, bool close, bool slot_last) {
   if (w.split_pending) {
     w.line("      /!");
     w.line("        AREA=(STROW=CURR,ENDROW=CURR,STCOL=CURR,ENDCOL=CURR),");
@@ -235,17 +246,17 @@ void write_item(StepWriter& w, const std::string& item, std::string_view end, bo
     w.items = 0;
   }
   ++w.items;
-  std::string text = item + std::string(end);
+  item += end;
   if (close && w.preselect >= 0) {
-    w.line(text + ",");
+    w.line(item += ',');
     write_preselect_item(w, "/");
   } else if (close) {
-    w.line(text + "/");
+    w.line(item += '/');
   } else if (w.items == kItemsPerInstruction && !slot_last) {
-    w.line(text + "/");
+    w.line(item += '/');
     w.split_pending = true;
   } else {
-    w.line(text + ",");
+    w.line(item += ',');
   }
 }
 

@@ -19,8 +19,15 @@ int SourceFile::write(std::string_view text) {
 }
 
 int SourceFile::line(std::string_view text) {
-  write(text);
-  return write("\n");
+  if (text.find('\n') != std::string_view::npos) {
+    write(text);
+    return write("\n");
+  }
+  // Most lines hold no line feed of their own: one append each.
+  buffer_.append(text);
+  buffer_.append("\r\n");
+  if (buffer_.size() >= kPiece) flush();
+  return failed_ ? 1 : 0;
 }
 
 int SourceFile::flush() {

@@ -1,32 +1,165 @@
 #include "source/source_format.h"
 
-#include <array>
-#include <cstdarg>
-#include <cstdio>
+#include <charconv>
+#include <cstring>
 
 #include "cdb/number_text.h"
 
 namespace lp {
+namespace format_detail {
+namespace {
 
-std::string format_text(const char* format, ...) {
-  std::array<char, 256> buffer{};
-  std::va_list args;
-  va_start(args, format);
-  std::va_list again;
-  va_copy(again, args);
-  int length = std::vsnprintf(buffer.data(), buffer.size(), format, args);
-  va_end(args);
-  std::string out;
-  if (length > 0 && static_cast<std::size_t>(length) < buffer.size()) {
-    out.assign(buffer.data(), static_cast<std::size_t>(length));
-  } else if (length > 0) {
-    out.resize(static_cast<std::size_t>(length) + 1);
-    std::vsnprintf(out.data(), out.size(), format, again);
-    out.resize(static_cast<std::size_t>(length));
+// One conversion specification after its "%".
+struct Spec {
+  bool left = false;
+  bool zero = false;
+  bool plus = false;
+  bool blank = false;
+  int width = 0;
+  int precision = -1;
+  char size = 0;  // 'h', 'l' or none
+  char conversion = 0;
+};
+
+int read_count(const char*& p) {
+  int n = 0;
+  while (*p >= '0' && *p <= '9') {
+    if (n < 100000) n = n * 10 + (*p - '0');
+    ++p;
   }
-  va_end(again);
-  return out;
+  return n;
 }
+
+// Reads the specification after "%"; false when it is not one of ours,
+// `p` then still at its start.
+bool read_spec(const char*& p, Spec& spec) {
+  const char* q = p;
+  for (;; ++q) {
+    if (*q == '-') {
+      spec.left = true;
+    } else if (*q == '0') {
+      spec.zero = true;
+    } else if (*q == '+') {
+      spec.plus = true;
+    } else if (*q == ' ') {
+      spec.blank = true;
+    } else {
+      break;
+    }
+  }
+  spec.width = read_count(q);
+  if (*q == '.') {
+    ++q;
+    spec.precision = read_count(q);
+  }
+  if (*q == 'h' || *q == 'l') spec.size = *q++;
+  if (*q != 'd' && *q != 'c' && *q != 's') return false;
+  spec.conversion = *q++;
+  p = q;
+  return true;
+}
+
+void pad(std::string& out, int count, char fill) {
+  if (count > 0) out.append(static_cast<std::size_t>(count), fill);
+}
+
+// `body` with its sign, padded to the width.
+void append_field(std::string& out, const Spec& spec, std::string_view sign, std::string_view body,
+                  int zeros) {
+  int length = static_cast<int>(sign.size() + body.size()) + zeros;
+  int fill = spec.width - length;
+  if (spec.left) {
+    out.append(sign);
+    pad(out, zeros, '0');
+    out.append(body);
+    pad(out, fill, ' ');
+    return;
+  }
+  if (spec.zero && spec.precision < 0) {
+    out.append(sign);
+    pad(out, fill + zeros, '0');
+  } else {
+    pad(out, fill, ' ');
+    out.append(sign);
+    pad(out, zeros, '0');
+  }
+  out.append(body);
+}
+
+void append_integer(std::string& out, const Spec& spec, long value) {
+  if (spec.size == 'h') {
+    value = static_cast<short>(value);
+  } else if (spec.size != 'l') {
+    value = static_cast<int>(value);
+  }
+  unsigned long magnitude =
+      value < 0 ? 0UL - static_cast<unsigned long>(value) : static_cast<unsigned long>(value);
+  char digits[24];
+  char* end = std::to_chars(digits, digits + sizeof digits, magnitude).ptr;
+  std::string_view body(digits, static_cast<std::size_t>(end - digits));
+  // An explicit precision of 0 writes no digits for the value 0.
+  if (spec.precision == 0 && value == 0) body = {};
+  int zeros = spec.precision > static_cast<int>(body.size())
+                  ? spec.precision - static_cast<int>(body.size())
+                  : 0;
+  std::string_view sign = value < 0 ? "-" : spec.plus ? "+" : spec.blank ? " " : "";
+  append_field(out, spec, sign, body, zeros);
+}
+
+// Characters and texts are padded with blanks only.
+void append_text(std::string& out, const Spec& spec, std::string_view text) {
+  int fill = spec.width - static_cast<int>(text.size());
+  if (!spec.left) pad(out, fill, ' ');
+  out.append(text);
+  if (spec.left) pad(out, fill, ' ');
+}
+
+void append_spec(std::string& out, const Spec& spec, const Arg& arg) {
+  if (spec.conversion == 'd') {
+    append_integer(out, spec, arg.number);
+  } else if (spec.conversion == 'c') {
+    char c = static_cast<char>(arg.number);
+    append_text(out, spec, {&c, 1});
+  } else {
+    std::string_view text = arg.text != nullptr ? std::string_view(arg.text) : "(null)";
+    if (spec.precision >= 0 && static_cast<std::size_t>(spec.precision) < text.size()) {
+      text = text.substr(0, static_cast<std::size_t>(spec.precision));
+    }
+    append_text(out, spec, text);
+  }
+}
+
+}  // namespace
+
+void append_formatted(std::string& out, const char* format, const Arg* args, std::size_t count) {
+  std::size_t next = 0;
+  const char* p = format;
+  while (*p != '\0') {
+    const char* percent = std::strchr(p, '%');
+    if (percent == nullptr) {
+      out.append(p);
+      return;
+    }
+    out.append(p, static_cast<std::size_t>(percent - p));
+    p = percent + 1;
+    if (*p == '%') {
+      out.push_back('%');
+      ++p;
+      continue;
+    }
+    Spec spec;
+    const char* start = p;
+    // What is not one of ours, or lacks its argument, is written as it stands.
+    if (!read_spec(p, spec) || next >= count) {
+      out.push_back('%');
+      p = start;
+      continue;
+    }
+    append_spec(out, spec, args[next++]);
+  }
+}
+
+}  // namespace format_detail
 
 std::string real_text(double value, int decimals) {
   return fixed_text(value, decimals);

@@ -37,8 +37,8 @@ void write_step_record(StepWriter& w) {
 void write_conditions(StepWriter& w) {
   const StepAttrib& attrib = w.settings().STEP_ATTRIB;
   auto condition = [&](const std::string& color, int state) {
-    w.line(sfmt("       CONDITION=(COLOR=%s,EXPRESSION='%s(%hd).EQ.%hd'),", color.c_str(),
-                attrib.CONDITION.c_str(), w.number, state));
+    w.linef("       CONDITION=(COLOR=%s,EXPRESSION='%s(%hd).EQ.%hd'),", color.c_str(),
+            attrib.CONDITION.c_str(), w.number, state);
   };
   if (attrib.given_mask & kStepInactiveGiven) condition(attrib.INACTIVE, 1);
   if (attrib.given_mask & kStepActiveGiven) condition(attrib.ACTIVE, 2);
@@ -91,7 +91,7 @@ void write_head(StepWriter& w) {
   if (c.popup_page()) {
     w.line("      /INPUT,");
   } else {
-    w.line(sfmt(w.step.auto_sequence ? "      /INPUT=%hd,AUTO," : "      /INPUT=%hd,", w.number));
+    w.linef(w.step.auto_sequence ? "      /INPUT=%hd,AUTO," : "      /INPUT=%hd,", w.number);
   }
   if (c.text_page() && c.settings.flags.DISPLAY_SET) w.line("       TRUE='SET',FALSE=' ',");
   if (!c.popup_page() && !c.settings.flags.NO_CONDITION) write_conditions(w);

@@ -7,6 +7,7 @@
 #include "source/marker_table.h"
 #include "source/page_source_info.h"
 #include "source/source_file.h"
+#include "source/source_format.h"
 #include "source/source_grid.h"
 #include "source/source_writer.h"
 
@@ -56,6 +57,15 @@ struct WriteContext {
   bool popup_page() const { return kind == PageKind::Popup; }
 
   void line(std::string_view text) { out.line(text); }
+  // A formatted line (as sfmt formats it), made in a buffer of this write
+  // that serves every line.
+  template <class... Args>
+  void linef(const char* format, Args... args) {
+    scratch.clear();
+    sfmt_to(scratch, format, args...);
+    out.line(scratch);
+  }
+  std::string scratch;
   // A message that sets the generation error flag.
   void generation_error(int number, const std::string& detail);
 };

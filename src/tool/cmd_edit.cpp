@@ -1,6 +1,5 @@
 // lptool edit N POS SCRIPT: a page opened as the Sub-Index opens it, edited
 // by a script of dispatcher requests and saved as the editor's Save does.
-#include <CLI/CLI.hpp>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -90,7 +89,7 @@ int edit(ToolContext& context, const EditArgs& args) {
 
 }  // namespace
 
-void add_edit_command(CLI::App& app, ToolContext& context) {
+void add_edit_command(ToolCommand& app, ToolContext& context) {
   auto args = std::make_shared<EditArgs>();
   auto* command = app.add_subcommand("edit", "edit page POS of lesson N by a script and save it");
   command->add_option("N", args->lesson, "lesson number (1-based)")->required();

@@ -1,16 +1,17 @@
 // The edit script language of lptool edit: one command a line, each mapped
-// onto one dispatcher request (or, for text, onto the step edit dialog's
-// text for the next place).
+// onto one dispatcher request or onto the step edit session the dialog
+// uses (modify opens it, place closes it).
 #include <array>
 #include <cstdlib>
 #include <optional>
 #include <string_view>
 #include <vector>
 
-#include "cdb/typed_label.h"
 #include "cdb/value_entry.h"
+#include "flows/cdb_label_form.h"
+#include "flows/step_edit_session.h"
+#include "flows/value_cell.h"
 #include "frdb/cdb_catalog.h"
-#include "page/direct_label.h"
 #include "page/dispatch.h"
 #include "page/page_edit.h"
 #include "page/text_edit.h"
@@ -88,7 +89,7 @@ class Interpreter {
     if (c == "type") return type();
     if (c == "key") return key();
     if (c == "create") return create();
-    if (c == "modify") return ask(action::kModify, object_kind::kExercise, 0, &report_);
+    if (c == "modify") return modify();
     if (c == "text") return set_text();
     if (c == "select") return select();
     if (c == "criterion") return list_item(list_kind::kCriterion);
@@ -97,7 +98,7 @@ class Interpreter {
     if (c == "varmalf") return varmalf();
     if (c == "operator") return set_operator();
     if (c == "slot") return slot();
-    if (c == "place") return ask(action::kUpdate, object_kind::kExercise, 0, &report_);
+    if (c == "place") return place();
     static constexpr std::array<std::string_view, 4> boxes = {"delete", "cut", "copy", "paste"};
     static constexpr std::array<ActionCode, 4> box_actions = {action::kDelete, action::kCut,
                                                               action::kCopy, action::kPaste};
@@ -112,6 +113,7 @@ class Interpreter {
  private:
   Workspace& ws_;
   ChangeReport report_;
+  std::optional<StepEditSession> session_;
   const std::vector<std::string>* w_ = nullptr;
   std::string problem_;
 
@@ -143,6 +145,32 @@ class Interpreter {
     if (!console || console->errors_shown() == shown) show_error(ws_.ui, status);
     return Step::Failed;
   }
+
+  // The session of the step opened by modify (an empty one without).
+  StepEditSession& session() {
+    if (!session_) session_ = open_step_edit(ws_);
+    return *session_;
+  }
+
+  Step modify() {
+    Step step = ask(action::kModify, object_kind::kExercise, 0, &report_);
+    if (step == Step::Ok) session_ = open_step_edit(ws_);
+    return step;
+  }
+
+  // Close of the step edit dialog, or without one the layout of the text.
+  Step place() {
+    if (!session_ || !session_->step) {
+      session_.reset();
+      return ask(action::kUpdate, object_kind::kExercise, 0, &report_);
+    }
+    StatusWord status = close_step_edit(ws_, *session_, report_);
+    session_.reset();
+    return status == kOk ? Step::Ok : Step::Failed;
+  }
+
+  // A failure of the session has been shown.
+  static Step outcome(StatusWord status) { return status == kOk ? Step::Ok : Step::Failed; }
 
   Step go_to() {
     auto column = enough(2) ? number_word(word(1)) : std::nullopt;
@@ -195,6 +223,7 @@ class Interpreter {
   Step set_text() {
     if (!enough(1)) return bad("text \"lines\"");
     ws_.step_text = word(1);
+    if (session_) set_step_text(*session_, word(1));
     return Step::Ok;
   }
 
@@ -202,12 +231,6 @@ class Interpreter {
     if (text == "!=" || text == "#") return '#';
     if (text == ">" || text == "<" || text == "=") return text[0];
     return std::nullopt;
-  }
-
-  static void store(SELECTION& item, const CdbValue& value) {
-    if (const auto* i = std::get_if<std::int32_t>(&value)) set_value_int(item, *i);
-    if (const auto* r = std::get_if<float>(&value)) set_value_real(item, *r);
-    if (const auto* t = std::get_if<std::string>(&value)) set_value_text(item, *t);
   }
 
   // The value of a value input as its value dialog takes it; a set, a
@@ -231,7 +254,7 @@ class Interpreter {
       show_refusal(ws_.ui, entered.message.value_or(kOutOfRange));
       return Step::Failed;
     }
-    if (entered.outcome == ValueEntry::Outcome::Value) store(item, entered.value);
+    if (entered.outcome == ValueEntry::Outcome::Value) set_cell_value(item, entered.value);
     return Step::Ok;
   }
 
@@ -240,14 +263,13 @@ class Interpreter {
     return body ? static_cast<std::uint8_t>(body->data_type) : std::uint8_t{0};
   }
 
-  static ObjectKind object_of(std::uint8_t list) {
-    if (list == list_kind::kCriterion) return object_kind::kCriteria;
-    if (list == list_kind::kAutoSequence) return object_kind::kAutoSequence;
-    return object_kind::kSelection;
-  }
-
+  // Appended at the end of its list, as the dialog adds with nothing
+  // highlighted.
   Step insert(SELECTION& item) {
-    return ask(action::kInsert, object_of(item.list_kind), kAppend, &item);
+    StepEditSession& s = session();
+    s.lists[item.list_kind].highlighted = -1;
+    if (!s.step) return ask(action::kInsert, object_of_list(item.list_kind), kAppend, &item);
+    return outcome(apply_step_item(ws_, s, action::kInsert, object_of_list(item.list_kind), item));
   }
 
   // A new item on the named node of the frame database.
@@ -297,52 +319,39 @@ class Interpreter {
     return DataType::UNDEFINED;
   }
 
-  // A CDB label typed by name, as the CDB dialog makes it.
+  // A CDB label typed by name, through the CDB dialog's form. The type
+  // word counts for selections only: criteria keep the text as typed.
   Step label() {
     static constexpr std::array<std::string_view, 3> lists = {"selection", "criterion", "auto"};
     int list = enough(4) ? index_of(lists, word(1)) : -1;
     if (list < 0) return bad("label selection|criterion|auto LABEL TYPE VALUE [REL]");
-    auto item = new_selection();
-    item->entry = make_direct_label(EntryKind::DIRECT_LABEL, word(2));
-    item->list_kind = static_cast<std::uint8_t>(list);
-    DataType type = type_named(word(3));
-    item->data_type = static_cast<std::uint8_t>(type);
-    if (item->list_kind == list_kind::kSelection) {
-      ValueEntry entered = typed_label_value(type, word(4));
-      if (entered.outcome == ValueEntry::Outcome::Refused) {
-        show_refusal(ws_.ui, entered.message.value_or(kDatatypeNotDefined));
-        return Step::Failed;
-      }
-      store(*item, entered.value);
+    auto kind = static_cast<std::uint8_t>(list);
+    CdbLabelForm form = open_cdb_label_form(ws_, kind, nullptr);
+    form.label = word(2);
+    form.value = word(4);
+    if (kind == list_kind::kSelection) {
+      choose_cdb_type(form, static_cast<std::uint8_t>(type_named(word(3))));
     } else {
-      set_value_text(*item, word(4));
       auto relation = enough(5) ? relation_of(word(5)) : std::optional<char>('=');
       if (!relation) return bad("unknown relation " + word(5));
-      item->relation = *relation;
+      choose_cdb_relation(form, *relation);
     }
+    auto item = new_selection();
+    if (!confirm_cdb_label(ws_, form, *item)) return Step::Failed;
     return insert(*item);
   }
 
-  // A variable malfunction on a typed label, as the VARMALF dialog makes it.
+  // A variable malfunction on a typed label, through the VARMALF form.
   Step varmalf() {
     if (!enough(5)) return bad("varmalf LABEL MAG RATE AMP FREQ");
-    std::array<std::int16_t, 4> values{};
-    for (std::size_t i = 0; i < values.size(); ++i) {
-      auto value = number_word(word(i + 2));
-      if (!value) return bad("not a number: " + word(i + 2));
-      values[i] = static_cast<std::int16_t>(*value);
-    }
-    bool percent_ok =
-        values[0] >= -100 && values[0] <= 100 && values[2] >= -100 && values[2] <= 100;
-    bool rate_ok = values[1] >= 0 && values[1] <= 9 && values[3] >= 0 && values[3] <= 9;
-    if (!percent_ok || !rate_ok) {
-      show_error(ws_.ui, msg::kInputOutOfRange);
-      return Step::Failed;
+    VarMalfForm form = open_varmalf_form(nullptr);
+    form.label = word(1);
+    for (std::size_t i = 0; i < form.numbers.size(); ++i) {
+      if (!number_word(word(i + 2))) return bad("not a number: " + word(i + 2));
+      form.numbers[i] = word(i + 2);
     }
     auto item = new_selection();
-    item->entry = make_direct_label(EntryKind::VARMALF_LABEL, word(1));
-    item->data_type = static_cast<std::uint8_t>(DataType::INTEGER);
-    set_malf_values(*item, values);
+    if (!confirm_varmalf(ws_, form, *item)) return Step::Failed;
     return insert(*item);
   }
 
@@ -352,8 +361,8 @@ class Interpreter {
     int list = enough(2) ? index_of(lists, word(1)) : -1;
     int op = enough(2) ? index_of(operators, word(2)) : -1;
     if (list < 0 || op < 0) return bad("operator criteria|auto and|or");
-    return ask(action::kSet, list == 0 ? object_kind::kCriteria : object_kind::kAutoSequence,
-               op + 1);
+    std::uint8_t kind = list == 0 ? list_kind::kCriterion : list_kind::kAutoSequence;
+    return outcome(set_step_operator(ws_, session(), kind, static_cast<std::uint8_t>(op + 1)));
   }
 
   Step slot() {
@@ -361,9 +370,7 @@ class Interpreter {
     static constexpr std::array<int, 3> directions = {0, 1, -1};
     int i = enough(1) ? index_of(names, word(1)) : -1;
     if (i < 0) return bad("slot next|prev|first");
-    TRIGGER* trigger = nullptr;
-    return ask(action::kSet, object_kind::kTrigger, directions[static_cast<std::size_t>(i)],
-               &trigger);
+    return outcome(move_step_set(ws_, session(), directions[static_cast<std::size_t>(i)]));
   }
 };
 

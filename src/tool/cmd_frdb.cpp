@@ -1,18 +1,15 @@
 // lptool frdb check | dump | find NAME: the frame database as start-up
 // loads it.
-#include <CLI/CLI.hpp>
 #include <iostream>
-#include <nlohmann/json.hpp>
 
 #include "frdb/init_cdb_label.h"
 #include "shell/boxes.h"
 #include "shell/init_reader.h"
 #include "tool/commands.h"
+#include "tool/json_value.h"
 
 namespace lp::tool {
 namespace {
-
-using Json = nlohmann::ordered_json;
 
 // Stored bytes are Latin-1; JSON wants UTF-8.
 std::string latin1_to_utf8(std::string_view bytes) {
@@ -179,7 +176,7 @@ void run_find(ToolContext& context, const std::string& name) {
 
 }  // namespace
 
-void add_frdb_command(CLI::App& app, ToolContext& context) {
+void add_frdb_command(ToolCommand& app, ToolContext& context) {
   auto* frdb = app.add_subcommand("frdb", "load the frame database and inspect its catalogue");
   frdb->require_subcommand(1);
   frdb->add_subcommand("check", "load and print frames, menus, nodes and unresolved references")

@@ -1,18 +1,14 @@
-// lptool lesson create | delete | lock | unlock | check: the Lesson Plan
-// Index flows on one lesson.
-#include <CLI/CLI.hpp>
+// lptool lesson create | delete | copy | move | lock | unlock | check: the
+// Lesson Plan Index flows on one lesson.
 #include <iostream>
 #include <memory>
 
+#include "flows/transfer_flows.h"
 #include "lpdb/lesson_ops.h"
 #include "lpdb/lesson_password.h"
-#include "lpdb/page_numbers.h"
-#include "lpdb/page_ops.h"
 #include "lpdb/profile_scales.h"
-#include "page/dispatch.h"
 #include "shell/boxes.h"
 #include "shell/message_numbers.h"
-#include "shell/narrow.h"
 #include "tool/commands.h"
 #include "tool/lpdb_session.h"
 
@@ -21,7 +17,9 @@ namespace {
 
 struct LessonArgs {
   int lesson = 0;
+  int to = 0;  // copy and move: the lesson number to paste at
   std::string title;
+  bool title_given = false;
   std::string user;
   bool profile = false;
   std::string password;
@@ -29,123 +27,113 @@ struct LessonArgs {
   bool usage_error = false;
 };
 
-StatusWord check_title(const InitSettings& settings, const std::string& title) {
-  if (title.empty()) return msg::kEmptyTitle;
-  return title.size() > title_limit(settings) ? msg::kTitleTooLong : kOk;
-}
-
-// With lessons of one page, the lesson's page is made with it, and opening
-// the new lesson opens that page, which writes its source file. When the
-// page cannot be made the lesson goes again and the failure is shown here,
-// as the index screen shows it; kOk then keeps the caller from showing it a
-// second time (the shown error still sets the exit code).
-StatusWord make_only_page(LpdbSession& s, UiPort& ui, int slot, LessonEntry& entry) {
-  if ((s.flags & editor_flag::kOnePageLessons) == 0) return kOk;
-  dispatch(s.ws, action::kModify, object_kind::kLesson, to16(slot), &entry);
-  PageEntry page;
-  page.title.assign("  ");
-  StatusWord status = dispatch(s.ws, action::kCreate, object_kind::kLessonPage, 0, &page);
-  if (status != kOk) {
-    dispatch(s.ws, action::kDelete, object_kind::kLesson, to16(slot));
-    show_error(ui, status, "Can not create lesson");
-    return kOk;
-  }
-  status = dispatch(s.ws, action::kUpdate, object_kind::kLesson, to16(slot));
-  if (status != kOk) return status;
-  std::string stamp = "   ";
-  return dispatch(s.ws, action::kModify, object_kind::kLessonPage, 0, &stamp);
-}
-
 // The Type group of the create dialog is there only for profile lessons
 // of their own.
 bool profile_lessons(const InitSettings& settings) {
   return settings.profile_mode != 0 && !settings.flags.PROFILE_POPUP;
 }
 
-StatusWord create(ToolContext& context, LpdbSession& s, LessonArgs& args) {
-  ConsoleUiPort& ui = context.console();
+// The answers a user gives the lesson flows: the title, the password and
+// the user name of the change.
+void give_answers(LpdbSession& s, const LessonArgs& args, const std::string& title) {
+  s.questions.create = CreateAnswer{title, args.profile};
+  if (args.password_given) s.questions.password = args.password;
+  if (!args.user.empty()) s.ws.state.UserName = args.user.substr(0, 9);
+}
+
+FlowResult create(LpdbSession& s, LessonArgs& args) {
   if (args.profile && !profile_lessons(s.settings)) {
     std::cerr
         << "lesson create: --profile needs STD_PROFILE or VERTICAL_PROFILE without PROFILE_POPUP\n";
     args.usage_error = true;
-    return kOk;
+    return declined();
   }
-  int slot = slot_of(s, args.lesson);
-  if (slot < 0) return msg::kSelectSlotToCreate;
-  LessonEntry existing;
-  if (read_lesson(s.db, slot, existing) == kOk) {
-    show_error(ui, msg::kDetailOnly, "Slot not empty, select empty slot to create");
-    return kOk;
-  }
-  if (s.settings.USE_FREEPAGE && allocate_page_number(s.db, ui, s.flags, true) < 0)
-    return msg::kNoMoreFreePages;
-  if (StatusWord status = check_title(s.settings, args.title); status != kOk) return status;
-
-  LessonEntry entry;
-  entry.title.assign(args.title);
-  entry.user.assign(args.user.empty() ? context.user_name() : args.user.substr(0, 9));
-  entry.date.assign(today_date_text());
-  s.flags &= static_cast<EditorFlags>(~editor_flag::kProfilePage);
-  if (args.profile) {
-    s.flags |= editor_flag::kProfilePage;
-    entry.flags = lesson_flag::kHasProfile;
-    read_profile_scale(s.db, 0, s.lesson.scale);  // the grid dialog's scale
-  }
-  Transaction transaction(s.db);
-  if (StatusWord status = dispatch(s.ws, action::kCreate, object_kind::kLesson, to16(slot), &entry);
-      status != kOk) {
-    return status;
-  }
-  return make_only_page(s, ui, slot, entry);
+  give_answers(s, args, args.title);
+  // A profile lesson takes the scale the grid dialog shows first.
+  if (args.profile) read_profile_scale(s.db, 0, s.lesson.scale);
+  return create_lesson_flow(s.flows, slot_of(s, args.lesson), false);
 }
 
-// A protected lesson is deleted only with its password.
-StatusWord remove(ToolContext& context, LpdbSession& s, LessonArgs& args) {
-  ConsoleUiPort& ui = context.console();
-  int slot = slot_of(s, args.lesson);
-  if (slot < 0) return msg::kSelectItemToDelete;
-  LessonEntry lesson;
-  if (read_lesson(s.db, slot, lesson) != kOk) {
-    show_error(ui, msg::kDetailOnly, "Can not perform operation on empty lesson");
-    return kOk;
-  }
-  if (!confirm(ui, "Are you sure you want to delete lesson?")) return kOk;
-  if ((lesson.flags & lesson_flag::kProtected) != 0) {
-    if (!args.password_given) return msg::kAccessDenied;
-    if (StatusWord status = check_lesson_password(s.db, slot, args.password); status != kOk)
-      return status;
-  }
-  Transaction transaction(s.db);
-  if (StatusWord status = delete_lesson(s.db, s.lesson, s.flags, ui, slot); status != kOk)
-    return status;
-  return s.db.history().delete_history(slot);
+FlowResult remove(LpdbSession& s, LessonArgs& args) {
+  give_answers(s, args, {});
+  return remove_lesson_flow(s.flows, slot_of(s, args.lesson), false);
 }
 
-using PasswordOperation = StatusWord (*)(Lpdb&, int, std::string_view);
-
-StatusWord with_password(LpdbSession& s, const LessonArgs& args, PasswordOperation operation) {
-  int slot = slot_of(s, args.lesson);
-  if (slot < 0) return msg::kLessonDoesNotExist;
-  return operation(s.db, slot, args.password);
+// The pasted lesson keeps its title unless another is given.
+FlowResult transfer(LpdbSession& s, LessonArgs& args, bool move) {
+  int from = slot_of(s, args.lesson);
+  LessonEntry source;
+  std::string title = args.title;
+  if (!args.title_given && from >= 0 && read_lesson(s.db, from, source) == kOk) {
+    title = source.title.str();
+  }
+  give_answers(s, args, title);
+  int to = slot_of(s, args.to);
+  return move ? move_lesson_to(s.flows, from, to) : copy_lesson_to(s.flows, from, to);
 }
 
-void run(ToolContext& context, LessonArgs& args,
-         StatusWord (*operation)(ToolContext&, LpdbSession&, LessonArgs&)) {
+using Flow = FlowResult (*)(LpdbSession&, LessonArgs&);
+
+void run(ToolContext& context, LessonArgs& args, Flow flow) {
   LpdbSession session(context);
   StatusWord status = open_session(context, session);
-  if (status == kOk) {
-    status = operation(context, session, args);
-    if (status != kOk) show_error(context.console(), status);
+  if (status != kOk) {
+    context.exit_code = context.exit_for(status);
+    return;
   }
-  context.exit_code = context.exit_for(status);
+  context.exit_code = finish_flow(context, session, flow(session, args));
 }
 
-CLI::App* add_lesson_number(CLI::App* command, const std::shared_ptr<LessonArgs>& args) {
+ToolCommand* add_lesson_number(ToolCommand* command, const std::shared_ptr<LessonArgs>& args) {
   command->add_option("N", args->lesson, "lesson number (1-based)")->required();
   return command;
 }
 
-void add_password_command(CLI::App* lesson, ToolContext& context, const char* name,
+ToolOption* add_password(ToolCommand* command, const std::shared_ptr<LessonArgs>& args) {
+  return command->add_option("--password", args->password, "password of a protected lesson");
+}
+
+void add_create(ToolCommand* lesson, ToolContext& context) {
+  auto args = std::make_shared<LessonArgs>();
+  auto* command = add_lesson_number(lesson->add_subcommand("create", "create lesson N"), args);
+  command->add_option("--title", args->title, "lesson title")->required();
+  command->add_option("--user", args->user, "user name of the change");
+  command->add_flag("--profile", args->profile, "a profile lesson (profile configurations)");
+  command->callback([&context, args] {
+    run(context, *args, create);
+    if (args->usage_error) context.exit_code = 2;
+  });
+}
+
+void add_delete(ToolCommand* lesson, ToolContext& context) {
+  auto args = std::make_shared<LessonArgs>();
+  auto* command = add_lesson_number(lesson->add_subcommand("delete", "delete lesson N"), args);
+  auto* password = add_password(command, args);
+  command->callback([&context, args, password] {
+    args->password_given = password->count() > 0;
+    run(context, *args, remove);
+  });
+}
+
+// copy N M / move N M: Copy or Cut on lesson N, then Paste at lesson M.
+void add_transfer(ToolCommand* lesson, ToolContext& context, const char* name, const char* help,
+                  Flow flow) {
+  auto args = std::make_shared<LessonArgs>();
+  auto* command = add_lesson_number(lesson->add_subcommand(name, help), args);
+  command->add_option("M", args->to, "lesson number to paste at (1-based)")->required();
+  auto* title = command->add_option("--title", args->title, "title of the pasted lesson");
+  command->add_option("--user", args->user, "user name of the change");
+  auto* password = add_password(command, args);
+  command->callback([&context, args, password, title, flow] {
+    args->password_given = password->count() > 0;
+    args->title_given = title->count() > 0;
+    run(context, *args, flow);
+  });
+}
+
+using PasswordOperation = StatusWord (*)(Lpdb&, int, std::string_view);
+
+void add_password_command(ToolCommand* lesson, ToolContext& context, const char* name,
                           const char* help, PasswordOperation operation) {
   auto args = std::make_shared<LessonArgs>();
   auto* command = add_lesson_number(lesson->add_subcommand(name, help), args);
@@ -154,7 +142,8 @@ void add_password_command(CLI::App* lesson, ToolContext& context, const char* na
     LpdbSession session(context);
     StatusWord status = open_session(context, session);
     if (status == kOk) {
-      status = with_password(session, *args, operation);
+      int slot = slot_of(session, args->lesson);
+      status = slot < 0 ? msg::kLessonDoesNotExist : operation(session.db, slot, args->password);
       if (status != kOk) show_error(context.console(), status);
     }
     context.exit_code = context.exit_for(status);
@@ -163,33 +152,16 @@ void add_password_command(CLI::App* lesson, ToolContext& context, const char* na
 
 }  // namespace
 
-void add_lesson_command(CLI::App& app, ToolContext& context) {
+void add_lesson_command(ToolCommand& app, ToolContext& context) {
   auto* lesson =
       app.add_subcommand("lesson", "create, delete and protect lessons as the index screen does");
   lesson->require_subcommand(1);
-
-  auto create_args = std::make_shared<LessonArgs>();
-  auto* create_cmd =
-      add_lesson_number(lesson->add_subcommand("create", "create lesson N"), create_args);
-  create_cmd->add_option("--title", create_args->title, "lesson title")->required();
-  create_cmd->add_option("--user", create_args->user, "user name of the change");
-  create_cmd->add_flag("--profile", create_args->profile,
-                       "a profile lesson (profile configurations)");
-  create_cmd->callback([&context, create_args] {
-    run(context, *create_args, create);
-    if (create_args->usage_error) context.exit_code = 2;
-  });
-
-  auto delete_args = std::make_shared<LessonArgs>();
-  auto* delete_cmd =
-      add_lesson_number(lesson->add_subcommand("delete", "delete lesson N"), delete_args);
-  auto* password =
-      delete_cmd->add_option("--password", delete_args->password, "password of a protected lesson");
-  delete_cmd->callback([&context, delete_args, password] {
-    delete_args->password_given = password->count() > 0;
-    run(context, *delete_args, remove);
-  });
-
+  add_create(lesson, context);
+  add_delete(lesson, context);
+  add_transfer(lesson, context, "copy", "copy lesson N and paste it at lesson M",
+               [](LpdbSession& s, LessonArgs& a) { return transfer(s, a, false); });
+  add_transfer(lesson, context, "move", "cut lesson N and paste it at lesson M",
+               [](LpdbSession& s, LessonArgs& a) { return transfer(s, a, true); });
   add_password_command(lesson, context, "lock", "protect lesson N with a password", lock_lesson);
   add_password_command(lesson, context, "unlock", "remove the password of lesson N", unlock_lesson);
   add_password_command(lesson, context, "check", "check the password of lesson N",

@@ -1,7 +1,6 @@
 // lptool export | listing directory|page|lesson | history: the export
 // layout and the listings, each written exactly as the editor writes it;
 // the path is printed, and --show or --print hand it to the viewer.
-#include <CLI/CLI.hpp>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -32,7 +31,7 @@ struct ListingArgs {
   int copies = 0;  // --print
   std::string out = kDirectoryListingName;
   std::string password;
-  CLI::Option* password_option = nullptr;
+  ToolOption* password_option = nullptr;
 
   const std::string* given_password() const {
     return password_option != nullptr && password_option->count() > 0 ? &password : nullptr;
@@ -138,13 +137,12 @@ StatusWord history_command(ToolContext&, LpdbSession& s, const ListingArgs& args
   return write_history_listing(s.ws, written.path, lesson);
 }
 
-void add_viewer_options(CLI::App* command, ListingArgs& args) {
+void add_viewer_options(ToolCommand* command, ListingArgs& args) {
   command->add_flag("--show", args.show, "show the listing in the viewer");
-  command->add_option("--print", args.copies, "print COPIES of the listing")
-      ->check(CLI::Range(1, 999));
+  command->add_option("--print", args.copies, "print COPIES of the listing")->range(1, 999);
 }
 
-void add_content_options(CLI::App* command, ListingArgs& args) {
+void add_content_options(ToolCommand* command, ListingArgs& args) {
   auto* full = command->add_flag("--full", args.full, "picture and steps (the default)");
   auto* text = command->add_flag("--text", args.text_only, "the page picture only");
   auto* function = command->add_flag("--function", args.function_only, "the steps only");
@@ -152,14 +150,14 @@ void add_content_options(CLI::App* command, ListingArgs& args) {
   text->excludes(function);
 }
 
-void add_password(CLI::App* command, ListingArgs& args) {
+void add_password(ToolCommand* command, ListingArgs& args) {
   args.password_option =
       command->add_option("--password", args.password, "password of a protected lesson");
 }
 
-CLI::App* add_listing(CLI::App& parent, ToolContext& context, const char* name, const char* help,
-                      bool frame_database, Command command,
-                      const std::shared_ptr<ListingArgs>& args) {
+ToolCommand* add_listing(ToolCommand& parent, ToolContext& context, const char* name,
+                         const char* help, bool frame_database, Command command,
+                         const std::shared_ptr<ListingArgs>& args) {
   auto* sub = parent.add_subcommand(name, help);
   sub->callback(
       [&context, args, frame_database, command] { run(context, *args, frame_database, command); });
@@ -168,7 +166,7 @@ CLI::App* add_listing(CLI::App& parent, ToolContext& context, const char* name, 
 
 }  // namespace
 
-void add_listings_command(CLI::App& app, ToolContext& context) {
+void add_listings_command(ToolCommand& app, ToolContext& context) {
   auto export_args = std::make_shared<ListingArgs>();
   auto* exported =
       add_listing(app, context, "export", "export page POS of lesson N into TELVO2_SRCPATH", true,
@@ -177,7 +175,7 @@ void add_listings_command(CLI::App& app, ToolContext& context) {
   exported->add_option("POS", export_args->position, "page position (1-based)")->required();
   add_password(exported, *export_args);
 
-  CLI::App& listing = command_group(app, "listing", "preview and directory listings");
+  ToolCommand& listing = command_group(app, "listing", "preview and directory listings");
   listing.require_subcommand(1);
   auto directory_args = std::make_shared<ListingArgs>();
   auto* directory =

@@ -1,8 +1,6 @@
 // lptool lpdb info | lessons | pages N | check: lpdb.dat as start-up opens it.
-#include <CLI/CLI.hpp>
 #include <iostream>
 #include <memory>
-#include <nlohmann/json.hpp>
 
 #include "lpdb/lesson_ops.h"
 #include "lpdb/lpdb_check.h"
@@ -11,12 +9,11 @@
 #include "shell/message_numbers.h"
 #include "tool/commands.h"
 #include "tool/json_text.h"
+#include "tool/json_value.h"
 #include "tool/lpdb_session.h"
 
 namespace lp::tool {
 namespace {
-
-using Json = nlohmann::ordered_json;
 
 Json header_json(const LpdbHeader& h) {
   Json ranges = Json::array();
@@ -118,7 +115,7 @@ void with_session(ToolContext& context, Run run) {
 
 }  // namespace
 
-void add_lpdb_command(CLI::App& app, ToolContext& context) {
+void add_lpdb_command(ToolCommand& app, ToolContext& context) {
   auto* lpdb = app.add_subcommand("lpdb", "inspect and verify lpdb.dat");
   lpdb->require_subcommand(1);
   lpdb->add_subcommand("info", "the header as JSON")->callback([&context] {

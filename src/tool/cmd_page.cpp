@@ -1,13 +1,8 @@
-// lptool page create | delete: the Lesson Plan Sub-Index flows on one page.
-#include <CLI/CLI.hpp>
+// lptool page create | delete | copy | move: the Lesson Plan Sub-Index flows
+// on one page.
 #include <memory>
 
-#include "lpdb/lesson_ops.h"
-#include "lpdb/page_numbers.h"
-#include "lpdb/page_ops.h"
-#include "page/dispatch.h"
-#include "shell/boxes.h"
-#include "shell/message_numbers.h"
+#include "flows/transfer_flows.h"
 #include "tool/commands.h"
 #include "tool/lpdb_session.h"
 
@@ -17,93 +12,89 @@ namespace {
 struct PageArgs {
   int lesson = 0;
   int position = 0;
+  int to_lesson = 0;  // copy and move: where the page is pasted
+  int to_position = 0;
   std::string title;
   std::string password;
   bool password_given = false;
 };
 
-// The Sub-Index has a row for every position up to the most pages.
-bool row_exists(const LpdbSession& s, int position) {
-  return position >= 0 && position < std::min<int>(s.db.header().max_pages, kPagesPerLesson);
+FlowResult open_args_lesson(LpdbSession& s, const PageArgs& args) {
+  if (args.password_given) s.questions.password = args.password;
+  return open_lesson_pages(s.flows, slot_of(s, args.lesson));
 }
 
-StatusWord open_args_lesson(ToolContext& context, LpdbSession& s, const PageArgs& args) {
-  int slot = slot_of(s, args.lesson);
-  if (slot < 0) return msg::kSelectItemToModify;
-  return open_lesson_as_screen(context, s, slot, args.password_given ? &args.password : nullptr);
+// The Sub-Index's create, then its open of the new page, which writes the
+// page's source file.
+FlowResult create(LpdbSession& s, const PageArgs& args) {
+  FlowResult opened = open_args_lesson(s, args);
+  if (!opened.done()) return opened;
+  s.questions.create = CreateAnswer{args.title, false};
+  FlowResult created = create_page_flow(s.flows, args.position - 1, false);
+  if (!created.done()) return created;
+  return open_page_flow(s.flows, args.position - 1);
 }
 
-StatusWord create(ToolContext& context, LpdbSession& s, const PageArgs& args) {
-  ConsoleUiPort& ui = context.console();
-  if (StatusWord status = open_args_lesson(context, s, args); status != kOk) return status;
-  int position = args.position - 1;
-  if (!row_exists(s, position)) return msg::kSelectSlotToCreate;
-  if (position < s.lesson.lesson.page_count) {
-    show_error(ui, msg::kDetailOnly, "Can not perform operation on existing lesson");
-    return kOk;
-  }
-  if (s.settings.USE_FREEPAGE && allocate_page_number(s.db, ui, s.flags, true) < 0)
-    return msg::kNoMoreFreePages;
-  if (args.title.empty()) return msg::kEmptyTitle;
-  if (args.title.size() > title_limit(s.settings)) return msg::kTitleTooLong;
-  PageEntry page;
-  page.title.assign(args.title);
-  auto at = static_cast<std::int16_t>(position);
-  if (StatusWord status = dispatch(s.ws, action::kCreate, object_kind::kLessonPage, at, &page);
-      status != kOk) {
-    return status;
-  }
-  // Opened as the Sub-Index opens it, the new page gets its source file.
-  std::string stamp = args.title;
-  return dispatch(s.ws, action::kModify, object_kind::kLessonPage, at, &stamp);
+FlowResult remove(LpdbSession& s, const PageArgs& args) {
+  FlowResult opened = open_args_lesson(s, args);
+  if (!opened.done()) return opened;
+  return remove_page_flow(s.flows, args.position - 1, false);
 }
 
-StatusWord remove(ToolContext& context, LpdbSession& s, const PageArgs& args) {
-  ConsoleUiPort& ui = context.console();
-  if (StatusWord status = open_args_lesson(context, s, args); status != kOk) return status;
-  int position = args.position - 1;
-  if (!row_exists(s, position)) return msg::kSelectItemToDelete;
-  if (position >= s.lesson.lesson.page_count) {
-    show_error(ui, msg::kDetailOnly, "Can not perform operation on empty slot");
-    return kOk;
-  }
-  if (!confirm(ui, "Are you sure you want to delete?")) return kOk;
-  // The later pages are saved again and read their steps' nodes.
-  if (StatusWord status = load_frame_database(s); status != kOk) return status;
-  return dispatch(s.ws, action::kDelete, object_kind::kLessonPage,
-                  static_cast<std::int16_t>(position));
+FlowResult transfer(LpdbSession& s, const PageArgs& args, bool move) {
+  if (args.password_given) s.questions.password = args.password;
+  int from = slot_of(s, args.lesson);
+  int to = slot_of(s, args.to_lesson);
+  if (move) return move_page_to(s.flows, from, args.position - 1, to, args.to_position - 1);
+  return copy_page_to(s.flows, from, args.position - 1, to, args.to_position - 1);
 }
 
-using Operation = StatusWord (*)(ToolContext&, LpdbSession&, const PageArgs&);
+using Flow = FlowResult (*)(LpdbSession&, const PageArgs&);
 
-void add_page_operation(CLI::App& page, ToolContext& context, const char* name, const char* help,
-                        Operation operation, bool with_title) {
-  auto args = std::make_shared<PageArgs>();
+ToolCommand* add_page_operation(ToolCommand& page, ToolContext& context, const char* name,
+                             const char* help, Flow flow, const std::shared_ptr<PageArgs>& args) {
   auto* command = page.add_subcommand(name, help);
   command->add_option("N", args->lesson, "lesson number (1-based)")->required();
   command->add_option("POS", args->position, "page position (1-based)")->required();
-  if (with_title) command->add_option("--title", args->title, "page title")->required();
   auto* password =
       command->add_option("--password", args->password, "password of a protected lesson");
-  command->callback([&context, args, password, operation] {
+  command->callback([&context, args, password, flow] {
     args->password_given = password->count() > 0;
     LpdbSession session(context);
     StatusWord status = open_session(context, session);
-    if (status == kOk) {
-      status = operation(context, session, *args);
-      if (status != kOk) show_error(context.console(), status);
+    if (status != kOk) {
+      context.exit_code = context.exit_for(status);
+      return;
     }
-    context.exit_code = context.exit_for(status);
+    context.exit_code = finish_flow(context, session, flow(session, *args));
   });
+  return command;
+}
+
+void add_transfer(ToolCommand& page, ToolContext& context, const char* name, const char* help,
+                  Flow flow) {
+  auto args = std::make_shared<PageArgs>();
+  auto* command = add_page_operation(page, context, name, help, flow, args);
+  command->add_option("M", args->to_lesson, "lesson number to paste in (1-based)")->required();
+  command->add_option("POS2", args->to_position, "page position to paste at (1-based)")->required();
 }
 
 }  // namespace
 
-void add_page_command(CLI::App& app, ToolContext& context) {
-  CLI::App& page = command_group(app, "page", "lesson pages and page source files");
+void add_page_command(ToolCommand& app, ToolContext& context) {
+  ToolCommand& page = command_group(app, "page", "lesson pages and page source files");
   page.require_subcommand(1);
-  add_page_operation(page, context, "create", "create a page of lesson N at POS", create, true);
-  add_page_operation(page, context, "delete", "delete the page of lesson N at POS", remove, false);
+  auto create_args = std::make_shared<PageArgs>();
+  add_page_operation(page, context, "create", "create a page of lesson N at POS", create,
+                     create_args)
+      ->add_option("--title", create_args->title, "page title")
+      ->required();
+  add_page_operation(page, context, "delete", "delete the page of lesson N at POS", remove,
+                     std::make_shared<PageArgs>());
+  add_transfer(page, context, "copy", "copy the page of lesson N at POS and paste it at M POS2",
+               [](LpdbSession& s, const PageArgs& a) { return transfer(s, a, false); });
+  add_transfer(page, context, "move", "cut the page of lesson N at POS and paste it at M POS2",
+               [](LpdbSession& s, const PageArgs& a) { return transfer(s, a, true); });
 }
 
 }  // namespace lp::tool

@@ -1,14 +1,13 @@
 // lptool page dump FILE | page roundtrip FILE --out FILE2: a page source
 // file read into the page model, printed or written again.
-#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <ctime>
 #include <iomanip>
 #include <iostream>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <optional>
-#include <regex>
 #include <sstream>
 
 #include "frdb/init_cdb_label.h"
@@ -23,11 +22,10 @@
 #include "source/source_writer.h"
 #include "tool/commands.h"
 #include "tool/json_text.h"
+#include "tool/json_value.h"
 #include "tool/source_session.h"
 
 namespace lp::tool {
-
-using Json = nlohmann::ordered_json;
 
 SourceSession::SourceSession(ToolContext& context)
     : ws(InitSettings{}, context.console(), locker) {}
@@ -43,7 +41,7 @@ StatusWord open_source_session(ToolContext& context, SourceSession& session) {
   size_main_view(ws, ws.settings.ROW, ws.settings.COLUMN);
   if (ws.settings.flags.SIM_TOUCH) ws.state.flags |= editor_flag::kSimTouch;
   ws.state.UserName = context.user_name();
-  set_tool_cell(context, ws.state);
+  set_tool_cell(context, ws.settings, ws.state);
   return init_cdb_label(ws.catalog, ws.settings, ws.ui);
 }
 
@@ -253,13 +251,24 @@ StatusWord read_file_into(ToolContext& context, SourceSession& session, const st
   return page_read_status(read);
 }
 
-// The page number a file name "...pageNNNN.src" carries, or 0.
+bool ends_with_nocase(std::string_view text, std::string_view tail) {
+  if (text.size() < tail.size()) return false;
+  text.remove_prefix(text.size() - tail.size());
+  return std::equal(text.begin(), text.end(), tail.begin(), [](char a, char b) {
+    return std::tolower(static_cast<unsigned char>(a)) == b;
+  });
+}
+
+// The page number a file name "...pageNNNN.src" carries (any case), or 0.
 std::int16_t number_in_name(const std::string& file) {
-  static const std::regex pattern(R"(page(\d+)\.src$)", std::regex::icase);
-  std::smatch match;
   std::string name = std::filesystem::path(file).filename().string();
-  if (!std::regex_search(name, match, pattern)) return 0;
-  return page_number_field(std::atoi(match[1].str().c_str()));
+  std::string_view rest(name);
+  if (!ends_with_nocase(rest, ".src")) return 0;
+  rest.remove_suffix(4);
+  std::size_t digits = rest.size();
+  while (digits > 0 && std::isdigit(static_cast<unsigned char>(rest[digits - 1])) != 0) --digits;
+  if (digits == rest.size() || !ends_with_nocase(rest.substr(0, digits), "page")) return 0;
+  return page_number_field(std::atoi(std::string(rest.substr(digits)).c_str()));
 }
 
 // "YYYY-MM-DD HH:MM" as a moment of the local clock, or nothing.
@@ -297,8 +306,8 @@ StatusWord roundtrip(ToolContext& context, const RoundtripArgs& args) {
 
 }  // namespace
 
-void add_page_source_command(CLI::App& app, ToolContext& context) {
-  CLI::App& page = command_group(app, "page", "lesson pages and page source files");
+void add_page_source_command(ToolCommand& app, ToolContext& context) {
+  ToolCommand& page = command_group(app, "page", "lesson pages and page source files");
 
   auto dump_file = std::make_shared<std::string>();
   auto* dump = page.add_subcommand("dump", "print the page model read from a source file as JSON");
@@ -318,11 +327,11 @@ void add_page_source_command(CLI::App& app, ToolContext& context) {
   trip->add_option("--position", args->position, "page position for /LPAGE (default 1)");
   trip->add_option("--number", args->number, "page number (default: from FILE's name)");
   trip->add_option("--date", args->date, "moment of the DISPLAY_DATE stamp (default: now)")
-      ->check(CLI::Validator(
-          [](std::string& text) {
+      ->check(
+          [](const std::string& text) {
             return moment_of(text) ? std::string() : std::string("expected YYYY-MM-DD HH:MM");
           },
-          "YYYY-MM-DD HH:MM"));
+          "YYYY-MM-DD HH:MM");
   trip->callback(
       [&context, args] { context.exit_code = context.exit_for(roundtrip(context, *args)); });
 }

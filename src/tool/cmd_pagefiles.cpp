@@ -1,6 +1,5 @@
 // lptool update-all | rebuild | page regen | page import: the batch commands
 // and the page lifecycle of one page.
-#include <CLI/CLI.hpp>
 #include <iostream>
 #include <memory>
 
@@ -95,20 +94,20 @@ StatusWord import_command(ToolContext& context, LpdbSession& s, const PageArgs& 
   return kOk;
 }
 
-void add_page_position(CLI::App* command, const std::shared_ptr<PageArgs>& args) {
+void add_page_position(ToolCommand* command, const std::shared_ptr<PageArgs>& args) {
   command->add_option("N", args->lesson, "lesson number (1-based)")->required();
   command->add_option("POS", args->position, "page position (1-based)")->required();
 }
 
 }  // namespace
 
-void add_pagefiles_command(CLI::App& app, ToolContext& context) {
+void add_pagefiles_command(ToolCommand& app, ToolContext& context) {
   app.add_subcommand("update-all", "read and rewrite every page source; log to lpupdate.lst")
       ->callback([&context] { run_with_pages(context, update_all_command); });
   app.add_subcommand("rebuild", "rebuild lpdb.dat from the settings and the current database")
       ->callback([&context] { run_with_pages(context, rebuild_command); });
 
-  CLI::App& page = command_group(app, "page", "lesson pages and page source files");
+  ToolCommand& page = command_group(app, "page", "lesson pages and page source files");
   auto regen_args = std::make_shared<PageArgs>();
   auto* regen = page.add_subcommand("regen", "read and rewrite one page as Update all does");
   add_page_position(regen, regen_args);

@@ -1,17 +1,14 @@
 // lptool settings: prints InitSettings as JSON.
-#include <CLI/CLI.hpp>
 #include <iostream>
-#include <nlohmann/json.hpp>
 
 #include "shell/boxes.h"
 #include "shell/init_reader.h"
 #include "tool/commands.h"
 #include "tool/json_text.h"
+#include "tool/json_value.h"
 
 namespace lp::tool {
 namespace {
-
-using Json = nlohmann::ordered_json;
 
 Json text(const std::string& bytes) {
   return latin1_to_utf8(bytes);
@@ -156,7 +153,7 @@ void run_settings(ToolContext& context) {
 
 }  // namespace
 
-void add_settings_command(CLI::App& app, ToolContext& context) {
+void add_settings_command(ToolCommand& app, ToolContext& context) {
   auto* cmd = app.add_subcommand("settings", "read the initialization file and print the settings");
   cmd->callback([&context] { run_settings(context); });
 }

@@ -21,10 +21,16 @@ void ConsoleUiPort::show_box(BoxKind kind, const std::string& text) {
   std::fflush(err_);
 }
 
+// A question answered No is always printed: the command then does less
+// than it was asked to.
 bool ConsoleUiPort::ask_yes_no(const std::string& text) {
-  if (options_.verbose) {
+  if (!options_.yes) {
     clear_progress_line();
-    std::fprintf(err_, "Confirm : %s -> %s\n", text.c_str(), options_.yes ? "Yes" : "No");
+    std::fprintf(err_, "%s -> No (give --yes to answer Yes)\n", text.c_str());
+    std::fflush(err_);
+  } else if (options_.verbose) {
+    clear_progress_line();
+    std::fprintf(err_, "%s -> Yes\n", text.c_str());
   }
   return options_.yes;
 }

@@ -8,13 +8,14 @@
 namespace lp {
 
 // lptool's port: every box is one line on stderr in the box's own text.
-// Questions are answered from the command line; progress is shown only on a
-// terminal, as one line rewritten in place.
+// Questions are answered from the command line (a Yes/No question answered
+// No is printed with its answer); progress is shown only on a terminal, as
+// one line rewritten in place.
 class ConsoleUiPort : public UiPort {
  public:
   struct Options {
     bool yes = false;      // answer every Yes/No question with Yes
-    bool verbose = false;  // also print questions and their answers
+    bool verbose = false;  // also print the questions answered Yes
     CheckpointAnswer checkpoint = CheckpointAnswer::Cancel;  // --checkpoint
   };
 

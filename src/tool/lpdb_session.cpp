@@ -1,11 +1,9 @@
 #include "tool/lpdb_session.h"
 
-#include <algorithm>
 #include <cstdlib>
 
 #include "frdb/init_cdb_label.h"
 #include "lpdb/lesson_ops.h"
-#include "lpdb/lesson_password.h"
 #include "lpdb/lpdb_layout.h"
 #include "lpdb/lpdb_open.h"
 #include "page/dispatch.h"
@@ -14,6 +12,7 @@
 #include "shell/boxes.h"
 #include "shell/init_reader.h"
 #include "shell/message_numbers.h"
+#include "shell/startup_flags.h"
 
 namespace lp::tool {
 namespace {
@@ -21,17 +20,20 @@ namespace {
 void set_startup_state(ToolContext& context, LpdbSession& session) {
   const InitSettings& s = session.settings;
   size_main_view(session.ws, s.ROW, s.COLUMN);
-  if (s.flags.SIM_TOUCH) session.flags |= editor_flag::kSimTouch;
-  if (!s.flags.MULTI_PAGE) session.flags |= editor_flag::kOnePageLessons;
-  if (s.flags.PROFILE_POPUP) session.flags |= editor_flag::kProfilePopup;
+  session.flags |= startup_editor_flags(s.flags);
   session.ws.state.UserName = context.user_name();
-  set_tool_cell(context, session.ws.state);
+  set_tool_cell(context, s, session.ws.state);
   install_page_file_hooks(session.ws, session.page_files);
 }
 
 }  // namespace
 
-LpdbSession::LpdbSession(ToolContext& context) : ws(InitSettings{}, context.console(), locker) {}
+LpdbSession::LpdbSession(ToolContext& context)
+    : ws(InitSettings{}, context.console(), locker),
+      questions(context.console()),
+      flows(ws, page_files, questions) {
+  flows.before_page_reads = [this] { return load_frame_database(*this); };
+}
 
 StatusWord open_session(ToolContext& context, LpdbSession& session) {
   ConsoleUiPort& ui = context.console();
@@ -48,26 +50,21 @@ StatusWord open_session(ToolContext& context, LpdbSession& session) {
 }
 
 StatusWord load_frame_database(LpdbSession& session) {
-  return init_cdb_label(session.ws.catalog, session.settings, session.ws.ui);
+  if (session.catalog_loaded) return kOk;
+  StatusWord status = init_cdb_label(session.ws.catalog, session.settings, session.ws.ui);
+  session.catalog_loaded = status == kOk;
+  return status;
 }
 
 int slot_of(const LpdbSession& session, int lesson) {
   return lesson >= 1 && lesson <= session.db.slot_count() ? lesson - 1 : -1;
 }
 
-StatusWord open_lesson_as_screen(ToolContext& context, LpdbSession& session, int slot,
+StatusWord open_lesson_as_screen(ToolContext&, LpdbSession& session, int slot,
                                  const std::string* password) {
-  LessonEntry lesson;
-  if (StatusWord status = read_lesson(session.db, slot, lesson); status != kOk) return status;
-  if ((lesson.flags & lesson_flag::kProtected) != 0) {
-    if (password == nullptr) return msg::kAccessDenied;
-    if (StatusWord status = check_lesson_password(session.db, slot, *password); status != kOk)
-      return status;
-  }
-  LessonEntry stamp;
-  stamp.user.assign(context.user_name());
-  stamp.date.assign(today_date_text());
-  return open_lesson(session.db, session.lesson, session.flags, slot, &stamp);
+  if (password != nullptr) session.questions.password = *password;
+  LessonOpening opening = open_lesson_quietly(session.flows, slot);
+  return opening.declined ? msg::kAccessDenied : opening.status;
 }
 
 StatusWord open_page_as_screen(ToolContext& context, LpdbSession& session, int lesson, int position,
@@ -87,9 +84,10 @@ StatusWord open_page_as_screen(ToolContext& context, LpdbSession& session, int l
   return dispatch(session.ws, action::kModify, object_kind::kLessonPage, at, &stamp);
 }
 
-std::size_t title_limit(const InitSettings& settings) {
-  int columns = settings.flags.SRC_NUMBER ? settings.COLUMN - 10 : settings.COLUMN;
-  return static_cast<std::size_t>(std::clamp(columns, 0, 36));
+int finish_flow(ToolContext& context, LpdbSession& session, const FlowResult& result) {
+  if (session.questions.password_refused) show_error(context.console(), msg::kAccessDenied);
+  if (!result.done()) return 1;
+  return context.exit_for(kOk);
 }
 
 }  // namespace lp::tool

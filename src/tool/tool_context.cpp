@@ -3,6 +3,8 @@
 #include <cstdlib>
 
 #include "page/workspace.h"
+#include "shell/character_cell.h"
+#include "shell/user_name_rule.h"
 
 namespace lp::tool {
 namespace {
@@ -35,18 +37,19 @@ std::string ToolContext::user_name() const {
     if (login == nullptr || *login == '\0') login = std::getenv("USER");
     if (login != nullptr) name = login;
   }
-  if (name.size() > 9) name.resize(9);
+  if (name.size() > kUserNameCapacity) name.resize(kUserNameCapacity);
   return name;
 }
 
-void set_tool_cell(const ToolContext& context, EditorState& state) {
-  int width = 12;
-  int height = 19;
-  const std::string& cell = context.options.cell;
-  std::size_t comma = cell.find(',');
+void set_tool_cell(const ToolContext& context, const InitSettings& settings, EditorState& state) {
+  CharacterCell cell = windowless_character_cell(settings, 1280, 1024);
+  int width = cell.width;
+  int height = cell.height;
+  const std::string& given = context.options.cell;
+  std::size_t comma = given.find(',');
   if (comma != std::string::npos) {
-    int w = std::atoi(cell.substr(0, comma).c_str());
-    int h = std::atoi(cell.substr(comma + 1).c_str());
+    int w = std::atoi(given.substr(0, comma).c_str());
+    int h = std::atoi(given.substr(comma + 1).c_str());
     if (w > 0 && h > 0 && w < 1000 && h < 1000) {
       width = w;
       height = h;

@@ -4,13 +4,10 @@
 
 #include "tool/console_ui_port.h"
 
-namespace CLI {
-class App;
-}
-
 namespace lp {
 struct EditorState;
-}
+struct InitSettings;
+}  // namespace lp
 
 namespace lp::tool {
 
@@ -38,9 +35,8 @@ struct ToolContext {
   std::string user_name() const;
 };
 
-// The character cell of a 1280 x 1024 screen, or the --cell W,H given.
-void set_tool_cell(const ToolContext& context, EditorState& state);
-
-using CommandRegistrar = void (*)(CLI::App& app, ToolContext& context);
+// The character cell start-up computes for a 1280 x 1024 screen from the
+// profile AREA of `settings`, or the --cell W,H given.
+void set_tool_cell(const ToolContext& context, const InitSettings& settings, EditorState& state);
 
 }  // namespace lp::tool

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <vector>
+
 #include "frdb/frdb_parse.h"
 #include "frdb_fixture.h"
 
@@ -40,6 +45,54 @@ TEST(FrdbKeywords, ExactMatchOrFirstKeywordTheWordBegins) {
       {"_", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(keyword_of(c.word), c.token) << c.word;
+}
+
+// The rule as it stands: upper-case the word, bisect the table, take the
+// keyword found when it begins with the word.
+std::optional<FrdbToken> keyword_by_bisection(std::string_view word) {
+  if (word.empty() || word.size() > 12) return std::nullopt;
+  std::string upper(word);
+  for (char& c : upper) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  auto found = std::lower_bound(kFrdbKeywords.begin(), kFrdbKeywords.end(), upper);
+  if (found == kFrdbKeywords.end() || !found->starts_with(upper)) return std::nullopt;
+  return static_cast<FrdbToken>(found - kFrdbKeywords.begin() + 1);
+}
+
+// Every beginning of every keyword, in both cases, with one more character
+// of many kinds, and words that are no keyword.
+TEST(FrdbKeywords, EveryBeginningAsTheBisectionFindsIt) {
+  std::vector<std::string> words = {"",
+                                    "1",
+                                    "-5",
+                                    "XZALT",
+                                    "ZZZ",
+                                    "\xe9"
+                                    "A",
+                                    "A\xe9",
+                                    "@",
+                                    "[",
+                                    "`",
+                                    "{",
+                                    "AAAAAAAAAAAAA",
+                                    "SETVALUES",
+                                    "TIME2",
+                                    "N_INT",
+                                    "TEXT_"};
+  for (std::string_view keyword : kFrdbKeywords) {
+    for (std::size_t n = 1; n <= keyword.size(); ++n) {
+      std::string head(keyword.substr(0, n));
+      words.push_back(head);
+      std::string lower = head;
+      for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      words.push_back(lower);
+      for (char extra : {'A', 'Z', '_', '0', 'x', '\xff'}) words.push_back(head + extra);
+    }
+  }
+  for (const std::string& word : words) {
+    EXPECT_EQ(keyword_of(word), keyword_by_bisection(word)) << word;
+  }
 }
 
 TEST(FrdbKeywords, CodesFollowTheTable) {

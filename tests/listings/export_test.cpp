@@ -22,6 +22,17 @@ ExportRequest export_request(const golden::GoldenCase& c) {
   return {c.page, c.lesson, 2};
 }
 
+// The boxes an export shows: those of the writer, and on the pages whose
+// settings give no touch block type the question the writer asks of popup
+// pages, once for the file.
+std::vector<std::string> export_boxes(const golden::GoldenCase& c) {
+  std::string_view file = c.file;
+  if (file == "text_page.src" || file == "profile_page.src") {
+    return {"Error <0> : [Must specify TBLOCK TYPE in lpuinit.dat]"};
+  }
+  return golden::expected_boxes(file);
+}
+
 class GoldenExport : public ::testing::TestWithParam<golden::GoldenCase> {};
 
 // The golden pages hold every kind of box, node, criterion and profile
@@ -45,7 +56,7 @@ TEST_P(GoldenExport, FileEqualsExpectedFile) {
     std::ofstream(expected_file(export_name(c)), std::ios::binary) << written;
   }
   EXPECT_EQ(written, file_bytes(expected_file(export_name(c))));
-  EXPECT_EQ(space.ui.texts(), golden::expected_boxes(c.file));
+  EXPECT_EQ(space.ui.texts(), export_boxes(c));
   EXPECT_EQ(written.find("!VAD:"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(backup_path_of(path)));
   std::vector<int> after;
@@ -101,6 +112,7 @@ TEST_F(ExportTest, PopupTextJoinsThreeLinesWithTwoSeparators) {
                         "TEXT='ONE\\nTWO\\'S\\n '/"}));
 }
 
+// A later slot's statement begins with its keyword, as the first one does.
 TEST_F(ExportTest, OnlyTheFirstSlotStatementCarriesAreaColorInputAndPosition) {
   EXERCISE& step = golden::add_step(page(), 2, 10, step_kind::kSet, 4, {"IT'S A STEP", "x", "   "});
   direct_item(slot(step, 0), "XZONE", "A");
@@ -114,7 +126,7 @@ TEST_F(ExportTest, OnlyTheFirstSlotStatementCarriesAreaColorInputAndPosition) {
                                               ",COLOR=(ACTIVE=GREEN, INACTIVE=GREEN)",
                                               ",INPUT=4",
                                               ",DISPCODE=21",
-                                              ",TTYPE=-1",
+                                              ",TTYPE=2000",
                                               ",VOLPOS=(ROW=11,COLUMN=5)",
                                               ",TEXT='4'/",
                                               "!",
@@ -129,6 +141,61 @@ TEST_F(ExportTest, OnlyTheFirstSlotStatementCarriesAreaColorInputAndPosition) {
                                               "!",
                                               "/STATIC_TEXT TEXT='x'",
                                               ",AREA=(STROW=12, ENDROW=12, STCOL=7, ENDCOL=8)/"}));
+}
+
+// Without a touch block type every step is written with 2000, and the
+// question is asked once for the file.
+TEST_F(ExportTest, StepsWithoutTouchTypeGet2000AndOneQuestion) {
+  EXERCISE& first = golden::add_step(page(), 2, 10, step_kind::kSet, 4, {"A"});
+  direct_item(slot(first, 0), "XZONE", "A");
+  EXERCISE& second = golden::add_step(page(), 2, 12, step_kind::kSet, 5, {"B"});
+  direct_item(slot(second, 0), "XZTWO", "B");
+  EXPECT_EQ(body(), (std::vector<std::string>{"!",
+                                              "!",
+                                              "!",
+                                              "!",
+                                              "/SETVALUE ITEM=(LABEL=XZONE,VALUE='A')",
+                                              ",AREA=(STROW=11,ENDROW=11,STCOL=3,ENDCOL=5)",
+                                              ",COLOR=(ACTIVE=GREEN, INACTIVE=GREEN)",
+                                              ",INPUT=4",
+                                              ",DISPCODE=21",
+                                              ",TTYPE=2000",
+                                              ",VOLPOS=(ROW=11,COLUMN=5)",
+                                              ",TEXT='4'/",
+                                              "!",
+                                              "!",
+                                              "/STATIC_TEXT TEXT='A'",
+                                              ",AREA=(STROW=11, ENDROW=11, STCOL=7, ENDCOL=8)/",
+                                              "!",
+                                              "!",
+                                              "!",
+                                              "!",
+                                              "/SETVALUE ITEM=(LABEL=XZTWO,VALUE='B')",
+                                              ",AREA=(STROW=13,ENDROW=13,STCOL=3,ENDCOL=5)",
+                                              ",COLOR=(ACTIVE=GREEN, INACTIVE=GREEN)",
+                                              ",INPUT=5",
+                                              ",DISPCODE=21",
+                                              ",TTYPE=2000",
+                                              ",VOLPOS=(ROW=13,COLUMN=5)",
+                                              ",TEXT='5'/",
+                                              "!",
+                                              "!",
+                                              "/STATIC_TEXT TEXT='B'",
+                                              ",AREA=(STROW=13, ENDROW=13, STCOL=7, ENDCOL=8)/"}));
+  EXPECT_EQ(ui().texts(),
+            (std::vector<std::string>{"Error <0> : [Must specify TBLOCK TYPE in lpuinit.dat]"}));
+}
+
+// A given touch block type is written as it stands, without a question.
+TEST_F(ExportTest, AGivenTouchTypeIsWrittenWithoutQuestion) {
+  InitSettings settings;
+  settings.TOUCH_BLOCK.TYPE = 1500;
+  reset(settings);
+  EXERCISE& step = golden::add_step(page(), 2, 10, step_kind::kSet, 4, {"A"});
+  direct_item(slot(step, 0), "XZONE", "A");
+  std::vector<std::string> lines = body();
+  EXPECT_NE(std::find(lines.begin(), lines.end(), ",TTYPE=1500"), lines.end());
+  EXPECT_TRUE(ui().texts().empty());
 }
 
 TEST_F(ExportTest, CutStepIsClosedAndKeepsTheBackup) {

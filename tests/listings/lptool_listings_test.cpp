@@ -35,7 +35,9 @@ class ToolWorkspace {
         << "VALIDPAGE RANGE = 1 : 999;\nPOPUP_PAGE RANGE = 1000 : 1999;\n"
         << "PAGE_ATTRIB ROW = 40, COLUMN = 64, MAX_CRITERIA = 3, MAX_LESSON = 3, MULTI_PAGE, "
            "USER_DELAYSET;\n"
-        << "STEP_ATTRIB ACTIVE = RED, INACTIVE = GREEN, CURRENT = YELLOW;\n";
+        << "STEP_ATTRIB ACTIVE = RED, INACTIVE = GREEN, CURRENT = YELLOW;\n"
+        // The export asks for the touch type when it is not given.
+        << "TOUCH_BLOCK TYPE = 2000;\n";
   }
   ProgramResult run(std::vector<std::string> args,
                     const std::string& path_variable = "/usr/bin:/bin") const {

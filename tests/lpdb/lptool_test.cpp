@@ -6,8 +6,7 @@
 #include "lpdb/lesson_ops.h"
 #include "lpdb/lpdb_fixture.h"
 #include "lpdb/lpdb_open.h"
-#include "shell/scratch_dir.h"
-#include "tool/run_program.h"
+#include "lpdb/lptool_fixture.h"
 
 namespace lp::test {
 namespace {
@@ -19,34 +18,6 @@ std::string replace_all(std::string text, const std::string& from, const std::st
     text.replace(at, from.size(), to);
   return text;
 }
-
-// A workspace whose paths fit the settings' 80 characters.
-class LptoolTest : public ::testing::Test {
- protected:
-  ScratchDir scratch{"lt"};
-  std::filesystem::path dir = scratch.path();
-  std::string init;
-
-  void SetUp() override {
-    std::filesystem::create_directories(dir / "db");
-    std::filesystem::create_directories(dir / "src");
-    init = (dir / "lpuinit.dat").string();
-    write_init("MAX_LESSON = 10, MULTI_PAGE");
-  }
-  void write_init(const std::string& page_attrib) {
-    write_file(init, "LPDBPATH \"" + (dir / "db").string() + "/\";\r\nSRCPATH \"" +
-                         (dir / "src").string() +
-                         "/\";\r\nVALIDPAGE RANGE = 1 : 999;\r\nPOPUP_PAGE RANGE = 2000 : 2999;\r\n"
-                         "PAGE_ATTRIB " +
-                         page_attrib + ";\r\n");
-  }
-
-  ProgramResult lptool(std::vector<std::string> args) {
-    args.insert(args.begin(), {LPTOOL_PATH, "--init", init, "--user", "tester"});
-    return run_program(args, dir);
-  }
-  std::string lpdb_file() const { return (dir / "db" / "lpdb.dat").string(); }
-};
 
 TEST_F(LptoolTest, LessonsAndPagesAreMadeAndListed) {
   EXPECT_EQ(lptool({"lesson", "create", "2", "--title", "Engine failure"}).exit_code, 0);
@@ -135,7 +106,10 @@ TEST_F(LptoolTest, DeleteAsksAndProtectedLessonsNeedTheirPassword) {
   ASSERT_EQ(lptool({"lesson", "create", "1", "--title", "One"}).exit_code, 0);
   ASSERT_EQ(lptool({"page", "create", "1", "1", "--title", "Only"}).exit_code, 0);
   ASSERT_EQ(lptool({"lesson", "lock", "1", "--password", "Pw"}).exit_code, 0);
-  EXPECT_EQ(lptool({"lesson", "delete", "1", "--password", "Pw"}).exit_code, 0);  // answered No
+  ProgramResult declined = lptool({"lesson", "delete", "1", "--password", "Pw"});
+  EXPECT_EQ(declined.exit_code, 1);  // answered No: nothing was deleted
+  EXPECT_EQ(declined.err,
+            "Are you sure you want to delete lesson? -> No (give --yes to answer Yes)\n");
   EXPECT_NE(lptool({"lpdb", "lessons"}).out, "[]\n");
   EXPECT_EQ(lptool({"--yes", "lesson", "delete", "1", "--password", "Pw"}).exit_code, 0);
   EXPECT_EQ(lptool({"lpdb", "lessons"}).out, "[]\n");

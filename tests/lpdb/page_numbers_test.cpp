@@ -109,7 +109,8 @@ TEST_F(PageNumberTest, NumbersOutsideEveryRangeAreNeverHandedOut) {
 
 // With split ranges a profile lesson takes numbers from range slot 1 and a
 // text lesson from slot 2; a full profile range ends with its warning even
-// when the next number, free, belongs to the text range.
+// when the next number, free, belongs to the text range. The test alone
+// finds that free number, so the create flows reach the warning.
 TEST_F(PageNumberTest, SplitRangesKeepProfileAndTextNumbersApart) {
   InitSettings changed = settings;
   changed.flags.SPLIT_RANGES = true;
@@ -119,13 +120,51 @@ TEST_F(PageNumberTest, SplitRangesKeepProfileAndTextNumbersApart) {
   EditorFlags profile = editor_flag::kProfilePage;
   EXPECT_EQ(allocate_page_number(*db, ui, 0, false), 110);
   for (int i = 0; i < 10; ++i) ASSERT_EQ(allocate_page_number(*db, ui, profile, false), 100 + i);
-  EXPECT_EQ(allocate_page_number(*db, ui, profile, true), -1);
+  EXPECT_EQ(allocate_page_number(*db, ui, profile, true), 111);
   EXPECT_EQ(allocate_page_number(*db, ui, profile, false), -1);
   EXPECT_EQ(ui.texts(),
             std::vector<std::string>{"Warning <0> : [Page range limit is reached for profile]"});
   EXPECT_EQ(allocate_page_number(*db, ui, 0, false), 111);
   for (int n = 100; n <= 111; ++n) release_page_number(*db, n);
 }
+
+// A full split range: the free-number test still answers a number of the
+// lesson ranges, and the real allocation then warns of the range limit.
+struct FullRangeCase {
+  const char* name;
+  EditorFlags flags;
+  int first, last;  // the lesson's own range, all taken
+  int tested;       // what the test answers
+  const char* warning;
+};
+
+class FullSplitRangeTest : public PageNumberTest,
+                           public ::testing::WithParamInterface<FullRangeCase> {};
+
+TEST_P(FullSplitRangeTest, TheTestFindsANumberAndTheAllocationWarns) {
+  const FullRangeCase& c = GetParam();
+  InitSettings changed = settings;
+  changed.flags.SPLIT_RANGES = true;
+  set_range(changed.LessonRangeList, 1, 100, 109);
+  set_range(changed.LessonRangeList, 2, 110, 119);
+  reopen(changed);
+  for (int n = c.first; n <= c.last; ++n)
+    ASSERT_EQ(allocate_page_number(*db, ui, c.flags, false), n);
+  ui.boxes.clear();
+  EXPECT_EQ(allocate_page_number(*db, ui, c.flags, true), c.tested);
+  EXPECT_TRUE(ui.boxes.empty());
+  EXPECT_EQ(allocate_page_number(*db, ui, c.flags, false), -1);
+  EXPECT_EQ(ui.texts(), std::vector<std::string>{std::string("Warning <0> : [") + c.warning + "]"});
+  for (int n = c.first; n <= c.last; ++n) release_page_number(*db, n);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lessons, FullSplitRangeTest,
+    ::testing::Values(FullRangeCase{"Profile", editor_flag::kProfilePage, 100, 109, 110,
+                                    "Page range limit is reached for profile"},
+                      FullRangeCase{"Text", 0, 110, 119, 120,
+                                    "Page range limit is reached for text lesson"}),
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(PageNumberTest, ANearlyFullLargeRangeFindsTheLastFreeNumber) {
   InitSettings changed = settings;

@@ -201,6 +201,53 @@ TEST_F(PageEditTest, CopiedBoxesPasteAtTheCursor) {
   EXPECT_EQ(boxes().size(), 2u);
 }
 
+// A held box of three rows pasted near the bottom of the 40-row page: it
+// must end on row 39 at the latest, like a created step.
+struct PasteRowCase {
+  const char* name;
+  bool step;  // a step of three rows; else a text box of three lines
+  int row;    // where it is pasted
+  StatusWord status;
+};
+
+class PasteNearThePageBottom : public PageEditTest,
+                               public ::testing::WithParamInterface<PasteRowCase> {};
+
+TEST_P(PasteNearThePageBottom, EndsOnThePageOrIsRefused) {
+  const PasteRowCase& c = GetParam();
+  if (c.step) {
+    ASSERT_EQ(create(create_request::kStep, 0, 2), kOk);
+    ASSERT_EQ(exercise(action::kModify), kOk);
+    w().step_text = "a\r\nb\r\nc";
+    ASSERT_EQ(exercise(action::kUpdate), kOk);
+    click(3, 2);
+  } else {
+    place_text(5, 2, {"a", "b", "c"});
+    click(5, 2);
+  }
+  ASSERT_EQ(current()->height, 2);
+  ASSERT_EQ(exercise(action::kCopy), kOk);
+  cursor_to(5, c.row);
+  page().context.current_box = nullptr;
+  EXPECT_EQ(exercise(action::kPaste), c.status);
+  if (c.status == kOk) {
+    EXPECT_EQ(box_rows(), (std::vector<int>{2, c.row}));
+    EXPECT_EQ(current()->row + current()->height, c.row + 2);
+  } else {
+    EXPECT_EQ(box_rows(), std::vector<int>{2});
+    EXPECT_EQ(current(), nullptr);
+  }
+  EXPECT_EQ(step_numbers().size(), c.step && c.status == kOk ? 2u : (c.step ? 1u : 0u));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PasteNearThePageBottom,
+                         ::testing::Values(PasteRowCase{"StepEndingOnTheLastRow", true, 37, kOk},
+                                           PasteRowCase{"StepPastTheLastRow", true, 38, 89},
+                                           PasteRowCase{"TextEndingOnTheLastRow", false, 37, kOk},
+                                           PasteRowCase{"TextPastTheLastRow", false, 38, 89},
+                                           PasteRowCase{"TextOnTheLastRow", false, 39, 89}),
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
+
 TEST_F(PageEditTest, PasteRefusesWhatDoesNotBelongOnAPage) {
   TEXTBOX& title = place_text(5, 0, {"Title"}, object_kind::kTitle);
   click(5, 0);

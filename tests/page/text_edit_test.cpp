@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "page/page_edit.h"
 #include "page/profile_hit.h"
 #include "page/record_chain.h"
 #include "page/text_edit.h"
@@ -207,6 +208,59 @@ TEST_F(TextEditTest, EnterAtTheLastPageRowBeeps) {
   EXPECT_EQ(ui.beeps, 1);
   EXPECT_EQ(texts(box), std::vector<std::string>{"abc"});
 }
+
+// Enter in an area the user cannot type into must not break its text over
+// two rows: a step's number area and a popup box are protected areas.
+struct ProtectedEnterCase {
+  const char* name;
+  int request;     // Exercise/Create request at (3, 4); 0: a protected text box
+  int click_col;   // where Enter is pressed, on row 4
+  bool sim_touch;  // protected areas are typed into on touch pages
+  StatusWord status;
+  int height;  // the box's height afterwards
+};
+
+class EnterInProtectedArea : public PageTest,
+                             public ::testing::WithParamInterface<ProtectedEnterCase> {};
+
+TEST_P(EnterInProtectedArea, IsRefusedUnlessTheAreaIsFree) {
+  const ProtectedEnterCase& c = GetParam();
+  if (c.sim_touch) w().state.flags |= editor_flag::kSimTouch;
+  TEXTBOX* box = nullptr;
+  if (c.request == 0) {
+    box = &place_text(3, 4, {"1234"});
+    box->left->protection = 1;
+  } else {
+    cursor_to(3, 4);
+    ASSERT_EQ(exercise(action::kCreate, static_cast<std::int16_t>(c.request)), kOk);
+    box = page().context.current_box;
+  }
+  ASSERT_NE(box, nullptr);
+  place_text(0, 8, {"below"});
+  std::vector<std::string> before = texts(*box);
+  int height = box->height;
+  ui.beeps = 0;
+  click(c.click_col, 4);
+  EXPECT_EQ(key(key::kEnter), c.status);
+  EXPECT_EQ(box->height, c.height);
+  if (c.status == 58) {
+    EXPECT_EQ(texts(*box), before);
+    EXPECT_EQ(box->height, height);
+    EXPECT_EQ(box_rows().back(), 8);
+    EXPECT_EQ(ui.beeps, 1);
+  } else {
+    EXPECT_EQ(box_rows().back(), 9);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EnterInProtectedArea,
+    ::testing::Values(ProtectedEnterCase{"StepNumberArea", create_request::kStep, 3, false, 58, 0},
+                      ProtectedEnterCase{"PopupBox", create_request::kPopup, 4, false, 58, 1},
+                      ProtectedEnterCase{"StepTextArea", create_request::kStep, 7, false, kOk, 1},
+                      ProtectedEnterCase{"ProtectedText", 0, 4, false, 58, 0},
+                      ProtectedEnterCase{"ProtectedTextOnTouchPage", 0, 4, true, kOk, 1}),
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(TextEditTest, EnterOnTheEmptyGridOpensARow) {
   place_text(0, 2, {"a"});

@@ -88,6 +88,11 @@ TEST_F(UpdateAllTest, EveryPageAndPopupPageIsLoggedAsItIsDone) {
   EXPECT_EQ(ui.texts(),
             (std::vector<std::string>{"Error <6> : Can not create new file[" + src(3) + "]",
                                       "Log File " + update_log_path(settings) + " generated."}));
+  // The popup page is written again as read: its box, not placed on a
+  // profile, is locked.
+  const std::string unlocked = "$-100$  0$  0\r\n";
+  ASSERT_NE(popup.find(unlocked), std::string::npos);
+  popup.replace(popup.find(unlocked), unlocked.size(), "$-100$  0$  1\r\n");
   EXPECT_EQ(file_text(src(2000)), popup);
   EXPECT_NE(file_text(src(2)).find("!VAD:NODE_L"), std::string::npos);
   EXPECT_FALSE(exists(src(3)));

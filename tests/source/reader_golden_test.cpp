@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -39,15 +40,27 @@ std::string lines_of(const std::vector<std::string>& lines) {
   return out;
 }
 
-// "!VAD:NODE_E" stands for a category element that is neither a value, a set
-// nor a computation. It carries no fields, so nothing of it can be read
-// back; the compiled page has no statement for it either.
-std::string without_element_records(std::string file) {
-  const std::string record = "!VAD:NODE_E\r\n";
-  for (std::size_t at = file.find(record); at != std::string::npos; at = file.find(record, at)) {
-    file.erase(at, record.size());
-  }
-  return file;
+// The file a golden page gives when it is read and written again: the
+// reader locks every box not placed on a profile and joins criteria written
+// without a connective by AND, and "!VAD:NODE_E" (a category element that
+// is neither a value, a set nor a computation) carries no fields to read
+// back.
+std::filesystem::path reread_file(const char* name) {
+  std::string file = name;
+  return golden_file((file.substr(0, file.find('.')) + ".roundtrip.src").c_str());
+}
+
+// The page read from `bytes` and written again.
+std::string read_and_written(const golden::GoldenCase& c, const Workspace& built,
+                             const std::string& bytes) {
+  golden::GoldenWorkspace space(c.settings());
+  prepare_like(space, built);
+  PageSourceInfo info;
+  PopupTable popups;
+  EXPECT_EQ(read_page_source_bytes(space.ws, bytes, c.file, space.ws.page(), info, popups), 0);
+  std::ostringstream out;
+  generate_page_source(space.ws, info, golden::golden_request(c), out);
+  return out.str();
 }
 
 class GoldenRead : public ::testing::TestWithParam<golden::GoldenCase> {};
@@ -74,21 +87,28 @@ TEST_P(GoldenRead, ModelIsThePageItWasWrittenFrom) {
   EXPECT_EQ(space.ws.page().view.page_columns, built.ws.page().view.page_columns);
 }
 
-TEST_P(GoldenRead, WritingTheReadPageGivesTheFileAgain) {
+// LP_UPDATE_GOLDEN=1 rewrites the files read and written again (check each
+// changed line by hand).
+TEST_P(GoldenRead, WritingTheReadPageGivesTheRereadFile) {
   const golden::GoldenCase& c = GetParam();
   golden::GoldenWorkspace built(c.settings());
   PageSourceInfo built_info;
   c.build(built.ws, built_info);
+  std::string written = read_and_written(c, built.ws, bytes_of(golden_file(c.file)));
+  if (std::getenv("LP_UPDATE_GOLDEN") != nullptr) {
+    std::ofstream(reread_file(c.file), std::ios::binary) << written;
+  }
+  EXPECT_EQ(written, bytes_of(reread_file(c.file)));
+}
 
-  golden::GoldenWorkspace space(c.settings());
-  prepare_like(space, built.ws);
-  PageSourceInfo info;
-  PopupTable popups;
-  std::string golden = bytes_of(golden_file(c.file));
-  ASSERT_EQ(read_page_source_bytes(space.ws, golden, c.file, space.ws.page(), info, popups), 0);
-  std::ostringstream out;
-  generate_page_source(space.ws, info, golden::golden_request(c), out);
-  EXPECT_EQ(out.str(), without_element_records(golden));
+// From the second write on the round trip is stable.
+TEST_P(GoldenRead, TheRereadFileIsWrittenAgainByteForByte) {
+  const golden::GoldenCase& c = GetParam();
+  golden::GoldenWorkspace built(c.settings());
+  PageSourceInfo built_info;
+  c.build(built.ws, built_info);
+  std::string reread = bytes_of(reread_file(c.file));
+  EXPECT_EQ(read_and_written(c, built.ws, reread), reread);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, GoldenRead, ::testing::ValuesIn(golden::golden_cases()),

@@ -145,7 +145,8 @@ void tell_chain(Teller& t, const char* name, const SELECTION* first, bool criter
     told.emplace_back(kept.order, item_line(*item, kept, delay));
   }
   if (told.empty()) return;
-  if (t.as_written && connective == 0 && count >= 2 && first->list_kind != list_kind::kSelection) {
+  // A criterion written without a connective reads back joined by AND.
+  if (t.as_written && connective == 0 && first->list_kind != list_kind::kSelection) {
     connective = 1;
   }
   t.add("    " + std::string(name) +
@@ -198,11 +199,18 @@ void tell_area(Teller& t, const char* side, const TEXTAREA* area, bool step_text
   }
 }
 
+// A box not placed on a profile reads back locked.
+int locked_as_read(const Teller& t, const TEXTBOX& box) {
+  bool locked = (box.flags & box_flag::kLocked) != 0;
+  if (t.as_written && box.step_phase == kNoPhase) locked = true;
+  return locked ? 1 : 0;
+}
+
 void tell_box(Teller& t, const TEXTBOX& box) {
   std::ostringstream out;
   out << "box " << int{box.kind} << " at " << box.col << "," << box.row << " size "
       << int{box.width} << "x" << int{box.height} << " phase " << box.step_phase << " time "
-      << box.step_time << " locked " << (box.flags & box_flag::kLocked);
+      << box.step_time << " locked " << locked_as_read(t, box);
   t.add(out.str());
   bool button = box.exercise && box.exercise->kind == step_kind::kButton;
   tell_area(t, "left", box.left.get(), box.exercise && button);

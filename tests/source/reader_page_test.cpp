@@ -6,6 +6,7 @@
 #include "page/record_chain.h"
 #include "reader_fixture.h"
 #include "source/page_source_info.h"
+#include "source/source_format.h"
 
 // Whole text pages of the current layout, hand-written.
 namespace lp::test {
@@ -47,24 +48,39 @@ TEST_F(TextPage, BoxesTakeTheirTextFromTheRows) {
   // Markers, the row's ";" and control characters are blanks.
   EXPECT_EQ(area_texts(*all[1]->left), (std::vector<std::string>{" x"}));
   EXPECT_EQ(info.ctime, 1700000000.25);
-  EXPECT_EQ(all[0]->flags, 0) << "the flag byte says it is not locked";
+  EXPECT_EQ(all[0]->flags, box_flag::kLocked) << "a box not placed on a profile is locked";
   EXPECT_TRUE(ui.boxes.empty());
 }
 
-TEST_F(TextPage, LockedFlagComesFromTheFlagByte) {
-  auto lines = text_page(
-      {row("a"), row("b"), row("c")},
-      {"!VAD:TEXT   0,  0,  0,  1,  0,  4,  1,  0,  0,  0,  0,  0,  0, -1,0,0,0,0,0$-100$  0$  1",
-       "!VAD:TEXT   0,  0,  1,  1,  0,  4,  1,  0,  0,  0,  0,  0,  0, -1,0,0,0,0,0$-100$  0",
-       "!VAD:TEXT   0,  0,  2,  1,  0,  4,  1,  0,  0,  0,  0,  0,  0, -1,0,0,0,0,0$ 201$  0",
-       "!VAD:TEXT   0,  0,  3,  1,  0,  4,  1,  0,  0,  0,  0,  0,  0, -1,0,0,0,0,0$-100$  0$  6"},
-      {});
-  ASSERT_EQ(read(lines), 0);
-  std::vector<int> flags;
-  for (const TEXTBOX* box : boxes()) flags.push_back(box->flags);
-  // Older records without the flag byte lock the boxes not placed; the
-  // other bits of the byte are never read.
-  EXPECT_EQ(flags, (std::vector<int>{1, 1, 0, 0}));
+// The locked bit is set when the box is not placed on a profile (phase
+// -100) or bit 0 of the flag byte is set; the other bits are never read.
+TEST_F(TextPage, LockedFlagComesFromThePhaseAndTheFlagByte) {
+  struct Case {
+    const char* tail;  // phase, time and flag byte
+    int locked;
+  };
+  const std::vector<Case> cases = {
+      {"$-100$  0$  0", 1}, {"$-100$  0$  1", 1},
+      {"$ 201$ 15$  0", 0}, {"$ 201$ 15$  1", 1},
+      {"$-100$  0$  6", 1}, {"$ 101$  5$  6", 0},
+      {"$ 101$  5$  7", 1}, {"$-100$  0", 1},
+      {"$ 201$  0", 0},     {"", 1},
+  };
+  std::vector<std::string> rows;
+  std::vector<std::string> records;
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    rows.push_back(row("a"));
+    records.push_back(sfmt("!VAD:TEXT   0,  0,%3hd,  1,  0,  4,  1,  0,  0,  0,  0,  0,  0, "
+                           "-1,0,0,0,0,0",
+                           i) +
+                      cases[i].tail);
+  }
+  ASSERT_EQ(read(text_page(rows, records, {})), 0);
+  auto all = boxes();
+  ASSERT_EQ(all.size(), cases.size());
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    EXPECT_EQ(all[i]->flags, cases[i].locked) << records[i];
+  }
 }
 
 TEST_F(TextPage, TitleIsKeptClearOfTheSourceNumberCorner) {

@@ -235,18 +235,21 @@ int read_page(Workspace& ws, const std::string& bytes, PageSourceInfo& info) {
 }
 
 // The flag byte of each TEXT record keeps only its locked bit across a read:
-// the others mark work in progress (placement) and are not read back.
+// the others mark work in progress (placement) and are not read back. A box
+// not placed on a profile (phase -100) reads back locked.
 std::string locked_bits_only(std::string file) {
   std::istringstream in(file);
   std::string line;
   std::string out;
   while (std::getline(in, line)) {
     if (line.rfind("!VAD:TEXT ", 0) == 0) {
+      std::size_t first = line.find('$');
       std::size_t last = line.rfind('$');
       if (last != std::string::npos) {
         int flags = std::atoi(line.c_str() + last + 1);
+        bool unplaced = std::atoi(line.c_str() + first + 1) == kNoPhase;
         char field[8];
-        std::snprintf(field, sizeof field, "%3d\r", flags & 1);
+        std::snprintf(field, sizeof field, "%3d\r", unplaced ? 1 : flags & 1);
         line = line.substr(0, last + 1) + field;
       }
     }
@@ -255,11 +258,12 @@ std::string locked_bits_only(std::string file) {
   return out;
 }
 
-// Criteria written without AND or OR between two or more of them are read
-// as joined by AND, so the first file of such a page gains the AND line.
+// Criteria written without AND or OR are read as joined by AND, so the
+// first file of such a page gains the connective (and from two criteria on
+// the AND line).
 bool has_unjoined_criteria(const PageRecord& page) {
   auto unjoined = [](const SELECTION* first) {
-    if (!first || !first->next) return false;
+    if (!first) return false;
     for (; first; first = first->next.get()) {
       if (first->connective != 0) return false;
     }

@@ -5,6 +5,7 @@
 #include "page/direct_label.h"
 #include "page/record_chain.h"
 #include "reader_fixture.h"
+#include "source/source_format.h"
 
 // Step blocks: records of every node kind, their values, and the rebuilding
 // of selections whose node is gone.
@@ -108,7 +109,7 @@ TEST_F(StepBlockTest, ReadsEveryRecordOfTheBlock) {
   auto criteria = items(slot0.criteria.get());
   ASSERT_EQ(criteria.size(), 1U) << "criteria after COMPUTATION are not criteria";
   EXPECT_EQ(value_int(*criteria[0]), 0) << "OFF";
-  EXPECT_EQ(criteria[0]->connective, 0) << "a lone criterion keeps its connective";
+  EXPECT_EQ(criteria[0]->connective, 1) << "a connective of 0 is read as AND";
   EXPECT_EQ(criteria[0]->list_kind, list_kind::kCriterion);
 
   auto selections = items(slot0.selections.get());
@@ -148,20 +149,39 @@ TEST_F(StepBlockTest, ReadsEveryRecordOfTheBlock) {
   EXPECT_EQ(text.lines->next->flags & kLineProtected, kLineProtected);
 }
 
-TEST_F(StepBlockTest, CriteriaWithoutConnectiveAreJoinedByAnd) {
-  ASSERT_EQ(
-      read(step_page({"!VAD:AUTO_SEQ  1", "!VAD:CRIT A,=,1,1,1,'',0,0",
-                      "!VAD:CRIT B,=,1,1,1,'',0,0", "!VAD:STEP 1, SET, 0, 2, 1, 40 $$1",
-                      "!VAD:CRIT C,=,1,1,1,'',0,0", "!VAD:CRIT D,=,1,1,1,'',2,0",
-                      "!VAD:CRIT E,=,1,1,1,'',2,0", "!VAD:CRIT F,=,1,1,1,'',0,0", "!VAD:STEPEND"})),
-      0);
-  EXERCISE& step = *page().step_list.steps;
-  std::vector<int> autos;
-  for (SELECTION* item : items(step.auto_sequence.get())) autos.push_back(item->connective);
-  EXPECT_EQ(autos, (std::vector<int>{1, 1}));
-  std::vector<int> criteria;
-  for (SELECTION* item : items(step.slots[0]->criteria.get())) criteria.push_back(item->connective);
-  EXPECT_EQ(criteria, (std::vector<int>{0, 2, 2, 0})) << "the list's OR is kept as written";
+// Every criterion written with connective 0 is read as joined by AND, in
+// the auto sequence and in the trigger slots alike; 1 and 2 stay.
+TEST_F(StepBlockTest, ConnectiveZeroIsReadAsAnd) {
+  struct Case {
+    std::vector<int> written;
+    std::vector<int> read;
+  };
+  const std::vector<Case> cases = {
+      {{0}, {1}},       {{2}, {2}},       {{0, 0}, {1, 1}},       {{1, 0}, {1, 1}},
+      {{0, 2}, {1, 2}}, {{2, 2}, {2, 2}}, {{2, 2, 0}, {2, 2, 1}}, {{1, 1, 0, 0}, {1, 1, 1, 1}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> crits;
+    for (std::size_t i = 0; i < c.written.size(); ++i) {
+      crits.push_back(
+          sfmt("!VAD:CRIT %c,=,1,1,1,'',%hd,0", static_cast<char>('A' + i), c.written[i]));
+    }
+    std::vector<std::string> block = {"!VAD:AUTO_SEQ  1"};
+    block.insert(block.end(), crits.begin(), crits.end());
+    block.push_back("!VAD:STEP 1, SET, 0, 2, 1, 40 $$1");
+    block.insert(block.end(), crits.begin(), crits.end());
+    block.push_back("!VAD:STEPEND");
+    ASSERT_EQ(read(step_page(block)), 0);
+    EXERCISE& step = *page().step_list.steps;
+    std::vector<int> autos;
+    for (SELECTION* item : items(step.auto_sequence.get())) autos.push_back(item->connective);
+    std::vector<int> criteria;
+    for (SELECTION* item : items(step.slots[0]->criteria.get())) {
+      criteria.push_back(item->connective);
+    }
+    EXPECT_EQ(autos, c.read) << crits.front();
+    EXPECT_EQ(criteria, c.read) << crits.front();
+  }
 }
 
 // A button takes the number after the step before it without renumbering

@@ -198,5 +198,46 @@ TEST_F(StepBlock, RenumberingFromABaseReachesEveryRecordAndTheModel) {
   EXPECT_EQ(second.number, 12);
 }
 
+// A typed label in a criteria or automatic sequence list holds its value as
+// the text typed, whatever type radio the item carries; the value must
+// reach the CRIT record and the CRITERIA statement unchanged.
+TEST_F(StepBlock, TypedLabelCriteriaWriteTheirTextForEveryType) {
+  struct Case {
+    std::uint8_t list;
+    const char* value;
+    char relation;
+  };
+  for (int type : {0, 1, 3, 4, 7}) {
+    for (const Case& c :
+         {Case{list_kind::kCriterion, "5", '>'}, Case{list_kind::kAutoSequence, "2.5", '<'},
+          Case{list_kind::kCriterion, "-12", '#'}}) {
+      reset(InitSettings{});
+      EXERCISE& step = step_at(3);
+      std::unique_ptr<SELECTION>& chain =
+          c.list == list_kind::kAutoSequence ? step.auto_sequence : slot(step, 0).criteria;
+      SELECTION& item =
+          golden::add_criterion(chain, make_direct_label(EntryKind::DIRECT_LABEL, "XDC"),
+                                static_cast<std::uint8_t>(type), c.relation, 0, c.list);
+      set_value_text(item, c.value);
+      std::string text = generate();
+      std::string value = c.value;
+      std::string shown_relation = c.relation == '#' ? "#" : std::string(1, c.relation);
+      std::string statement = "       CRITERIA=(XDC" + shown_relation + value + "),";
+      std::vector<std::string> lines = split_lines(text);
+      EXPECT_NE(std::find(lines.begin(), lines.end(), statement), lines.end())
+          << "type " << type << " value " << value << "\n"
+          << text;
+      auto record = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.rfind("!VAD:CRIT XDC,", 0) == 0;
+      });
+      ASSERT_NE(record, lines.end()) << text;
+      EXPECT_EQ(record->substr(0, 14 + 4 + value.size()),
+                "!VAD:CRIT XDC," + shown_relation + ",1," + value)
+          << "type " << type;
+      EXPECT_TRUE(ui().texts().empty());
+    }
+  }
+}
+
 }  // namespace
 }  // namespace lp::test

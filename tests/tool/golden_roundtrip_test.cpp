@@ -16,9 +16,10 @@ const std::filesystem::path kFixtures = std::filesystem::path(LP_FIXTURES_DIR) /
 
 struct GoldenTrip {
   std::string file;
-  // The golden file, or one with the known loss of the round trip: a
-  // "!VAD:NODE_E" record (a category element that is itself a menu)
-  // carries no fields, so it cannot be read back.
+  // The golden file as the reader gives it back: every box not placed on a
+  // profile locked, criteria written without a connective joined by AND,
+  // and no "!VAD:NODE_E" record (a category element that is itself a menu
+  // carries no fields, so it cannot be read back).
   std::string expected;
   std::vector<std::string> tool_options;
   std::vector<std::string> trip_options;
@@ -37,7 +38,7 @@ const std::vector<GoldenTrip>& golden_trips() {
        "",
        0},
       {"text_page_touch.src",
-       "text_page_touch.src",
+       "text_page_touch.roundtrip.src",
        {},
        {"--lesson", "3", "--position", "2", "--number", "12"},
        "",
@@ -45,13 +46,13 @@ const std::vector<GoldenTrip>& golden_trips() {
       // Its settings give no touch block type, so writing it shows the box
       // the editor shows on every save of such a popup page.
       {"popup_page.src",
-       "popup_page.src",
+       "popup_page.roundtrip.src",
        {},
        {"--number", "501"},
        "Error <0> : [Must specify TBLOCK TYPE in lpuinit.dat]\n",
        1},
       {"profile_page.src",
-       "profile_page.src",
+       "profile_page.roundtrip.src",
        {"--cell", "8,16"},
        {"--lesson", "5", "--position", "2", "--number", "40", "--date", "2024-03-07 09:05"},
        "",

@@ -120,6 +120,49 @@ TEST(Edit, AFailingRequestStopsTheScriptUnsaved) {
   EXPECT_EQ(test::read_whole_file(ws.path("src/page0001.src")), before);
 }
 
+// A typed label in a criteria or automatic sequence list keeps its value as
+// typed, whatever type word the script gives: the CRIT record and the
+// CRITERIA statement carry the text.
+TEST(Edit, TypedLabelCriteriaKeepTheirTextForEveryType) {
+  for (const char* type : {"alpha", "boolean", "integer", "real"}) {
+    Workspace ws;
+    ws.lesson_with_page();
+    std::filesystem::path script =
+        ws.write("script.txt", std::string("goto 3 5\ncreate step\nmodify\nlabel criterion DCI ") +
+                                   type + " 5 >\nlabel auto DCR " + type + " 2.5 <\nplace\n");
+    auto result = ws.run({"edit", "1", "1", script.string()});
+    EXPECT_EQ(result.err, "") << type;
+    ASSERT_EQ(result.exit_code, 0) << type;
+    std::string saved = test::read_whole_file(ws.path("src/page0001.src"));
+    for (const char* line : {"!VAD:CRIT DCI,>,1,5,", "       CRITERIA=(DCI>5),\r\n",
+                             "!VAD:CRIT DCR,<,1,2.5,", "       CRITERIA=(DCR<2.5),\r\n"}) {
+      EXPECT_NE(saved.find(line), std::string::npos) << type << ": " << line << "\n" << saved;
+    }
+  }
+}
+
+// The script goes through the step edit session: a refused typed label or
+// variable malfunction stops it with the dialog's message.
+TEST(Edit, TypedLabelRefusalsStopTheScript) {
+  struct Case {
+    std::string line;
+    std::string err;
+  };
+  for (const Case& c :
+       {Case{"label selection XA boolean yes", "Error <0> : [Wrong value input for Boolean]\n"},
+        Case{"label selection XA real 1e3", "Error <0> : [The value and datatype is mismatch]\n"},
+        Case{"label selection XA none 1", "Error <0> : [datatype not defined]\n"},
+        Case{"varmalf XM 0 10 0 0", "Error <52> : Input value out of range\n"}}) {
+    Workspace ws;
+    ws.lesson_with_page();
+    std::filesystem::path script =
+        ws.write("script.txt", "goto 3 5\ncreate step\nmodify\n" + c.line + "\nplace\n");
+    auto result = ws.run({"edit", "1", "1", script.string()});
+    EXPECT_EQ(result.err, c.err) << c.line;
+    EXPECT_EQ(result.exit_code, 1) << c.line;
+  }
+}
+
 TEST(Edit, ALineThatIsNoCommandIsAUsageError) {
   Workspace ws;
   ws.lesson_with_page();

@@ -17,7 +17,10 @@ TEST(SettingsCommand, PrintsTheWholeSettingsAsJson) {
   test::ScratchDir dir;
   auto result = run_settings(kFixtures / "full.dat", dir);
   EXPECT_EQ(result.out, test::read_whole_file(kFixtures / "full.json"));
-  EXPECT_EQ(result.err, "Warning <200> : Valid page ranges overlap in the init file\n");
+  EXPECT_EQ(result.err,
+            "Warning <200> : Valid page ranges overlap in the init file\n"
+            "Warning <0> : [NO_USE_FREEPAGE with MULTI_PAGE: the pages of a lesson share one "
+            "source file]\n");
   EXPECT_EQ(result.exit_code, 0);  // a warning alone is no failure
 }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "lpdb/history_file.h"
 #include "lpdb/lesson_ops.h"
 #include "lpdb/lesson_password.h"
 #include "lpdb/lpdb_open.h"
@@ -15,7 +16,7 @@
 #include "ui/shell/checkpoint_clock.h"
 #include "ui/shell/commands.h"
 #include "ui/shell/display_metrics.h"
-#include "ui/shell/flag_bits.h"
+#include "shell/startup_flags.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/page_palette.h"
 #include "ui/shell/screens.h"
@@ -311,6 +312,25 @@ TEST_F(IndexFlows, SubIndexCreatesPagesOnlyAtFreePositions) {
                                "Error <0> : [Can not perform operation on empty slot]"}));
 }
 
+// The Sub-Index preselects the first free row, whatever the lesson's slot,
+// so that Create adds the next page with the title typed.
+TEST_F(IndexFlows, SubIndexPreselectsTheFirstFreeRow) {
+  createLesson(2, "Slot three");
+  dialogs.creates.push_back({"First", false});
+  select(0);
+  run(c::kCreateLp);
+  backToIndex();
+  select(2);
+  run(c::kOpen);
+  ASSERT_EQ(screen(), ScreenId::SubIndex);
+  EXPECT_EQ(window->list()->selectedRow(), 1);
+  dialogs.creates.push_back({"Second", false});
+  run(c::kCreateLp);
+  EXPECT_TRUE(ui.boxes.empty()) << ui.texts().front();
+  EXPECT_EQ(row(1), "2\tSecond");
+  EXPECT_EQ(lesson(2).page_count, 2);
+}
+
 TEST_F(IndexFlows, SubIndexMenuStateFollowsThePages) {
   createLesson(0, "Menu");
   dialogs.creates.push_back({"One", false});
@@ -420,6 +440,29 @@ TEST_F(IndexFlows, ExitAsksAboutUnsavedChangesFirst) {
   run(c::kExit);
   EXPECT_FALSE(window->isVisible());
   EXPECT_EQ(ws->state.PageChanged, 0);
+}
+
+// "&Save changes" in the Exit box of the page screen asks the revision
+// history and writes it into the lesson's history before the page is saved.
+TEST_F(IndexFlows, SaveChangesOfThePageWritesTheRevisionHistory) {
+  createLesson(1, "Saved");
+  dialogs.creates.push_back({"Page", false});
+  select(0);
+  run(c::kCreateLp);
+  select(0);
+  run(c::kOpen);
+  ASSERT_EQ(screen(), ScreenId::PageEdit);
+  ws->state.PageChanged = 1;
+  dialogs.exits = {ExitBox::SaveChanges};
+  dialogs.histories = {"", "Approach briefing"};
+  run(c::kClose);
+  EXPECT_EQ(screen(), ScreenId::SubIndex);
+  EXPECT_EQ(ui.texts(), Texts{"Error <83> : Empty history text"});
+  HistoryRecord record;
+  ws->lpdb.history().open_history();
+  ASSERT_EQ(ws->lpdb.history().read_first_history(1, record), kOk);
+  EXPECT_EQ(record.description.str(), "Approach briefing");
+  EXPECT_EQ(record.user.str(), "tester");
 }
 
 TEST_F(IndexFlows, ClosingTheWindowOnTheSubIndexEndsTheProgram) {

@@ -1,4 +1,4 @@
-#include "ui/shell/main_menu.h"
+#include "shell/main_menu.h"
 
 #include <gtest/gtest.h>
 

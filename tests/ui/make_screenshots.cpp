@@ -19,7 +19,7 @@
 #include "ui/shell/about_box.h"
 #include "ui/shell/checkpoint_clock.h"
 #include "ui/shell/display_metrics.h"
-#include "ui/shell/flag_bits.h"
+#include "shell/startup_flags.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/page_palette.h"
 #include "ui/shell/qt_ui_port.h"

@@ -19,6 +19,7 @@ class ScriptedDialogs : public ScreenDialogs {
   std::deque<bool> answers;
   std::deque<LessonPasswordDialog::Request> passwordChanges;
   std::deque<ExitBox::Answer> exits;
+  std::deque<std::string> histories;  // typed one after the other; empty: CANCEL
 
   std::vector<std::string> asked;
   std::vector<CreateDialog::Options> createOptions;
@@ -63,6 +64,19 @@ class ScriptedDialogs : public ScreenDialogs {
       if (status == kOk) return;
       show_error(ui_, status);
     }
+  }
+
+  // As the history dialog: a refused text is shown and the next one typed.
+  bool askHistory(const AnswerCheck& accept) override {
+    asked.emplace_back("history");
+    while (!histories.empty()) {
+      std::string typed = histories.front();
+      histories.pop_front();
+      StatusWord status = accept(typed);
+      if (status == kOk) return true;
+      show_error(ui_, status);
+    }
+    return false;
   }
 
   ExitBox::Answer askExit() override {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QDialog>
 #include <deque>
@@ -169,6 +170,19 @@ TEST_F(Startup, SecondInstanceIsRefused) {
   EXPECT_EQ(watcher.seen[0].text, "An instance of the Editor is running already");
   EXPECT_EQ(watcher.seen[0].icon, QMessageBox::NoIcon);
   EXPECT_TRUE(watcher.seen[0].title.isEmpty());
+}
+
+// The lock is the user's whatever the environment says: $USER may be empty
+// or name someone else.
+TEST_F(Startup, InstanceLockIsNamedByTheUserId) {
+  QByteArray saved = qgetenv("USER");
+  QString expected = QStringLiteral("lpedit-%1.lock").arg(::getuid());
+  for (const char* user : {"", "someone-else"}) {
+    qputenv("USER", user);
+    EXPECT_TRUE(InstanceLock::defaultPath().endsWith(QLatin1Char('/') + expected))
+        << InstanceLock::defaultPath().toStdString();
+  }
+  qputenv("USER", saved);
 }
 
 }  // namespace

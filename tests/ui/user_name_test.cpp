@@ -5,7 +5,7 @@
 
 #include "shell/recording_ui_port.h"
 #include "ui/shell/user_name_box.h"
-#include "ui/shell/user_name_rule.h"
+#include "shell/user_name_rule.h"
 
 namespace lp::ui {
 namespace {

@@ -14,14 +14,6 @@ void CheckpointClock::pageOpened(PageOpening how) {
   if (start_checkpoint_timer(pages_.timer, ws_.settings, how)) timer_.start(pages_.timer.period_ms);
 }
 
-void CheckpointClock::pageClosed() {
-  if (stop_checkpoint_timer(pages_.timer, ws_)) timer_.stop();
-}
-
-void CheckpointClock::exitAnswered(ExitChoice choice) {
-  if (exit_box_answered(ws_, pages_, choice)) timer_.stop();
-}
-
 void CheckpointClock::tick() {
   StatusWord status = write_checkpoint(ws_, pages_);
   if (status != kOk) show_error(ws_.ui, status);

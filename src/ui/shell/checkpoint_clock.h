@@ -20,10 +20,8 @@ class CheckpointClock : public QObject {
   CheckpointClock(Workspace& ws, PageFileState& pages);
 
   void pageOpened(PageOpening how);
-  // Closed through the Close box or without changes.
-  void pageClosed();
-  // The "Exit" box was answered with Save or Ignore.
-  void exitAnswered(ExitChoice choice);
+  // The page's close has marked the timer off: it stops ticking.
+  void stop() { timer_.stop(); }
 
   bool running() const { return timer_.isActive(); }
 

@@ -2,7 +2,7 @@
 #include <QFont>
 
 #include "shell/init_settings.h"
-#include "ui/shell/character_cell.h"
+#include "shell/character_cell.h"
 #include "ui/shell/screen_metrics.h"
 
 namespace lp::ui {

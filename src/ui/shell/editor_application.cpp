@@ -18,7 +18,7 @@
 #include "ui/shell/about_box.h"
 #include "ui/shell/checkpoint_clock.h"
 #include "ui/shell/commands.h"
-#include "ui/shell/flag_bits.h"
+#include "shell/startup_flags.h"
 #include "ui/shell/help_window.h"
 #include "ui/shell/instance_lock.h"
 #include "ui/shell/latin1.h"

@@ -8,7 +8,7 @@
 #include "pagefiles/page_file_state.h"
 #include "shell/status_word.h"
 #include "ui/shell/display_metrics.h"
-#include "ui/shell/main_menu.h"
+#include "shell/main_menu.h"
 #include "ui/shell/page_palette.h"
 #include "ui/shell/qt_ui_port.h"
 #include "ui/shell/screen_dialogs.h"

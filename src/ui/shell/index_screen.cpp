@@ -1,25 +1,37 @@
 #include "ui/shell/index_screen.h"
 
-#include <algorithm>
-
-#include "lpdb/lesson_ops.h"
-#include "page/dispatch.h"
+#include "page/object_kind.h"
 #include "page/workspace.h"
-#include "shell/boxes.h"
-#include "shell/message_numbers.h"
 #include "ui/shell/commands.h"
+#include "ui/shell/follow_flow.h"
 #include "ui/shell/latin1.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/screen_dialogs.h"
 
 namespace lp::ui {
+namespace {
+
+// Commands the main window answers on every screen.
+bool window_command(int number) {
+  return number == command::kAbout || number == command::kHelpIndex ||
+         number == command::kUsingHelp;
+}
+
+}  // namespace
 
 QString row_number(int index) {
   return QString::number(index + 1);
 }
 
-IndexScreen::IndexScreen(MainWindow& window, const ScreenContext& context)
-    : window_(window), context_(context), ws_(context.ws), dialogs_(context.dialogs) {}
+IndexScreen::IndexScreen(MainWindow& window, const ScreenContext& context,
+                         std::shared_ptr<const ScreenCommands> commands, MenuScreen which)
+    : window_(window),
+      context_(context),
+      ws_(context.ws),
+      questions_(context.dialogs),
+      flows_{context.ws, context.pages, questions_},
+      commands_(std::move(commands)),
+      which_(which) {}
 
 int IndexScreen::selectedRow() const {
   return window_.list()->selectedRow();
@@ -36,30 +48,25 @@ void IndexScreen::setRows(const QStringList& rows, int selected) {
   list->selectRow(selected);
 }
 
-void IndexScreen::setRow(int row, const QString& text) {
-  if (QListWidgetItem* item = window_.list()->item(row)) item->setText(text);
+void IndexScreen::command(int number) {
+  runCommand(number, PageOpening::OpenCommand);
 }
 
-void IndexScreen::showError(StatusWord status) {
-  show_error(ws_.ui, status);
+void IndexScreen::activate(PageOpening how) {
+  runCommand(command::kOpen, how);
 }
 
-void IndexScreen::showFreeText(const char* text) {
-  show_error(ws_.ui, msg::kDetailOnly, text);
+void IndexScreen::runCommand(int number, PageOpening how) {
+  CommandContext context{flows_, selectedRow()};
+  std::optional<FlowResult> result = commands_->screen(which_).run(number, context);
+  if (result) apply(*result, how);
 }
 
-bool IndexScreen::askLessonPassword(int slot) {
-  return dialogs_.askPassword([this, slot](const std::string& password) {
-    std::string text = password;
-    return dispatch(ws_, action::kCheck, object_kind::kPassword, static_cast<std::int16_t>(slot),
-                    &text);
-  });
-}
-
-int IndexScreen::titleLimit() const {
-  int columns = ws_.settings.COLUMN;
-  if (ws_.settings.flags.SRC_NUMBER) columns -= 10;
-  return std::clamp(columns, 1, 36);
+void IndexScreen::apply(const FlowResult& result, PageOpening how) {
+  if (result.refresh) refresh();
+  if (result.select >= 0) selectRow(result.select);
+  if (result.clipboard_changed) showClipboardInPaste();
+  follow_flow(window_, context_.clock, result, how);
 }
 
 void IndexScreen::showClipboardInPaste() {
@@ -76,30 +83,6 @@ void IndexScreen::showStatus(const std::string& lessonTitle) {
   status->setText(StatusFields::Wide, to_qstring(today_date_text()));
 }
 
-void IndexScreen::deleteProfile(int slot) {
-  if (!dialogs_.askYesNo(QStringLiteral("Delete profile"),
-                         QStringLiteral("Are you sure you want to delete profile page?"))) {
-    return;
-  }
-  StatusWord status =
-      dispatch(ws_, action::kDelete, object_kind::kProfilePopup, static_cast<std::int16_t>(slot));
-  if (status != kOk) showError(status);
-}
-
-void IndexScreen::enable(int command, bool enabled) {
-  window_.setCommandEnabled(command, enabled);
-}
-
-void IndexScreen::grayUnavailableCommands() {
-  for (int number :
-       {command::kDirectory, command::kPreview, command::kPopupView, command::kHistory,
-        command::kCopyToDisk, command::kProfile, command::kModifyProfile, command::kModifyGrid,
-        command::kExportTelvo, command::kUpdateAll, command::kPageLevel}) {
-    enable(number, false);
-  }
-  window_.toolBar()->setButtonEnabled(command::kPreview, false);
-}
-
 void IndexScreen::setToolBarState() {
   ToolBar* bar = window_.toolBar();
   for (int number : {command::kCreateLp, command::kOpen, command::kClose}) {
@@ -111,17 +94,30 @@ void IndexScreen::setToolBarState() {
     bar->setButtonEnabled(number, selected);
   }
   bar->setButtonEnabled(command::kPaste, ws_.lesson.clipboard.kind != clip_kind::kNone);
-  grayUnavailableCommands();
+  bar->setButtonEnabled(command::kPreview, false);
 }
 
+void IndexScreen::setState(int number, const CommandState& state) {
+  window_.setCommandEnabled(number, state.enabled);
+  if (!state.text.empty()) window_.setCommandText(number, to_qstring(state.text));
+  for (QAction* action : window_.actions(number)) {
+    if (action->isCheckable() || state.checked) {
+      action->setCheckable(true);
+      action->setChecked(state.checked);
+    }
+  }
+}
+
+// Every entry follows the screen's table; an entry without a row is grayed.
 void IndexScreen::updateMenuState() {
-  for (int number : {command::kSave, command::kStep, command::kAtis, command::kPopup,
-                     command::kButton, command::kLockAllStep, command::kImport,
-                     command::kRowColumnDisplay, command::kTypeover, command::kHelpText}) {
-    enable(number, false);
+  CommandContext context{flows_, selectedRow()};
+  const CommandTable& table = commands_->screen(which_);
+  for (int number : window_.commandNumbers()) {
+    if (window_command(number)) continue;
+    std::optional<CommandState> state = table.state(number, context);
+    setState(number, state ? *state : CommandState{false, false, {}});
   }
   if (QMenu* cdb = window_.cdbLabelMenu()) cdb->setEnabled(false);
-  grayUnavailableCommands();
 }
 
 }  // namespace lp::ui

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QMessageBox>
 
+#include "platform/user_id.h"
 #include "ui/shell/qt_ui_port.h"
 
 namespace lp::ui {
@@ -16,7 +17,7 @@ bool InstanceLock::acquire() {
 }
 
 QString InstanceLock::defaultPath() {
-  QString user = qEnvironmentVariable("USER", qEnvironmentVariable("USERNAME"));
+  QString user = QString::fromStdString(current_user_id());
   return QDir(QDir::tempPath()).filePath(QStringLiteral("lpedit-%1.lock").arg(user));
 }
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "ui/shell/main_frame.h"
-#include "ui/shell/main_menu.h"
+#include "shell/main_menu.h"
 #include "ui/shell/screen.h"
 
 namespace lp::ui {

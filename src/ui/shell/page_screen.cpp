@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
+#include "flows/close_flow.h"
 #include "page/dispatch.h"
 #include "page/workspace.h"
 #include "pagefiles/checkpoint.h"
 #include "shell/boxes.h"
-#include "ui/shell/close_flow.h"
 #include "ui/shell/commands.h"
-#include "ui/shell/flag_bits.h"
+#include "shell/startup_flags.h"
+#include "ui/shell/follow_flow.h"
 #include "ui/shell/latin1.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/page_grid.h"
@@ -81,6 +82,8 @@ PageScreen::PageScreen(MainWindow& window, const ScreenContext& context,
     : window_(window),
       context_(context),
       ws_(context.ws),
+      questions_(context.dialogs),
+      flows_{context.ws, context.pages, questions_},
       view_(new PageWindow(context.ws, metrics, palette)) {
   view_->hide();
 }
@@ -127,8 +130,9 @@ void PageScreen::command(int number) {
   switch (number) {
     case command::kExit:
     case command::kClose:
-      leave_screen(context_, number == command::kExit,
-                   [this](bool save, bool exitProgram) { closeView(save, exitProgram); });
+      follow_flow(window_, context_.clock,
+                  close_screen_flow(flows_, ClosingScreen::PageEdit, number == command::kExit),
+                  PageOpening::OpenCommand);
       break;
     case command::kRowColumnDisplay:
       toggleRowColumnDisplay();
@@ -158,24 +162,6 @@ void PageScreen::updateMenuState() {
     window_.setCommandEnabled(number, true);
   }
   if (QMenu* cdb = window_.cdbLabelMenu()) cdb->setEnabled(false);
-}
-
-void PageScreen::closeView(bool save, bool exitProgram) {
-  StatusWord status = kOk;
-  if (save) {
-    status = dispatch(ws_, action::kStore, object_kind::kExercise, 0);
-    if (status == kOk) delete_page_checkpoint(ws_);
-  }
-  hide_working(ws_.ui);
-  if (status != kOk) show_error(ws_.ui, status);
-  release_page(ws_);
-  if (exitProgram) {
-    window_.endProgram();
-  } else if (ws_.state.flags & editor_flag::kOnePageLessons) {
-    window_.showScreen(ScreenId::LessonIndex);
-  } else {
-    window_.showScreen(ScreenId::SubIndex);
-  }
 }
 
 }  // namespace lp::ui

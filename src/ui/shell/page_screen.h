@@ -2,6 +2,8 @@
 #include <QScrollBar>
 #include <QWidget>
 
+#include "flows/index_flows.h"
+#include "ui/shell/dialog_questions.h"
 #include "ui/shell/display_metrics.h"
 #include "ui/shell/page_palette.h"
 #include "ui/shell/screen.h"
@@ -69,11 +71,12 @@ class PageScreen : public Screen {
   MainWindow& window_;
   ScreenContext context_;
   Workspace& ws_;
+  DialogQuestions questions_;
+  IndexFlowContext flows_;
   PageWindow* view_;
 
   void showStatus();
   void toggleRowColumnDisplay();
-  void closeView(bool save, bool exitProgram);
 };
 
 }  // namespace lp::ui

@@ -1,5 +1,6 @@
 #include "ui/shell/screen_dialogs.h"
 
+#include "ui/shell/history_dialog.h"
 #include "ui/shell/latin1.h"
 #include "ui/shell/qt_ui_port.h"
 
@@ -29,6 +30,11 @@ void QtScreenDialogs::askLessonPassword(bool isProtected,
 
 ExitBox::Answer QtScreenDialogs::askExit() {
   return ExitBox::ask(owner_.data());
+}
+
+bool QtScreenDialogs::askHistory(const AnswerCheck& accept) {
+  HistoryDialog dialog(ui_, accept, owner_.data());
+  return dialog.exec() == QDialog::Accepted;
 }
 
 }  // namespace lp::ui

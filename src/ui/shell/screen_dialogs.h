@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "flows/flow_questions.h"
 #include "ui/shell/create_dialog.h"
 #include "ui/shell/exit_box.h"
 #include "ui/shell/lesson_password_dialog.h"
@@ -39,6 +40,8 @@ class ScreenDialogs {
   virtual void askLessonPassword(bool isProtected, const LessonPasswordDialog::Apply& apply) = 0;
   // The "Exit" box before a modified page is left.
   virtual ExitBox::Answer askExit() = 0;
+  // The "history" dialog; true once `accept` took a text.
+  virtual bool askHistory(const AnswerCheck& accept) = 0;
 };
 
 // The real dialogs, owned by the main window.
@@ -52,6 +55,7 @@ class QtScreenDialogs : public ScreenDialogs {
   bool askYesNo(const QString& title, const QString& text) override;
   void askLessonPassword(bool isProtected, const LessonPasswordDialog::Apply& apply) override;
   ExitBox::Answer askExit() override;
+  bool askHistory(const AnswerCheck& accept) override;
 
  private:
   UiPort& ui_;

@@ -10,17 +10,18 @@ namespace lp::ui {
 
 void install_screens(MainWindow& window, const ScreenContext& context,
                      const DisplayMetrics& metrics, const PagePalette& palette) {
-  window.addScreen(std::make_unique<LessonIndexScreen>(window, context));
-  window.addScreen(std::make_unique<SubIndexScreen>(window, context));
+  auto commands = std::make_shared<ScreenCommands>();
+  add_index_screen_commands(*commands);
+  window.addScreen(std::make_unique<LessonIndexScreen>(window, context, commands));
+  window.addScreen(std::make_unique<SubIndexScreen>(window, context, commands));
   window.addScreen(std::make_unique<PageScreen>(window, context, metrics, palette));
   MainWindow* w = &window;
   QObject::connect(window.list(), &IndexList::rowActivated, w, [w](int) {
     Screen* current = w->currentScreen();
-    if (auto* index = dynamic_cast<LessonIndexScreen*>(current)) {
-      index->openLesson(PageOpening::LessonIndexDoubleClick);
-    }
-    if (auto* sub = dynamic_cast<SubIndexScreen*>(current)) {
-      sub->openPage(PageOpening::SubIndexDoubleClick);
+    if (auto* index = dynamic_cast<IndexScreen*>(current)) {
+      bool lessons = current->id() == ScreenId::LessonIndex;
+      index->activate(lessons ? PageOpening::LessonIndexDoubleClick
+                              : PageOpening::SubIndexDoubleClick);
     }
   });
   QObject::connect(window.list(), &IndexList::selectionMoved, w, [w](int) {

@@ -7,7 +7,7 @@
 
 #include "shell/boxes.h"
 #include "ui/shell/latin1.h"
-#include "ui/shell/user_name_rule.h"
+#include "shell/user_name_rule.h"
 
 namespace lp::ui {
 

@@ -1,8 +1,8 @@
-#include "ui/shell/character_cell.h"
+#include "shell/character_cell.h"
 
 #include <algorithm>
 
-namespace lp::ui {
+namespace lp {
 namespace {
 
 // A configuration with a degenerate area must not divide by zero.
@@ -42,4 +42,18 @@ CharacterCell compute_character_cell(const CellInputs& in, const FontFactory& ma
   return cell;
 }
 
-}  // namespace lp::ui
+CharacterCell windowless_character_cell(const InitSettings& settings, int screen_width,
+                                        int screen_height) {
+  CellInputs in;
+  in.screen_width = screen_width;
+  in.client_width = screen_width;
+  in.client_height = screen_height;
+  in.title_unit = screen_height / 24;
+  in.profile_mode = settings.profile_mode;
+  in.area = settings.PROF_ATTRIB.AREA;
+  return compute_character_cell(in, [](int height, int width) {
+    return FontProbe{height, width, width * 10};
+  });
+}
+
+}  // namespace lp

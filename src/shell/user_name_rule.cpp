@@ -1,8 +1,8 @@
-#include "ui/shell/user_name_rule.h"
+#include "shell/user_name_rule.h"
 
 #include "shell/message_numbers.h"
 
-namespace lp::ui {
+namespace lp {
 
 StatusWord accept_user_name(std::string_view typed, std::string& name) {
   std::string_view read = typed.substr(0, kUserNameCapacity);
@@ -11,4 +11,4 @@ StatusWord accept_user_name(std::string_view typed, std::string& name) {
   return kOk;
 }
 
-}  // namespace lp::ui
+}  // namespace lp

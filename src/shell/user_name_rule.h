@@ -4,7 +4,7 @@
 
 #include "shell/status_word.h"
 
-namespace lp::ui {
+namespace lp {
 
 inline constexpr std::size_t kUserNameCapacity = 9;
 
@@ -12,4 +12,4 @@ inline constexpr std::size_t kUserNameCapacity = 9;
 // refused with 59. On success `name` holds what was read.
 StatusWord accept_user_name(std::string_view typed, std::string& name);
 
-}  // namespace lp::ui
+}  // namespace lp

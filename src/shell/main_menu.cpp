@@ -1,10 +1,10 @@
-#include "ui/shell/main_menu.h"
+#include "shell/main_menu.h"
 
 #include <algorithm>
 
-#include "ui/shell/commands.h"
+#include "shell/command_numbers.h"
 
-namespace lp::ui {
+namespace lp {
 namespace {
 
 using K = MenuItemKind;
@@ -131,4 +131,4 @@ std::vector<int> menu_commands(const std::vector<MenuSpec>& menus) {
   return numbers;
 }
 
-}  // namespace lp::ui
+}  // namespace lp

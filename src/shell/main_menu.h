@@ -4,7 +4,7 @@
 
 #include "shell/init_settings.h"
 
-namespace lp::ui {
+namespace lp {
 
 enum class MenuItemKind { Command, Separator, SubmenuBegin, SubmenuEnd };
 
@@ -32,4 +32,4 @@ std::vector<MenuSpec> trim_main_menu(const InitSettings& settings);
 // Every command number the menu holds, in menu order.
 std::vector<int> menu_commands(const std::vector<MenuSpec>& menus);
 
-}  // namespace lp::ui
+}  // namespace lp

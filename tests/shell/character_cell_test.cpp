@@ -1,10 +1,10 @@
-#include "ui/shell/character_cell.h"
+#include "shell/character_cell.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-namespace lp::ui {
+namespace lp {
 namespace {
 
 // A font that is `extra` pixels taller than asked and 0.6 of its height wide,
@@ -93,5 +93,44 @@ TEST(CharacterCell, DegenerateAreaDoesNotDivideByZero) {
   EXPECT_GE(cell.height, 1);
 }
 
+// A program without a window (lptool) uses the cell start-up computes for a
+// 1280 x 1024 screen from the configuration's profile AREA: the same cell as
+// the editor on that screen with a font of exactly the requested size.
+struct WindowlessCase {
+  const char* name;
+  int profile_mode;
+  ProfileArea area;  // STCOL, STROW, ENDCOL, ENDROW as start-up left them
+  CharacterCell cell;
+};
+
+class WindowlessCell : public testing::TestWithParam<WindowlessCase> {};
+
+TEST_P(WindowlessCell, IsTheEditorsCellForTheWholeScreen) {
+  const WindowlessCase& c = GetParam();
+  InitSettings settings;
+  settings.profile_mode = c.profile_mode;
+  settings.PROF_ATTRIB.AREA = c.area;
+  CharacterCell tool = windowless_character_cell(settings, 1280, 1024);
+  EXPECT_EQ(tool, c.cell);
+
+  CellInputs editor = inputs(1280, 1280, 1024, c.profile_mode);
+  editor.area = c.area;
+  FakeFonts exact;  // exactly the requested height; ten samples of the width
+  CharacterCell shown = compute_character_cell(editor, exact.factory());
+  EXPECT_EQ(shown.height, tool.height);
+  EXPECT_EQ(shown.font_height, tool.font_height);
+  EXPECT_EQ(shown.font_width, tool.font_width);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Areas, WindowlessCell,
+    testing::Values(WindowlessCase{"DefaultArea", 0, {6, 3, 89, 45}, {12, 19, 19, 12}},
+                    WindowlessCase{"SmallerArea", 0, {6, 3, 69, 35}, {16, 24, 24, 16}},
+                    WindowlessCase{"ProfileMode", 1, {6, 3, 89, 45}, {12, 19, 19, 12}},
+                    WindowlessCase{"WideLeftMargin", 0, {21, 3, 89, 45}, {9, 19, 19, 9}},
+                    WindowlessCase{"FewRows", 2, {6, 3, 89, 20}, {12, 40, 40, 12}},
+                    WindowlessCase{"DegenerateArea", 0, {1, 0, 0, -4}, {1280, 972, 972, 1280}}),
+    [](const auto& param_info) { return std::string(param_info.param.name); });
+
 }  // namespace
-}  // namespace lp::ui
+}  // namespace lp

@@ -4,7 +4,7 @@
 #include "shell/editor_flags.h"
 #include "shell/init_settings.h"
 
-namespace lp::ui {
+namespace lp {
 
 // Sets or clears one bit of the EditorFlags word.
 inline void set_editor_flag(EditorFlags& flags, std::uint16_t bit, bool on) {
@@ -21,4 +21,4 @@ inline EditorFlags startup_editor_flags(const PageFlags& flags) {
   return bits;
 }
 
-}  // namespace lp::ui
+}  // namespace lp

@@ -4,7 +4,7 @@
 
 #include "shell/init_settings.h"
 
-namespace lp::ui {
+namespace lp {
 
 // What a font made for a requested cell turned out to be.
 struct FontProbe {
@@ -36,4 +36,11 @@ struct CharacterCell {
 // The cell every grid drawing converts rows and columns with.
 CharacterCell compute_character_cell(const CellInputs& in, const FontFactory& make_font);
 
-}  // namespace lp::ui
+// The cell start-up computes for a screen of this size whose client area is
+// the whole screen, with a font that has exactly the size requested: the
+// cell of a program without a window. `settings` as
+// adjust_settings_for_startup left them.
+CharacterCell windowless_character_cell(const InitSettings& settings, int screen_width,
+                                        int screen_height);
+
+}  // namespace lp

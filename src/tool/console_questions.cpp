@@ -1,0 +1,39 @@
+#include "tool/console_questions.h"
+
+#include "shell/boxes.h"
+
+namespace lp::tool {
+
+bool ConsoleQuestions::try_once(const AnswerCheck& check, const std::string& typed) {
+  StatusWord status = check(typed);
+  if (status == kOk) return true;
+  show_error(ui_, status);
+  return false;
+}
+
+std::optional<CreateAnswer> ConsoleQuestions::ask_create(const CreateQuestion&) {
+  return create;
+}
+
+// Without --password the lesson stays closed, as with a wrong one. The
+// command shows the refusal once, when it ends.
+bool ConsoleQuestions::ask_password(const AnswerCheck& check) {
+  password_refused = !password || check(*password) != kOk;
+  return !password_refused;
+}
+
+bool ConsoleQuestions::ask_yes_no(std::string_view, std::string_view text) {
+  return confirm(ui_, text);
+}
+
+bool ConsoleQuestions::ask_history(const AnswerCheck& accept) {
+  return history && try_once(accept, *history);
+}
+
+void ConsoleQuestions::ask_password_change(bool, const PasswordChangeApply& apply) {
+  if (!password_change) return;
+  StatusWord status = apply(*password_change);
+  if (status != kOk) show_error(ui_, status);
+}
+
+}  // namespace lp::tool

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "source/directive_names.h"
+#include "source/source_fields.h"
+
+// The names a line holds are those a search of the line for "!VAD:" and the
+// name finds, wherever they stand and however many the line holds.
+namespace lp {
+namespace {
+
+struct Named {
+  const char* name;
+  Directive directive;
+};
+
+const std::vector<Named>& all_names() {
+  static const std::vector<Named> names = {
+      {"!VAD:", Directive::Any},
+      {"!VAD:TEXT_START", Directive::TextStart},
+      {"!VAD:TEXT_END", Directive::TextEnd},
+      {"!VAD:TEXT", Directive::Text},
+      {"!VAD:AUTO_SEQ", Directive::AutoSeq},
+      {"!VAD:STEP", Directive::Step},
+      {"!VAD:STEPEND", Directive::StepEnd},
+      {"!VAD:LESINFO", Directive::LesInfo},
+      {"!VAD:LINETYPE", Directive::LineType},
+      {"!VAD:ARRTYPE", Directive::ArrType},
+      {"!VAD:MOV", Directive::Mov},
+      {"!VAD:MOVEND", Directive::MovEnd},
+      {"!VAD:PROF_TEXT", Directive::ProfText},
+      {"!VAD:POPUP_HLP", Directive::PopupHlp},
+      {"!VAD:COMPUTATION", Directive::Computation},
+      {"!VAD:CRIT", Directive::Crit},
+      {"!VAD:NODE_L", Directive::NodeL},
+      {"!VAD:NODE_V", Directive::NodeV},
+      {"!VAD:NODE_P", Directive::NodeP},
+      {"!VAD:NODE_C", Directive::NodeC},
+      {"!VAD:NODE_M", Directive::NodeM},
+      {"!VAD:NODE_N", Directive::NodeN},
+      {"!VAD:HLP_TEXT", Directive::HlpText},
+      {"!VAD:NODEND", Directive::NodEnd},
+      {"!VAD:NEXTSET", Directive::NextSet},
+  };
+  return names;
+}
+
+void expect_as_search_finds(const std::string& line) {
+  DirectiveSet set = directives_in(line);
+  for (const Named& n : all_names()) {
+    EXPECT_EQ(set.has(n.directive), contains(line, n.name)) << "line '" << line << "' " << n.name;
+  }
+}
+
+TEST(DirectiveNames, RecordLinesHoldTheirNamesAndThePrefixesOfThem) {
+  const std::vector<std::string> lines = {
+      "!VAD:TEXT_START",
+      "!VAD:TEXT_END",
+      "!VAD:TEXT   5,  2, 10, 18,  2,  6,  3,  0,  1,  6, 13,  2,  1,  1,0,0,0,0,0$-100$  0$  1",
+      "!VAD:STEP 1, TOGGLE, 10, 2, 2, 18 $$2",
+      "!VAD:STEPEND",
+      "!VAD:MOVEND ",
+      "!VAD:NODEND",
+      "!VAD:NODE_N 7 ",
+      "!VAD:CRIT XZALT,>,4,100,3,'N_INT',1,0",
+      "       CRITERIA=(XZALT>100),",
+      "",
+      "!VAD",
+      "!VAD:",
+      "xx !VAD:NEXTSET yy !VAD:COMPUTATION",
+      "!VAD:!VAD:CRIT",
+      "!VAD:crit lower case is no name",
+      "  !VAD:POPUP_HLP  501",
+      "!VAD:LINETYPE 1, WHITE !VAD:ARRTYPE",
+  };
+  for (const std::string& line : lines) expect_as_search_finds(line);
+}
+
+// Lines made of pieces of names and noise: the one pass finds what the
+// searches find.
+TEST(DirectiveNames, MixedLinesAgreeWithTheSearch) {
+  const std::vector<std::string> pieces = {"!VAD:", "TEXT",  "_START", "_END", "STEP",
+                                           "END",   "NODE_", "L",      "CRIT", "MOV",
+                                           " ",     "!",     ":",      "VAD"};
+  std::mt19937 random(7);
+  for (int i = 0; i < 2000; ++i) {
+    std::string line;
+    int count = static_cast<int>(random() % 8);
+    for (int k = 0; k < count; ++k) line += pieces[random() % pieces.size()];
+    expect_as_search_finds(line);
+  }
+}
+
+}  // namespace
+}  // namespace lp

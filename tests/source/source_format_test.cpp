@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "source/source_format.h"
+
+// The writer's own formatter against the C library's printf on the same
+// formats and values: every text of the page files must come out alike.
+namespace lp {
+namespace {
+
+std::string c_format_int(const char* format, long value) {
+  char buffer[128];
+  std::string spec(format);
+  bool is_long = spec.find("ld") != std::string::npos;
+  int n = is_long ? std::snprintf(buffer, sizeof buffer, format, value)
+                  : std::snprintf(buffer, sizeof buffer, format, static_cast<int>(value));
+  return std::string(buffer, static_cast<std::size_t>(n));
+}
+
+TEST(SourceFormat, IntegersAsPrintfWritesThem) {
+  const std::vector<const char*> formats = {
+      "%hd",  "%3hd",   "%2hd",   "%4hd",   "%2.2hd", "%4.4hd", "%d",     "%02d",
+      "%-2d", "%4.4d",  "%ld",    "%c",     "%+d",    "% d",    "%-5hd|", "%05hd",
+      "%.0d", "%08.3d", "x=%hd,", "%-3ld;", "%10ld",  "%.3ld",  "%-+6d|",
+  };
+  const std::vector<long> values = {0,     1,      -1,     7,       -7,          42,          99,
+                                    100,   12345,  32767,  32768,   -32768,      -32769,      65535,
+                                    70000, -40000, 123456, -123456, 2147483647L, -2147483647L};
+  for (const char* format : formats) {
+    for (long value : values) {
+      std::string spec(format);
+      if (spec.find('c') != std::string::npos && (value < 32 || value > 126)) continue;
+      // The C formatter takes an int for every size but "l": the value as
+      // the argument of sfmt passes it.
+      EXPECT_EQ(sfmt(format, value), c_format_int(format, value))
+          << "format " << format << " value " << value;
+    }
+  }
+}
+
+TEST(SourceFormat, TextsAsPrintfWritesThem) {
+  const std::string long_text(300, 'Q');
+  const std::vector<const char*> formats = {"%s",   "%16s", "%-16s|", "'%s'",         "%.3s",
+                                            "%55s", "%60s", "%5.2s",  "[%s] and [%s]"};
+  const std::vector<std::string> texts = {
+      "", "A", "XZALT(2)", "HELLO WORLD   ", "SIXTEEN_CHARS_XX", long_text};
+  for (const char* format : formats) {
+    for (const std::string& text : texts) {
+      int n = std::snprintf(nullptr, 0, format, text.c_str(), text.c_str());
+      std::string expected(static_cast<std::size_t>(n) + 1, '\0');
+      std::snprintf(expected.data(), expected.size(), format, text.c_str(), text.c_str());
+      expected.resize(static_cast<std::size_t>(n));
+      EXPECT_EQ(sfmt(format, text.c_str(), text.c_str()), expected)
+          << "format " << format << " text " << text;
+    }
+  }
+}
+
+TEST(SourceFormat, MixedRecordLinesAndPercentSigns) {
+  struct Case {
+    std::string got;
+    std::string expected;
+  };
+  const std::vector<Case> cases = {
+      {sfmt("!VAD:CRIT %s,%c,%hd,%s,%hd,'%s',%hd,%hd", "XZALT", '>', 4, "100", 3, "N_INT", 1, 0),
+       "!VAD:CRIT XZALT,>,4,100,3,'N_INT',1,0"},
+      {sfmt("!VAD:NODE_L %16s, %16s,%2hd,%2hd,%hd %c", "XZDOOR", "OPEN", 1, 4, -1, '*'),
+       "!VAD:NODE_L           XZDOOR,             OPEN, 1, 4,-1 *"},
+      {sfmt("100%% of %d%%", 5), "100% of 5%"},
+      {sfmt("page%4.4hd.src", 7), "page0007.src"},
+      {sfmt("no arguments"), "no arguments"},
+      // A conversion that is not one of ours, or without its argument, stays
+      // as it stands.
+      {sfmt("%f and %hd", 3), "%f and 3"},
+      {sfmt("%hd and %hd", 3), "3 and %hd"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.got, c.expected);
+}
+
+TEST(SourceFormat, AppendsToWhatIsThere) {
+  std::string out = "head ";
+  sfmt_to(out, "%3hd|%s", 12, "tail");
+  EXPECT_EQ(out, "head  12|tail");
+}
+
+}  // namespace
+}  // namespace lp
