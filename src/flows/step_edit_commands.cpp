@@ -1,6 +1,6 @@
 #include "flows/step_edit_commands.h"
 
-#include "flows/command_numbers.h"
+#include "shell/command_numbers.h"
 #include "flows/step_edit_lists.h"
 #include "flows/step_edit_session.h"
 #include "page/dispatch.h"

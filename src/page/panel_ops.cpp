@@ -159,12 +159,6 @@ void act_on_row(Workspace& ws, const PanelColumn& column, RowCell& cell, const P
 
 }  // namespace
 
-std::int16_t show_on_page_default(const Workspace& ws) {
-  const EXERCISE* step = ws.page().step_list.edit_step;
-  bool button = step && step->kind == step_kind::kButton;
-  return ws.settings.flags.GEN_AUTO_TEXT && !button ? 1 : 0;
-}
-
 PanelLayout* open_panel_layout(Workspace& ws, std::int16_t panel_number, std::uint32_t window,
                                PanelPurpose purpose) {
   PanelLayouts& layouts = ws.panel_layouts;
@@ -191,8 +185,7 @@ PanelLayout* open_panel_layout(Workspace& ws, std::int16_t panel_number, std::ui
 }
 
 StatusWord close_panel_layout(Workspace& ws, PanelLayout& layout, std::uint32_t window,
-                              const PanelEdit& pending) {
-  PanelStep step{show_on_page_default(ws), -1};
+                              const PanelStep& step, const PanelEdit& pending) {
   commit_panel_edit(ws, layout, step, pending);
   return ws.catalog.open_panels.remove_frdb_panel(window);
 }
@@ -200,6 +193,27 @@ StatusWord close_panel_layout(Workspace& ws, PanelLayout& layout, std::uint32_t 
 std::int16_t criteria_panel_number(Workspace& ws) {
   CatalogEntry* frame = ws.catalog.CriteriaFrame;
   return frame ? ws.catalog.panels.assign(*frame) : 0;
+}
+
+std::vector<PanelMenuEntry> panel_frame_menu(Workspace& ws) {
+  PanelNumbering numbering{kPanelNumberingOk, ws.catalog.panels.numbered_count()};
+  if (!ws.panel_layouts.frame_menu_built) {
+    ws.panel_layouts.frame_menu_built = true;
+    numbering = number_panel_frames(ws.catalog, ws.ui);
+    if (numbering.count == 0) show_message(ws.ui, "There will be no parameter selection");
+  }
+  std::vector<PanelMenuEntry> entries;
+  for (int number = 1; number <= numbering.count; ++number) {
+    const CatalogEntry* frame = ws.catalog.panels.frame(number);
+    entries.push_back({kMenuNone + number, std::string(entry_title(*frame))});
+  }
+  return entries;
+}
+
+std::int16_t panel_of_menu_command(const Workspace& ws, int command) {
+  int number = command - kMenuNone;
+  bool numbered = number >= 1 && number <= ws.catalog.panels.numbered_count();
+  return numbered ? static_cast<std::int16_t>(number) : 0;
 }
 
 HighlightedRow highlighted_row(PanelLayout& layout) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "flows/command_numbers.h"
+#include "shell/command_numbers.h"
 #include "flows/step_edit_commands.h"
 #include "page/edit_clipboard.h"
 #include "step_edit_fixture.h"

@@ -9,6 +9,8 @@
 #include <memory>
 #include <sstream>
 
+#include "flows/step_edit_lists.h"
+#include "flows/step_edit_session.h"
 #include "frdb/cdb_catalog.h"
 #include "frdb/init_cdb_label.h"
 #include "page/dispatch.h"
@@ -22,6 +24,7 @@
 #include "ui/cdb/panel_host.h"
 #include "ui/cdb/panel_window.h"
 #include "ui/cdb/panel_windows.h"
+#include "ui/cdb/step_panel_host.h"
 
 namespace lp::ui {
 namespace {
@@ -265,6 +268,27 @@ TEST_F(PanelWindowTest, SelectionsMadeInPanelsAreWrittenToThePageSource) {
   QFile expected(QStringLiteral(LP_FIXTURES_DIR "/panels/panel_selections.src"));
   ASSERT_TRUE(expected.open(QIODevice::ReadOnly));
   EXPECT_EQ(out.str(), expected.readAll().toStdString());
+}
+
+TEST_F(PanelWindowTest, AStepEditSessionHostsThePanels) {
+  StepEditSession session = open_step_edit(*ws);
+  ASSERT_NE(session.step, nullptr);
+  std::vector<std::uint8_t> repainted;
+  StepPanelHost stepHost(*ws, session, [&](std::uint8_t list) { repainted.push_back(list); });
+  PanelWindows stepWindows(*ws, stepHost, nullptr);
+  PanelWindow* engines = stepWindows.open_panel(number("ENGINES"));
+  clickValue(*engines, 0, 0);
+  clickValue(*engines, 0, 1);
+  // A new item goes to the highlighted row of the dialog's selection list.
+  highlight_row(session, list_kind::kSelection, 0);
+  clickValue(*engines, 1, 3);
+  EXPECT_EQ(items(list_kind::kSelection), (Texts{"ENG_BOTH_START:", "ENG1_RUN:ON", "ENG2_RUN:ON"}));
+  EXPECT_EQ(session.lists[list_kind::kSelection].rows, 4);
+  EXPECT_EQ(repainted, (std::vector<std::uint8_t>{0, 0, 0}));
+  PanelWindow* criteria = stepWindows.open_criteria_panel(PanelPurpose::Criteria);
+  criteria->findChild<QRadioButton*>("radio1022")->click();
+  EXPECT_EQ(session.criteria_operator, 2);
+  stepWindows.close_all();
 }
 
 }  // namespace

@@ -201,7 +201,7 @@ void PanelWindow::buildCriteriaControls() {
 void PanelWindow::reject() {
   if (!closing_) {
     closing_ = true;
-    close_panel_layout(ws_, layout_, id_, pendingEdit());
+    close_panel_layout(ws_, layout_, id_, host_.panelStep(), pendingEdit());
     windows_.forget(id_);
     host_.panelListsChanged(layout_.first.list_kind);
     deleteLater();
