@@ -172,6 +172,9 @@ TEST_F(PanelWindowTest, EnterCommitsTheTypedValueAndTheDelay) {
   EXPECT_EQ(items(list_kind::kSelection), Texts{"ENG1_RPM:2100"});
   EXPECT_EQ(list_item(*ws, 0, list_kind::kSelection)->delay, 4);
   EXPECT_FALSE(edit->isVisible());
+  QApplication::processEvents();
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(ws->catalog.open_panels.size(), 1u);
 }
 
 TEST_F(PanelWindowTest, KeyboardAloneMovesAndToggles) {

@@ -52,6 +52,10 @@ PanelWindow::PanelWindow(Workspace& ws, PanelHost& host, PanelWindows& windows, 
   rows_ = named(new QScrollBar(Qt::Vertical, this), QStringLiteral("scroll1101"));
   close_ = named(new QPushButton(QStringLiteral("&Close"), this), QStringLiteral("button1006"));
   default_ = named(new QPushButton(QStringLiteral("&Default"), this), QStringLiteral("button1044"));
+  // Enter belongs to the edit box (it commits the typed value), so no
+  // button is pressed by it.
+  close_->setAutoDefault(false);
+  default_->setAutoDefault(false);
   buildColumns();
   buildControls();
   connect(rows_, &QScrollBar::valueChanged, this, &PanelWindow::scrolled);
