@@ -150,6 +150,16 @@ TEST_F(PanelWindowTest, ClickingABooleanRowCyclesItsItem) {
   EXPECT_EQ(host.repaints, (std::vector<std::uint8_t>{0, 0, 0}));
 }
 
+TEST_F(PanelWindowTest, RowsAreDrawnFromTheListsAsTheyAreNow) {
+  PanelWindow* window = windows->open_panel(number("ENGINES"));
+  clickValue(*window, 0, 0);
+  ASSERT_NE(window->layout().first.row(0)->item, nullptr);
+  // The step edit dialog deletes the item; the panel is not told.
+  ASSERT_EQ(dispatch(*ws, action::kDelete, object_kind::kSelection, 0), kOk);
+  window->columnView(0)->grab();
+  EXPECT_EQ(window->layout().first.row(0)->item, nullptr);
+}
+
 TEST_F(PanelWindowTest, AValueBeyondItsLimitsIsClampedWhenAnotherRowIsClicked) {
   PanelWindow* window = windows->open_panel(number("ENGINES"));
   clickRow(*window, 0, 2, 10);  // Left engine RPM, 0 to 2700

@@ -20,8 +20,13 @@ const QColor kItemTitle(0x00, 0x00, 0xc0);
 
 }  // namespace
 
-PanelColumnView::PanelColumnView(Workspace& ws, PanelColumn& column, int index, QWidget* parent)
-    : QWidget(parent), ws_(ws), column_(column), index_(index), edit_(new QLineEdit(this)) {
+PanelColumnView::PanelColumnView(Workspace& ws, PanelLayout& layout, int index, QWidget* parent)
+    : QWidget(parent),
+      ws_(ws),
+      layout_(layout),
+      column_(*layout.column(index)),
+      index_(index),
+      edit_(new QLineEdit(this)) {
   setObjectName(index == 0 ? QStringLiteral("column1007") : QStringLiteral("column1108"));
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -68,6 +73,9 @@ bool PanelColumnView::followEditBox() {
 }
 
 void PanelColumnView::paintEvent(QPaintEvent*) {
+  // The step's lists may have changed since the last refresh; the rows'
+  // items are found again before they are drawn.
+  refresh_panel(ws_, layout_);
   QPainter painter(this);
   painter.fillRect(rect(), kRowBackground);
   for (int row = 0; row < column_.visible + 1; ++row) {

@@ -17,7 +17,7 @@ class PanelColumnView : public QWidget {
   Q_OBJECT
 
  public:
-  PanelColumnView(Workspace& ws, PanelColumn& column, int index, QWidget* parent);
+  PanelColumnView(Workspace& ws, PanelLayout& layout, int index, QWidget* parent);
 
   QLineEdit* editBox() const { return edit_; }
   int index() const { return index_; }
@@ -48,6 +48,7 @@ class PanelColumnView : public QWidget {
   QRect valueRect(int y) const;
 
   Workspace& ws_;
+  PanelLayout& layout_;
   PanelColumn& column_;
   int index_;
   QLineEdit* edit_;

@@ -76,7 +76,7 @@ PanelColumnView* PanelWindow::columnView(int index) const {
 void PanelWindow::buildColumns() {
   bool two = layout_.resource == PanelResource::MENUWINDOW;
   for (int i = 0; i < (two ? 2 : 1); ++i) {
-    auto* view = new PanelColumnView(ws_, *layout_.column(i), i, this);
+    auto* view = new PanelColumnView(ws_, layout_, i, this);
     columns_[static_cast<std::size_t>(i)] = view;
     connect(view, &PanelColumnView::rowClicked, this, &PanelWindow::rowClicked);
     connect(view, &PanelColumnView::rowStepped, this, &PanelWindow::rowStepped);
