@@ -1,19 +1,32 @@
-# make demo   install what is missing, build, start the editor on the demo workspace
-# make check  install what is missing, build, run every test
+# make demo     install what is missing, build the three programs, start the
+#               editor on the demo workspace
+# make check    install what is missing, build, run every test
+# make package  a Debian package of the programs (build/release/lpedit_*.deb)
 JOBS ?= $(shell nproc)
 BUILD := build
 CMAKE_COMMON := -G Ninja -DLP_WERROR=ON
 
-.PHONY: all deps build check check-core check-layers test sanitize-build asan fuzz demo screenshots clean
+.PHONY: all deps configure build programs package check check-core check-layers test sanitize-build asan fuzz demo screenshots clean
 
 all: build
 
 deps:
 	@scripts/install-deps.sh
 
-build: deps
+configure: deps
 	cmake -S . -B $(BUILD)/release $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+build: configure
 	cmake --build $(BUILD)/release -j $(JOBS)
+
+# lpedit, lpview and lptool with what they link, and nothing else.
+programs: configure
+	cmake --build $(BUILD)/release -j $(JOBS) --target lpedit lpview lptool
+
+# The package holds the programs, their manual pages and the icons.
+package: programs
+	cmake --build $(BUILD)/release -j $(JOBS) --target lp_manual_pages lp_icons
+	cd $(BUILD)/release && cpack -G DEB
 
 test: build
 	ctest --test-dir $(BUILD)/release --output-on-failure -j $(JOBS)
@@ -41,7 +54,7 @@ check-layers:
 
 check: deps check-core check-layers test asan fuzz
 
-demo: build
+demo: programs
 	scripts/demo.sh $(BUILD)/release
 
 # The user guide's pictures, drawn on the offscreen platform.

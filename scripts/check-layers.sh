@@ -43,7 +43,8 @@ for dir in src/*/; do
     awk -v allowed=" ${allowed[$folder]} " -v folder="$folder" '
       { match($0, /include[ \t]*"[^"]*"/); path = substr($0, RSTART, RLENGTH)
         sub(/^include[ \t]*"/, "", path); sub(/"$/, "", path); used = path; sub(/\/.*/, "", used)
-        if (path !~ /\// || index(allowed, " " used " ") == 0) {
+        # A name without a folder is found beside the file that includes it.
+        if (path ~ /\// && index(allowed, " " used " ") == 0) {
           print $0 ": src/" folder " may not include \"" path "\""; bad = 1 } }
       END { exit bad }' >&2 || status=1
 done

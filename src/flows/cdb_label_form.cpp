@@ -2,7 +2,7 @@
 
 #include "cdb/number_text.h"
 #include "cdb/typed_label.h"
-#include "flows/value_cell.h"
+#include "page/item_value.h"
 #include "page/direct_label.h"
 #include "page/list_ops.h"
 #include "page/workspace.h"

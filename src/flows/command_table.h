@@ -20,8 +20,9 @@ struct CommandState {
   std::string text;
 };
 
-// What a command runs on: the flows' context and the selected row of an
-// index screen (-1 none; unused elsewhere).
+// What a command runs on: the flows' context (workspace, page lifecycle,
+// questions; not only the index screens') and the selected row of an index
+// screen (-1 none; unused elsewhere).
 struct CommandContext {
   IndexFlowContext& flows;
   int selected = -1;
@@ -48,8 +49,9 @@ struct CommandRow {
 // How the rows get there: each window's commands are added by a function
 // of its own file, `void add_..._commands(ScreenCommands&)`, which calls
 // screen(...).add(...) for its rows. The composition of a front end calls
-// every such function once on the one ScreenCommands it owns, so a new
-// window adds its rows without touching another window's file. A row added
+// every such function once on the one ScreenCommands it owns (lpedit's is
+// install_screens in ui/shell/screens.cpp), so a new window adds its rows
+// without touching another window's file. A row added
 // later for the same screen and number replaces the earlier one.
 class CommandTable {
  public:

@@ -5,6 +5,7 @@
 #include "flows/create_question.h"
 #include "flows/flow_failures.h"
 #include "flows/index_flows.h"
+#include "lpdb/journal.h"
 #include "lpdb/page_files.h"
 #include "page/dispatch.h"
 #include "page/workspace.h"
@@ -80,9 +81,11 @@ FlowResult remove_page_flow(IndexFlowContext& c, int position, bool cut) {
   if (!cut && !c.ask.ask_yes_no("Delete lesson page", "Are you sure you want to delete?")) {
     return declined();
   }
-  // The later pages are saved again with their steps renumbered.
+  // The later pages are saved again with their steps renumbered, in the
+  // same transaction.
   StatusWord status = ready_for_page_reads(c);
   if (status == kOk) {
+    Transaction transaction(ws.lpdb);
     status = dispatch(ws, cut ? action::kCut : action::kDelete, object_kind::kLessonPage,
                       to16(position));
   }

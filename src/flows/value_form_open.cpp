@@ -5,14 +5,14 @@
 #include "cdb/number_text.h"
 #include "cdb/slider.h"
 #include "flows/step_edit_lists.h"
-#include "flows/value_cell.h"
+#include "page/item_value.h"
 #include "flows/value_form.h"
 #include "frdb/cdb_catalog.h"
 #include "page/direct_label.h"
 #include "page/workspace.h"
 #include "shell/boxes.h"
 #include "shell/message_numbers.h"
-#include "value_form_parts.h"
+#include "flows/value_form_parts.h"
 
 namespace lp {
 namespace {

@@ -19,6 +19,7 @@ CdbValue cell_value(const SELECTION& item, DataType type) {
 }
 
 void set_cell_value(SELECTION& item, const CdbValue& value) {
+  // A shorter text must not keep the tail of the one before it.
   item.value = {};
   if (const auto* number = std::get_if<std::int32_t>(&value)) {
     set_value_int(item, *number);

@@ -9,6 +9,8 @@
 
 namespace lp {
 
+struct PageRecord;
+struct TEXTBOX;
 struct Workspace;
 
 // Create requests of Exercise/Create.
@@ -27,6 +29,13 @@ StatusWord delete_current_box(Workspace& ws, ChangeReport& report);
 StatusWord cut_current_box(Workspace& ws, ChangeReport& report);
 StatusWord copy_current_box(Workspace& ws);
 StatusWord paste_clipboard(Workspace& ws, ChangeReport& report);
+// The move Relocate makes of `box` towards the cell (x, y) of the view:
+// (x - cursor x, y - cursor y), kept inside the page and the visible rows.
+struct BoxShift {
+  int dx = 0;
+  int dy = 0;
+};
+BoxShift relocate_limit(const PageRecord& page, const TEXTBOX& box, int x, int y);
 // Moves the current box to the report's target cell; a move the user made
 // (from_window) locks the box.
 StatusWord relocate_current_box(Workspace& ws, ChangeReport& report, bool from_window);

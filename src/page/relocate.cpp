@@ -10,24 +10,6 @@
 namespace lp {
 namespace {
 
-struct Move {
-  int dx = 0;
-  int dy = 0;
-};
-
-// The move to the target cell, kept inside the page and the visible rows.
-Move limited_move(const PageRecord& page, const TEXTBOX& box, const ChangeReport& report) {
-  const PageView& view = page.view;
-  Move move{report.x - view.cursor_x, report.y - view.cursor_y};
-  move.dx = std::max(move.dx, -box.col);
-  move.dx = std::min(move.dx, view.page_columns - box.col - box.width);
-  int last_visible = view.top_row + view.visible_rows - 1;
-  int lowest = std::min(last_visible, view.page_rows - 1);
-  move.dy = std::min(move.dy, lowest - box.row - box.height);
-  move.dy = std::max(move.dy, view.top_row - box.row);
-  return move;
-}
-
 bool placement_running(const Workspace& ws) {
   return (ws.state.flags & editor_flag::kProfileStepPlacement) != 0;
 }
@@ -38,12 +20,12 @@ void make_current(Workspace& ws, TEXTBOX& box, ChangeReport& report) {
   mark_box(ws, box, box_mark::kSelected, &report);
 }
 
-void shift_box(TEXTBOX& box, Move move) {
+void shift_box(TEXTBOX& box, BoxShift move) {
   box.col = to16(box.col + move.dx);
   box.row = to16(box.row + move.dy);
 }
 
-StatusWord relocate_step(Workspace& ws, TEXTBOX& box, Move move, ChangeReport& report) {
+StatusWord relocate_step(Workspace& ws, TEXTBOX& box, BoxShift move, ChangeReport& report) {
   PageRecord& page = ws.page();
   if (!placement_running(ws) &&
       !can_move_box(ws, &box, move.dx, move.dy, page.context.boxes.get())) {
@@ -53,7 +35,7 @@ StatusWord relocate_step(Workspace& ws, TEXTBOX& box, Move move, ChangeReport& r
   std::unique_ptr<TEXTBOX> taken = remove_step(ws, step, &report);
   shift_box(*taken, move);
   if (StatusWord status = insert_step(ws, taken, &report); status != kOk) {
-    shift_box(*taken, Move{-move.dx, -move.dy});
+    shift_box(*taken, BoxShift{-move.dx, -move.dy});
     insert_step(ws, taken, &report);
     return status;
   }
@@ -63,7 +45,7 @@ StatusWord relocate_step(Workspace& ws, TEXTBOX& box, Move move, ChangeReport& r
   return kOk;
 }
 
-StatusWord relocate_box(Workspace& ws, TEXTBOX& box, Move move, ChangeReport& report) {
+StatusWord relocate_box(Workspace& ws, TEXTBOX& box, BoxShift move, ChangeReport& report) {
   std::unique_ptr<TEXTBOX> taken = unlink_box(ws, box, &report);
   StatusWord status = kOk;
   if (placement_running(ws) ||
@@ -81,11 +63,23 @@ StatusWord relocate_box(Workspace& ws, TEXTBOX& box, Move move, ChangeReport& re
 
 }  // namespace
 
+BoxShift relocate_limit(const PageRecord& page, const TEXTBOX& box, int x, int y) {
+  const PageView& view = page.view;
+  BoxShift move{x - view.cursor_x, y - view.cursor_y};
+  move.dx = std::max(move.dx, -box.col);
+  move.dx = std::min(move.dx, view.page_columns - box.col - box.width);
+  int last_visible = view.top_row + view.visible_rows - 1;
+  int lowest = std::min(last_visible, view.page_rows - 1);
+  move.dy = std::min(move.dy, lowest - box.row - box.height);
+  move.dy = std::max(move.dy, view.top_row - box.row);
+  return move;
+}
+
 StatusWord relocate_current_box(Workspace& ws, ChangeReport& report, bool from_window) {
   PageRecord& page = ws.page();
   TEXTBOX* box = page.context.current_box;
   if (!box) return kOk;
-  Move move = limited_move(page, *box, report);
+  BoxShift move = relocate_limit(page, *box, report.x, report.y);
   if (from_window && (move.dx != 0 || move.dy != 0)) box->flags |= box_flag::kLocked;
   if (box->exercise) return relocate_step(ws, *box, move, report);
   return relocate_box(ws, *box, move, report);

@@ -23,6 +23,9 @@ inline constexpr int kCopy = 273;
 inline constexpr int kOpen = 274;  // "&Open" in File, "&Modify" in Edit
 inline constexpr int kCut = 278;
 inline constexpr int kPaste = 279;
+// Undo and redo of the changes to the page being edited.
+inline constexpr int kUndo = 290;
+inline constexpr int kRedo = 291;
 inline constexpr int kUpdateAll = 306;
 inline constexpr int kRebuildLpdb = 307;
 inline constexpr int kLockAllStep = 308;

@@ -65,6 +65,7 @@ inline constexpr StatusWord kInvalidParserNodeType = 102;
 inline constexpr StatusWord kInvalidSourcePageNumber = 114;
 inline constexpr StatusWord kPageSourceCorrupted = 115;
 inline constexpr StatusWord kEmptyPassword = 116;
+inline constexpr StatusWord kCannotDeletePageTitle = 119;
 inline constexpr StatusWord kFileNotFound = 120;
 inline constexpr StatusWord kCheckpointStillExists = 122;
 inline constexpr StatusWord kPageRangesOverlap = 200;

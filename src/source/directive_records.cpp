@@ -14,10 +14,6 @@ AreaFields area_fields(const TEXTAREA* area) {
   return {area->kind, area->width, area->last_line, area->protection};
 }
 
-std::string text_of(std::string_view text) {
-  return std::string(text);
-}
-
 }  // namespace
 
 TextRecord text_record_of(const TEXTBOX& box, int step_number) {
@@ -70,8 +66,8 @@ std::string_view step_kind_word(int kind, bool button_toggle) {
 
 std::string format_step_record(int number, std::string_view kind_word, int row, int column,
                                int extra_rows, int width, int user_lines) {
-  return sfmt("!VAD:STEP %hd, %s, %hd, %hd, %hd, %hd $$%hd", number, text_of(kind_word).c_str(),
-              row, column, extra_rows, width, user_lines);
+  return sfmt("!VAD:STEP %hd, %s, %hd, %hd, %hd, %hd $$%hd", number, kind_word, row, column,
+              extra_rows, width, user_lines);
 }
 
 std::string format_auto_seq_record(int number) {
@@ -79,10 +75,9 @@ std::string format_auto_seq_record(int number) {
 }
 
 std::string format_crit_record(const CritRecord& r) {
-  std::string value = text_of(r.value);
-  return sfmt("!VAD:CRIT %s,%c,%hd,%s,%hd,'%s',%hd,%hd", text_of(r.label).c_str(), r.relation,
-              r.data_type, value.c_str(), static_cast<int>(value.size()),
-              text_of(r.node_name).c_str(), r.connective, r.relative);
+  std::string_view value = r.value;
+  return sfmt("!VAD:CRIT %s,%c,%hd,%s,%hd,'%s',%hd,%hd", r.label, r.relation, r.data_type, value,
+              static_cast<int>(value.size()), r.node_name, r.connective, r.relative);
 }
 
 char show_mark(int show_on_page) {
@@ -91,26 +86,25 @@ char show_mark(int show_on_page) {
 
 std::string format_node_v(std::string_view name, int data_type, std::string_view value,
                           int value_length, int delay, int show_on_page) {
-  return sfmt("!VAD:NODE_V '%s', %hd, %s, %hd, %hd %c", text_of(name).c_str(), data_type,
-              text_of(value).c_str(), value_length, delay, show_mark(show_on_page));
+  return sfmt("!VAD:NODE_V '%s', %hd, %s, %hd, %hd %c", name, data_type, value, value_length, delay,
+              show_mark(show_on_page));
 }
 
 std::string format_node_p(std::string_view name, std::string_view value, int delay,
                           int show_on_page) {
-  return sfmt("!VAD:NODE_P '%s', %hd, %s, %hd, %hd %c", text_of(name).c_str(), 0,
-              text_of(value.substr(0, 4)).c_str(), 0, delay, show_mark(show_on_page));
+  return sfmt("!VAD:NODE_P '%s', %hd, %s, %hd, %hd %c", name, 0, value.substr(0, 4), 0, delay,
+              show_mark(show_on_page));
 }
 
 std::string format_node_c(std::string_view name, std::string_view value, int show_on_page) {
-  return sfmt("!VAD:NODE_C '%s', %hd, %s, %hd %c", text_of(name).c_str(), 1, text_of(value).c_str(),
-              static_cast<int>(value.size()), show_mark(show_on_page));
+  return sfmt("!VAD:NODE_C '%s', %hd, %s, %hd %c", name, 1, value, static_cast<int>(value.size()),
+              show_mark(show_on_page));
 }
 
 std::string format_node_l(std::string_view label, std::string_view value, int data_type, int delay,
                           int show_on_page) {
-  return sfmt("!VAD:NODE_L %16s, %16s,%2hd,%2hd,%hd %c", text_of(label).c_str(),
-              text_of(value).c_str(), data_type, static_cast<int>(value.size()), delay,
-              show_mark(show_on_page));
+  return sfmt("!VAD:NODE_L %16s, %16s,%2hd,%2hd,%hd %c", label, value, data_type,
+              static_cast<int>(value.size()), delay, show_mark(show_on_page));
 }
 
 std::string format_node_n(int next_set) {
@@ -119,8 +113,8 @@ std::string format_node_n(int next_set) {
 
 std::string format_node_m(std::string_view label, std::string_view name, int magnitude, int time,
                           int amplitude, int period) {
-  return sfmt("!VAD:NODE_M %s,'%s', %hd, %hd, %hd, %hd, %hd", text_of(label).c_str(),
-              text_of(name).c_str(), 4, magnitude, time, amplitude, period);
+  return sfmt("!VAD:NODE_M %s,'%s', %hd, %hd, %hd, %hd, %hd", label, name, 4, magnitude, time,
+              amplitude, period);
 }
 
 std::string format_popup_help(int page) {
@@ -128,7 +122,7 @@ std::string format_popup_help(int page) {
 }
 
 std::string format_lesinfo(std::string_view x_title, std::string_view y_title) {
-  return sfmt("!VAD:LESINFO '%s', '%s' ", text_of(x_title).c_str(), text_of(y_title).c_str());
+  return sfmt("!VAD:LESINFO '%s', '%s' ", x_title, y_title);
 }
 
 std::string format_lesy(std::int32_t y1, std::int32_t y2, std::int32_t y3, std::int32_t y4) {
@@ -149,11 +143,11 @@ std::string format_lesp(int height, int time_pixels, int altitude_pixels, int ba
 }
 
 std::string format_linetype(int width, std::string_view color) {
-  return sfmt("!VAD:LINETYPE %hd, %s", width, text_of(color).c_str());
+  return sfmt("!VAD:LINETYPE %hd, %s", width, color);
 }
 
 std::string format_arrtype(int width, std::string_view color) {
-  return sfmt("!VAD:ARRTYPE %hd, %hd, %s", 0, width, text_of(color).c_str());
+  return sfmt("!VAD:ARRTYPE %hd, %hd, %s", 0, width, color);
 }
 
 std::string format_lines(std::int32_t t1, std::int32_t a1, std::int32_t t2, std::int32_t a2,

@@ -121,7 +121,8 @@ void append_spec(std::string& out, const Spec& spec, const Arg& arg) {
     char c = static_cast<char>(arg.number);
     append_text(out, spec, {&c, 1});
   } else {
-    std::string_view text = arg.text != nullptr ? std::string_view(arg.text) : "(null)";
+    std::string_view text =
+        arg.text != nullptr ? std::string_view(arg.text, arg.length) : std::string_view("(null)");
     if (spec.precision >= 0 && static_cast<std::size_t>(spec.precision) < text.size()) {
       text = text.substr(0, static_cast<std::size_t>(spec.precision));
     }

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 namespace lp {
@@ -14,23 +15,35 @@ namespace lp {
 // the 16-bit value the file format holds. Reals go through real_text.
 namespace format_detail {
 
-// One argument: an integer or a text.
+// One argument: an integer or a text. A text given as a string or a view
+// ends, as a C string would, at its first NUL.
 struct Arg {
   long number = 0;
   const char* text = nullptr;
+  std::size_t length = 0;
 };
 
+inline Arg argument(const char* value) {
+  return Arg{0, value, value != nullptr ? std::char_traits<char>::length(value) : 0};
+}
+inline Arg argument(char* value) {
+  return argument(static_cast<const char*>(value));
+}
+inline Arg argument(std::string_view value) {
+  std::size_t end = value.find('\0');
+  const char* text = value.data() != nullptr ? value.data() : "";
+  return Arg{0, text, end == std::string_view::npos ? value.size() : end};
+}
+inline Arg argument(const std::string& value) {
+  return argument(std::string_view(value));
+}
+
 template <class T>
-Arg argument(T value) {
-  if constexpr (std::is_same_v<T, const char*> || std::is_same_v<T, char*>) {
-    return Arg{0, value};
+Arg argument(T value) requires std::is_integral_v<T> {
+  if constexpr (sizeof(T) <= sizeof(int)) {
+    return Arg{static_cast<int>(value), nullptr, 0};
   } else {
-    static_assert(std::is_integral_v<T>, "sfmt takes integers and C strings");
-    if constexpr (sizeof(T) <= sizeof(int)) {
-      return Arg{static_cast<int>(value), nullptr};
-    } else {
-      return Arg{static_cast<long>(value), nullptr};
-    }
+    return Arg{static_cast<long>(value), nullptr, 0};
   }
 }
 
@@ -40,13 +53,13 @@ void append_formatted(std::string& out, const char* format, const Arg* args, std
 
 // Appends the formatted text to `out`.
 template <class... Args>
-void sfmt_to(std::string& out, const char* format, Args... args) {
+void sfmt_to(std::string& out, const char* format, const Args&... args) {
   const format_detail::Arg list[] = {format_detail::argument(args)..., format_detail::Arg{}};
   format_detail::append_formatted(out, format, list, sizeof...(Args));
 }
 
 template <class... Args>
-std::string sfmt(const char* format, Args... args) {
+std::string sfmt(const char* format, const Args&... args) {
   std::string out;
   // Room for most lines at once: the format and a few characters per field.
   out.reserve(std::char_traits<char>::length(format) + 8 * sizeof...(Args));

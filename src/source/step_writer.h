@@ -26,7 +26,7 @@ struct StepWriter {
   const InitSettings& settings() const { return context.settings; }
   void line(std::string_view text) { context.line(text); }
   template <class... Args>
-  void linef(const char* format, Args... args) {
+  void linef(const char* format, const Args&... args) {
     context.linef(format, args...);
   }
 };

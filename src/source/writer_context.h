@@ -60,7 +60,7 @@ struct WriteContext {
   // A formatted line (as sfmt formats it), made in a buffer of this write
   // that serves every line.
   template <class... Args>
-  void linef(const char* format, Args... args) {
+  void linef(const char* format, const Args&... args) {
     scratch.clear();
     sfmt_to(scratch, format, args...);
     out.line(scratch);

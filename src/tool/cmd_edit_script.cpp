@@ -9,10 +9,11 @@
 
 #include "cdb/value_entry.h"
 #include "flows/cdb_label_form.h"
+#include "flows/page_edit_commands.h"
 #include "flows/step_edit_session.h"
-#include "flows/value_cell.h"
 #include "frdb/cdb_catalog.h"
 #include "page/dispatch.h"
+#include "page/item_value.h"
 #include "page/page_edit.h"
 #include "page/text_edit.h"
 #include "shell/boxes.h"
@@ -99,12 +100,11 @@ class Interpreter {
     if (c == "operator") return set_operator();
     if (c == "slot") return slot();
     if (c == "place") return place();
-    static constexpr std::array<std::string_view, 4> boxes = {"delete", "cut", "copy", "paste"};
-    static constexpr std::array<ActionCode, 4> box_actions = {action::kDelete, action::kCut,
-                                                              action::kCopy, action::kPaste};
-    if (int i = index_of(boxes, c); i >= 0) {
-      return ask(box_actions[static_cast<std::size_t>(i)], object_kind::kExercise, 0, &report_);
-    }
+    // The current box's commands run the page window's own flows.
+    if (c == "delete") return done(delete_current_box_command(ws_, false, report_));
+    if (c == "cut") return done(cut_current_box_command(ws_, edit_, report_).done);
+    if (c == "copy") return done(copy_current_box_command(ws_, edit_).done);
+    if (c == "paste") return done(paste_on_page(ws_, report_));
     return bad("unknown command " + c);
   }
 
@@ -113,6 +113,7 @@ class Interpreter {
  private:
   Workspace& ws_;
   ChangeReport report_;
+  PageEditState edit_;
   std::optional<StepEditSession> session_;
   const std::vector<std::string>* w_ = nullptr;
   std::string problem_;
@@ -135,6 +136,9 @@ class Interpreter {
     }
     return std::nullopt;
   }
+
+  // A flow has shown its own failure.
+  static Step done(bool ok) { return ok ? Step::Ok : Step::Failed; }
 
   // The request; its failure is shown unless the operation showed it.
   Step ask(ActionCode action, ObjectKind object, int argument, DispatchRecord record = {}) {

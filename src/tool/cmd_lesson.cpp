@@ -9,6 +9,7 @@
 #include "lpdb/profile_scales.h"
 #include "shell/boxes.h"
 #include "shell/message_numbers.h"
+#include "shell/user_name_rule.h"
 #include "tool/commands.h"
 #include "tool/lpdb_session.h"
 
@@ -25,33 +26,28 @@ struct LessonArgs {
   std::string password;
   bool password_given = false;
   bool usage_error = false;
+  PasswordChange::Action change = PasswordChange::Action::Set;  // lock or unlock
 };
-
-// The Type group of the create dialog is there only for profile lessons
-// of their own.
-bool profile_lessons(const InitSettings& settings) {
-  return settings.profile_mode != 0 && !settings.flags.PROFILE_POPUP;
-}
 
 // The answers a user gives the lesson flows: the title, the password and
 // the user name of the change.
 void give_answers(LpdbSession& s, const LessonArgs& args, const std::string& title) {
   s.questions.create = CreateAnswer{title, args.profile};
   if (args.password_given) s.questions.password = args.password;
-  if (!args.user.empty()) s.ws.state.UserName = args.user.substr(0, 9);
+  if (!args.user.empty()) s.ws.state.UserName = args.user.substr(0, kUserNameCapacity);
 }
 
 FlowResult create(LpdbSession& s, LessonArgs& args) {
-  if (args.profile && !profile_lessons(s.settings)) {
-    std::cerr
-        << "lesson create: --profile needs STD_PROFILE or VERTICAL_PROFILE without PROFILE_POPUP\n";
-    args.usage_error = true;
-    return declined();
-  }
   give_answers(s, args, args.title);
   // A profile lesson takes the scale the grid dialog shows first.
   if (args.profile) read_profile_scale(s.db, 0, s.lesson.scale);
-  return create_lesson_flow(s.flows, slot_of(s, args.lesson), false);
+  FlowResult result = create_lesson_flow(s.flows, slot_of(s, args.lesson), false);
+  if (s.questions.profile_refused) {
+    std::cerr
+        << "lesson create: --profile needs STD_PROFILE or VERTICAL_PROFILE without PROFILE_POPUP\n";
+    args.usage_error = true;
+  }
+  return result;
 }
 
 FlowResult remove(LpdbSession& s, LessonArgs& args) {
@@ -70,6 +66,15 @@ FlowResult transfer(LpdbSession& s, LessonArgs& args, bool move) {
   give_answers(s, args, title);
   int to = slot_of(s, args.to);
   return move ? move_lesson_to(s.flows, from, to) : copy_lesson_to(s.flows, from, to);
+}
+
+// lock sets the first password, unlock removes it after the current one,
+// as the Lesson Password dialog does.
+FlowResult change_password(LpdbSession& s, LessonArgs& args) {
+  bool set = args.change == PasswordChange::Action::Set;
+  s.questions.password_change =
+      PasswordChange{args.change, set ? std::string() : args.password, set ? args.password : ""};
+  return change_password_flow(s.flows, slot_of(s, args.lesson));
 }
 
 using Flow = FlowResult (*)(LpdbSession&, LessonArgs&);
@@ -131,19 +136,28 @@ void add_transfer(ToolCommand* lesson, ToolContext& context, const char* name, c
   });
 }
 
-using PasswordOperation = StatusWord (*)(Lpdb&, int, std::string_view);
-
-void add_password_command(ToolCommand* lesson, ToolContext& context, const char* name,
-                          const char* help, PasswordOperation operation) {
+void add_password_change(ToolCommand* lesson, ToolContext& context, const char* name,
+                         const char* help, PasswordChange::Action change) {
   auto args = std::make_shared<LessonArgs>();
+  args->change = change;
   auto* command = add_lesson_number(lesson->add_subcommand(name, help), args);
   command->add_option("--password", args->password, "the lesson password")->required();
-  command->callback([&context, args, operation] {
+  command->callback([&context, args] { run(context, *args, change_password); });
+}
+
+// check N: the password question of a protected lesson, alone.
+void add_password_check(ToolCommand* lesson, ToolContext& context) {
+  auto args = std::make_shared<LessonArgs>();
+  auto* command =
+      add_lesson_number(lesson->add_subcommand("check", "check the password of lesson N"), args);
+  command->add_option("--password", args->password, "the lesson password")->required();
+  command->callback([&context, args] {
     LpdbSession session(context);
     StatusWord status = open_session(context, session);
     if (status == kOk) {
       int slot = slot_of(session, args->lesson);
-      status = slot < 0 ? msg::kLessonDoesNotExist : operation(session.db, slot, args->password);
+      status = slot < 0 ? msg::kLessonDoesNotExist
+                        : check_lesson_password(session.db, slot, args->password);
       if (status != kOk) show_error(context.console(), status);
     }
     context.exit_code = context.exit_for(status);
@@ -162,10 +176,11 @@ void add_lesson_command(ToolCommand& app, ToolContext& context) {
                [](LpdbSession& s, LessonArgs& a) { return transfer(s, a, false); });
   add_transfer(lesson, context, "move", "cut lesson N and paste it at lesson M",
                [](LpdbSession& s, LessonArgs& a) { return transfer(s, a, true); });
-  add_password_command(lesson, context, "lock", "protect lesson N with a password", lock_lesson);
-  add_password_command(lesson, context, "unlock", "remove the password of lesson N", unlock_lesson);
-  add_password_command(lesson, context, "check", "check the password of lesson N",
-                       check_lesson_password);
+  add_password_change(lesson, context, "lock", "protect lesson N with a password",
+                      PasswordChange::Action::Set);
+  add_password_change(lesson, context, "unlock", "remove the password of lesson N",
+                      PasswordChange::Action::Remove);
+  add_password_check(lesson, context);
 }
 
 }  // namespace lp::tool

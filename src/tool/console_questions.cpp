@@ -11,7 +11,10 @@ bool ConsoleQuestions::try_once(const AnswerCheck& check, const std::string& typ
   return false;
 }
 
-std::optional<CreateAnswer> ConsoleQuestions::ask_create(const CreateQuestion&) {
+// A profile lesson can be asked for only where the dialog offers the type.
+std::optional<CreateAnswer> ConsoleQuestions::ask_create(const CreateQuestion& question) {
+  profile_refused = create && create->profile && !question.show_type;
+  if (profile_refused) return std::nullopt;
   return create;
 }
 

@@ -20,6 +20,7 @@ class ConsoleQuestions : public FlowQuestions {
   std::optional<std::string> history;   // --history
   std::optional<PasswordChange> password_change;
   bool password_refused = false;  // the last password question was not answered rightly
+  bool profile_refused = false;   // a profile lesson was asked for where none can be made
 
   std::optional<CreateAnswer> ask_create(const CreateQuestion& question) override;
   bool ask_password(const AnswerCheck& check) override;

@@ -7,7 +7,8 @@
 
 namespace lp::tool {
 
-struct JsonPrinter {
+// What only this file reads and changes inside a value.
+struct JsonInternals {
   static bool is_member(const Json& item) {
     return item.kind_ == Json::Kind::Array && item.values_.size() == 2 &&
            item.values_[0].kind_ == Json::Kind::Text;
@@ -73,8 +74,8 @@ Json& Json::operator=(Json&& other) noexcept = default;
 Json::~Json() = default;
 
 Json::Json(std::initializer_list<Json> items) : kind_(Kind::Array), values_(items) {
-  if (!values_.empty() && std::all_of(values_.begin(), values_.end(), JsonPrinter::is_member))
-    JsonPrinter::make_object(*this);
+  if (!values_.empty() && std::all_of(values_.begin(), values_.end(), JsonInternals::is_member))
+    JsonInternals::make_object(*this);
 }
 
 Json Json::array(std::initializer_list<Json> items) {
@@ -105,7 +106,7 @@ std::vector<std::pair<std::string, Json>> Json::items() const {
 }
 
 std::string Json::dump(int indent) const {
-  return JsonPrinter::library_value(*this).dump(indent);
+  return JsonInternals::library_value(*this).dump(indent);
 }
 
 }  // namespace lp::tool

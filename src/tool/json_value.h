@@ -15,8 +15,6 @@ namespace lp::tool {
 // when every element is a pair whose first part is a text, else an array.
 class Json {
  public:
-  enum class Kind { Null, Boolean, Integer, Unsigned, Real, Text, Array, Object };
-
   // Every constructor is out of line: the commands build large trees, and
   // inlined members in each of their braces would slow compilation down.
   Json();
@@ -58,7 +56,8 @@ class Json {
   std::string dump(int indent) const;
 
  private:
-  friend struct JsonPrinter;
+  friend struct JsonInternals;
+  enum class Kind { Null, Boolean, Integer, Unsigned, Real, Text, Array, Object };
 
   Kind kind_ = Kind::Null;
   bool boolean_ = false;

@@ -102,6 +102,16 @@ TEST_F(LptoolTest, AOnePageLessonWhosePageCannotBeMadeIsRefusedOnce) {
   EXPECT_EQ(lptool({"lpdb", "lessons"}).out, "[]\n");
 }
 
+// A profile lesson is offered only where the create dialog shows the type.
+TEST_F(LptoolTest, AProfileLessonWhereNoneCanBeMadeIsAWrongUsage) {
+  auto result = lptool({"lesson", "create", "1", "--title", "One", "--profile"});
+  EXPECT_EQ(result.exit_code, 2);
+  EXPECT_EQ(result.err,
+            "lesson create: --profile needs STD_PROFILE or VERTICAL_PROFILE without "
+            "PROFILE_POPUP\n");
+  EXPECT_EQ(lptool({"lpdb", "lessons"}).out, "[]\n");
+}
+
 TEST_F(LptoolTest, DeleteAsksAndProtectedLessonsNeedTheirPassword) {
   ASSERT_EQ(lptool({"lesson", "create", "1", "--title", "One"}).exit_code, 0);
   ASSERT_EQ(lptool({"page", "create", "1", "1", "--title", "Only"}).exit_code, 0);

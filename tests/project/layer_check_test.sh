@@ -26,7 +26,7 @@ cases=(
   'app|#include "ui/shell/main_window.h"|pass'
   'viewer|#include "ui/shell/main_window.h"|fail'
   'shell|  #  include "ui/x.h"|fail'
-  'page|#include "text_grid.h"|fail'
+  'page|#include "text_grid.h"|pass'
   'page|#include <QString>|pass'
   'extra|#include "shell/boxes.h"|fail'
 )

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "source/source_format.h"
@@ -78,6 +79,17 @@ TEST(SourceFormat, MixedRecordLinesAndPercentSigns) {
       {sfmt("%hd and %hd", 3), "3 and %hd"},
   };
   for (const Case& c : cases) EXPECT_EQ(c.got, c.expected);
+}
+
+// Strings and views are written as their C strings would be: up to the
+// first NUL.
+TEST(SourceFormat, StringsAndViewsEndAtTheirFirstNul) {
+  const std::string with_nul("AB\0CD", 5);
+  EXPECT_EQ(sfmt("[%s]", with_nul), "[AB]");
+  EXPECT_EQ(sfmt("[%4s]", std::string_view(with_nul)), "[  AB]");
+  EXPECT_EQ(sfmt("[%s|%s]", std::string("XZ"), std::string_view("ALT(2)")), "[XZ|ALT(2)]");
+  EXPECT_EQ(sfmt("[%s]", std::string_view("ABC").substr(0, 2)), "[AB]");
+  EXPECT_EQ(sfmt("['%s']", std::string_view{}), "['']") << "an empty view is an empty text";
 }
 
 TEST(SourceFormat, AppendsToWhatIsThere) {

@@ -163,6 +163,46 @@ TEST(Edit, TypedLabelRefusalsStopTheScript) {
   }
 }
 
+// The box commands of a script keep the page window's guards.
+struct GuardCase {
+  const char* name;
+  const char* script;
+  bool yes;
+  const char* err;
+  int exit_code;
+};
+
+TEST(Edit, BoxCommandsKeepTheWindowsGuards) {
+  const GuardCase cases[] = {
+      {"page title", "goto 22 1\ndelete\n", true, "Error <119> : Can not delete page title\n", 1},
+      {"cut of the title", "goto 22 1\ncut\n", true, "Error <119> : Can not delete page title\n",
+       1},
+      {"paste on a box", "goto 10 10\ncreate atis\ncopy\npaste\n", false,
+       "Error <0> : [Can not paste on top another object]\n", 1},
+      {"no box", "goto 10 10\ndelete\n", true,
+       "Error <0> : [Select an item to perform operation]\n", 1},
+      {"declined delete", "goto 10 10\ncreate atis\ndelete\n", false,
+       "Are you sure you want to delete ATIS -> No (give --yes to answer Yes)\n", 1},
+      {"confirmed delete", "goto 10 10\ncreate atis\ndelete\n", true, "", 0},
+      {"paste beside", "goto 10 10\ncreate atis\ncopy\ngoto 30 20\npaste\n", false, "", 0},
+  };
+  for (const GuardCase& c : cases) {
+    Workspace ws;
+    ws.lesson_with_page();
+    std::string before = test::read_whole_file(ws.path("src/page0001.src"));
+    std::filesystem::path script = ws.write("script.txt", c.script);
+    std::vector<std::string> args = {"edit", "1", "1", script.string()};
+    if (c.yes) args.insert(args.begin(), "--yes");
+    auto result = ws.run(args);
+    EXPECT_EQ(result.err, c.err) << c.name;
+    EXPECT_EQ(result.exit_code, c.exit_code) << c.name;
+    // A stopped script leaves the page unsaved.
+    if (c.exit_code != 0) {
+      EXPECT_EQ(test::read_whole_file(ws.path("src/page0001.src")), before) << c.name;
+    }
+  }
+}
+
 TEST(Edit, ALineThatIsNoCommandIsAUsageError) {
   Workspace ws;
   ws.lesson_with_page();

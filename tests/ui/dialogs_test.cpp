@@ -9,6 +9,7 @@
 #include "ui/shell/about_box.h"
 #include "ui/shell/create_dialog.h"
 #include "ui/shell/exit_box.h"
+#include "ui/shell/history_dialog.h"
 #include "ui/shell/lesson_password_dialog.h"
 #include "ui/shell/password_dialog.h"
 
@@ -29,6 +30,47 @@ TEST(CreateDialog, EmptyTitleIsRefusedAndTheDialogStays) {
   dialog.accept();
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
   EXPECT_FALSE(dialog.profileChosen());
+}
+
+// The revision history dialog hands its text to the flow; a refusal keeps
+// it open, and the keyboard alone reaches OK and CANCEL.
+TEST(HistoryDialog, RefusedTextKeepsItOpenAndOkTakesTheText) {
+  RecordingUiPort ui;
+  std::vector<std::string> handed;
+  HistoryDialog dialog(ui, [&handed](const std::string& text) {
+    handed.push_back(text);
+    return text.empty() ? StatusWord{83} : kOk;
+  });
+  EXPECT_EQ(dialog.objectName(), "history");
+  EXPECT_EQ(dialog.windowTitle(), "Revision History");
+  auto* ok = dialog.findChild<QPushButton*>("button1012");
+  auto* cancel = dialog.findChild<QPushButton*>("button1011");
+  ASSERT_NE(ok, nullptr);
+  ASSERT_NE(cancel, nullptr);
+  EXPECT_EQ(cancel->text(), "CANCEL");
+  dialog.show();
+  QTest::keyClick(&dialog, Qt::Key_Return);  // OK is the default button
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_EQ(ui.texts(), Texts{"Error <83> : Empty history text"});
+  QTest::keyClicks(dialog.field(), "Holding added");
+  QTest::keyClick(dialog.field(), Qt::Key_Tab);  // Tab leaves the field
+  EXPECT_FALSE(dialog.field()->hasFocus());
+  ok->click();
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(handed, (Texts{"", "Holding added"}));
+}
+
+TEST(HistoryDialog, EscapeIsCancel) {
+  RecordingUiPort ui;
+  bool handed = false;
+  HistoryDialog dialog(ui, [&handed](const std::string&) {
+    handed = true;
+    return kOk;
+  });
+  dialog.show();
+  QTest::keyClick(&dialog, Qt::Key_Escape);
+  EXPECT_EQ(dialog.result(), QDialog::Rejected);
+  EXPECT_FALSE(handed);
 }
 
 TEST(CreateDialog, TitleIsCutToItsLimit) {

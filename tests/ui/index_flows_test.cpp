@@ -13,12 +13,12 @@
 #include "pagefiles/page_file_hooks.h"
 #include "scripted_dialogs.h"
 #include "test_workspace.h"
+#include "ui/page/page_palette.h"
 #include "ui/shell/checkpoint_clock.h"
 #include "ui/shell/commands.h"
 #include "ui/shell/display_metrics.h"
 #include "shell/startup_flags.h"
 #include "ui/shell/main_window.h"
-#include "ui/shell/page_palette.h"
 #include "ui/shell/screens.h"
 
 namespace lp::ui {

@@ -84,8 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
                              false,
                              false,
                              0,
-                             {kFile, "274 | 278 273 279 272 2100", kCreate, "306 | 308 719",
-                              kOptions, kHelp},
+                             {kFile, "290 291 | 274 | 278 273 279 272 2100", kCreate,
+                              "306 | 308 719", kOptions, kHelp},
                              0},
                     TrimCase{"everything",
                              true,
@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                              true,
                              true,
                              2,
-                             {kFileFull, "274 | 278 273 279 272 2100 | 219 | 211 212 227",
+                             {kFileFull, "290 291 | 274 | 278 273 279 272 2100 | 219 | 211 212 227",
                               kCreateFull, "104 306 | 308 719", kOptions, kHelp},
                              2},
                     TrimCase{"profile popup without a mode",
@@ -102,8 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
                              false,
                              true,
                              0,
-                             {kFile, "274 | 278 273 279 272 2100 | 219 | 211 212", kCreateFull,
-                              "306 | 308 719", kOptions, kHelp},
+                             {kFile, "290 291 | 274 | 278 273 279 272 2100 | 219 | 211 212",
+                              kCreateFull, "306 | 308 719", kOptions, kHelp},
                              1},
                     TrimCase{"profile mode without profile popup",
                              true,
@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                              true,
                              false,
                              1,
-                             {kFile, "274 | 278 273 279 272 2100 | 219 227", kCreate,
+                             {kFile, "290 291 | 274 | 278 273 279 272 2100 | 219 227", kCreate,
                               "104 306 | 308 719", kOptions, kHelp},
                              1}),
     [](const testing::TestParamInfo<TrimCase>& param) {
@@ -143,9 +143,10 @@ TEST(MainMenu, StartsWithTheGrayedCommandsAndTheirShortcuts) {
       if (item.text.find('\t') != std::string_view::npos) with_shortcut.emplace_back(item.text);
     }
   }
-  EXPECT_EQ(grayed, (std::vector<int>{279, 272, 219, 227, 230, 236, 800, 801, 308, 719, 722, 720,
-                                      2000, 2001}));
-  EXPECT_EQ(with_shortcut, (std::vector<std::string>{"Cut\tShft+Delete", "Copy\tCtrl+Insert",
+  EXPECT_EQ(grayed, (std::vector<int>{290, 291, 279, 272, 219, 227, 230, 236, 800, 801, 308, 719,
+                                      722, 720, 2000, 2001}));
+  EXPECT_EQ(with_shortcut, (std::vector<std::string>{"&Undo\tCtrl+Z", "&Redo\tCtrl+Y",
+                                                     "Cut\tShft+Delete", "Copy\tCtrl+Insert",
                                                      "Paste\tShft+Insert", "Delete\tCtrl+Delete"}));
 }
 

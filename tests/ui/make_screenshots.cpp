@@ -1,9 +1,11 @@
 // lpedit_screenshots DIR: writes the pictures of the user guide into DIR
-// (About box, user-name box, both index screens, an error box and the page
-// screen, the selection panels and Find label), drawn on the offscreen
-// platform from a small demo workspace.
+// (About box, user-name box, both index screens, an error box, the page
+// screen at work and its dialogs, the selection panels and Find label),
+// drawn on the offscreen platform from a small demo workspace.
 #include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <cstdio>
 
@@ -15,13 +17,17 @@
 #include "panel_shots.h"
 #include "save_picture.h"
 #include "shell/boxes.h"
+#include "shell/startup_flags.h"
 #include "test_workspace.h"
+#include "ui/page/help_text_dialog.h"
+#include "ui/page/page_grid.h"
+#include "ui/page/page_palette.h"
+#include "ui/page/page_screen.h"
 #include "ui/shell/about_box.h"
 #include "ui/shell/checkpoint_clock.h"
 #include "ui/shell/display_metrics.h"
-#include "shell/startup_flags.h"
+#include "ui/shell/history_dialog.h"
 #include "ui/shell/main_window.h"
-#include "ui/shell/page_palette.h"
 #include "ui/shell/qt_ui_port.h"
 #include "ui/shell/resources.h"
 #include "ui/shell/screen_dialogs.h"
@@ -71,6 +77,54 @@ void fill_page(Workspace& ws) {
           object_kind::kExercise, area_kind::kStep, box_mark::kSelected);
   add_box(ws, 2, 16, {"2  Fly the missed approach"}, object_kind::kExercise, area_kind::kStep);
   add_box(ws, 40, 20, {"Weather"}, object_kind::kPopupLink, area_kind::kTyped);
+}
+
+void key(QWidget* grid, int key, Qt::KeyboardModifiers modifiers = {}) {
+  QKeyEvent press(QEvent::KeyPress, key, modifiers);
+  QApplication::sendEvent(grid, &press);
+}
+
+void click(QWidget* grid, const CharacterCell& cell, int column, int row) {
+  QPointF at(column * cell.width + 2, row * cell.height + 2);
+  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent event(type, at, grid->mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(grid, &event);
+  }
+}
+
+// The page editor at work: a selected box, the typeover caret, a box being
+// moved with Alt and the arrows.
+bool save_page_editing(MainWindow& window, Workspace& ws, const CharacterCell& cell,
+                       const QDir& dir) {
+  auto* screen = dynamic_cast<PageScreen*>(window.screen(ScreenId::PageEdit));
+  if (!screen) return false;
+  QWidget* grid = screen->view()->grid();
+  bool ok = true;
+  click(grid, cell, 4, 9);
+  ok &= save_picture(window, dir, "page_selected_box.png");
+  click(grid, cell, 8, 5);
+  key(grid, Qt::Key_Insert);
+  ok &= save_picture(window, dir, "page_typeover_caret.png");
+  key(grid, Qt::Key_Insert);
+  click(grid, cell, 4, 16);
+  for (int k : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Down}) {
+    key(grid, k, Qt::AltModifier);
+  }
+  ok &= save_picture(window, dir, "page_moving_box.png");
+  ws.state.PageChanged = 0;
+  return ok;
+}
+
+bool save_page_dialogs(UiPort& ui, const QDir& dir) {
+  HistoryDialog history(ui, [](const std::string&) { return kOk; });
+  history.field()->setPlainText(QStringLiteral("Holding entry: ATIS box and missed approach step"));
+  bool ok = save_picture(history, dir, "revision_history.png");
+  HelpTextDialog help(QStringLiteral("Set the altimeter to the QNH of the ATIS\nbefore the hold."),
+                      40, 8);
+  ok &= save_picture(help, dir, "help_text.png");
+  return ok;
 }
 
 int make_screenshots(const QDir& dir) {
@@ -126,6 +180,8 @@ int make_screenshots(const QDir& dir) {
   set_editor_flag(ws->state.flags, editor_flag::kRowColumnDisplay, true);
   window.showScreen(ScreenId::PageEdit);
   ok &= save_picture(window, dir, "page_screen.png");
+  ok &= save_page_editing(window, *ws, metrics.cell, dir);
+  ok &= save_page_dialogs(ui, dir);
   return ok ? 0 : 1;
 }
 

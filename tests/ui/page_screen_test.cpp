@@ -7,8 +7,8 @@
 #include "page/workspace.h"
 #include "platform/posix_database_locker.h"
 #include "shell/recording_ui_port.h"
-#include "ui/shell/page_grid.h"
-#include "ui/shell/page_screen.h"
+#include "ui/page/page_grid.h"
+#include "ui/page/page_screen.h"
 
 namespace lp::ui {
 namespace {

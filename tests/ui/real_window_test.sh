@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Drives lpedit in a real X server with real key and mouse events: enter the
-# user name, create a lesson, open it, create a page, open and close it,
-# quit; then lptool must see the lesson and its page in lpdb.dat, and the
-# page its source file.
+# user name, create a lesson, open it, create a page, open it, type a line,
+# create an ATIS box and a step, move the ATIS box with Alt and the arrows,
+# save with a revision history text, close and quit; then lptool must see
+# the lesson and its page in lpdb.dat, exactly those edits in the page's
+# source file and the text in the lesson's history.
 # Usage: real_window_test.sh LPEDIT LPTOOL SOURCE_DIR
 # (The script runs itself again inside the X server with --session.)
 # With LP_SHOT=FILE a screenshot is written when a window does not appear.
@@ -81,6 +83,30 @@ session() {
   sleep 0.3
   type_into "$main" key Return
   main=$(wait_for 'Page Edit')
+  sleep 0.3
+  # A line of text on row 6, an ATIS box on row 9 moved two columns right
+  # with Alt and the arrows, a step on row 12.
+  type_into "$main" key --delay 50 Down Down Down Down Down
+  type_into "$main" type --delay 30 "Hello tower"
+  type_into "$main" key --delay 50 Down Down Down
+  type_into "$main" key alt+c
+  sleep 0.3
+  xdotool key a
+  sleep 0.3
+  type_into "$main" keydown alt
+  xdotool key --delay 80 Right Right
+  xdotool keyup alt
+  sleep 0.3
+  type_into "$main" key --delay 50 Down Down Down
+  type_into "$main" key alt+c
+  sleep 0.3
+  xdotool key s
+  sleep 0.3
+  # Save asks for the revision history: the text, Tab to OK, Enter.
+  type_into "$main" key ctrl+s
+  type_into "$(wait_for '^Revision History$')" type --delay 20 "window test"
+  xdotool key Tab Return
+  sleep 0.5
   type_into "$main" key alt+f
   sleep 0.3
   xdotool key l
@@ -136,6 +162,14 @@ echo "$pages"
 grep -q '"title": "Approach briefing"' <<<"$lessons"
 grep -q '"user": "tester"' <<<"$lessons"
 grep -q '"title": "Holding pattern"' <<<"$pages"
-# Opening the page wrote its source file.
-ls "$work"/src/page*.src
-echo "real window: lesson and page created through lpedit"
+# The page holds exactly what was typed and created, the ATIS box moved.
+source=$(ls "$work"/src/page*.src | head -1)
+dump=$("$lptool" page dump "$source")
+echo "$dump"
+grep -q '"Hello tower"' <<<"$dump"
+grep -q '"kind": 19' <<<"$dump"
+grep -q '"kind": 5' <<<"$dump"
+grep -q '"col": 13,' <<<"$dump"
+"$lptool" history 1 >/dev/null
+grep -q 'Description : window test' history.lst
+echo "real window: lesson and page created and edited through lpedit"

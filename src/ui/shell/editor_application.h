@@ -6,10 +6,10 @@
 
 #include "lpdb/database_lock.h"
 #include "pagefiles/page_file_state.h"
-#include "shell/status_word.h"
-#include "ui/shell/display_metrics.h"
 #include "shell/main_menu.h"
-#include "ui/shell/page_palette.h"
+#include "shell/status_word.h"
+#include "ui/page/page_palette.h"
+#include "ui/shell/display_metrics.h"
 #include "ui/shell/qt_ui_port.h"
 #include "ui/shell/screen_dialogs.h"
 

@@ -1,9 +1,9 @@
 #include "ui/shell/screens.h"
 
+#include "ui/page/page_screen.h"
 #include "ui/shell/commands.h"
 #include "ui/shell/lesson_index_screen.h"
 #include "ui/shell/main_window.h"
-#include "ui/shell/page_screen.h"
 #include "ui/shell/sub_index_screen.h"
 
 namespace lp::ui {

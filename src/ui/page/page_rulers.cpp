@@ -1,4 +1,4 @@
-#include "ui/shell/page_rulers.h"
+#include "ui/page/page_rulers.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "ui/shell/page_palette.h"
+#include "ui/page/page_palette.h"
 
 namespace lp::ui {
 namespace {

@@ -1,0 +1,104 @@
+#include "flows/page_file_commands.h"
+
+#include "listings/copy_to_disk.h"
+#include "page/dispatch.h"
+#include "page/record_chain.h"
+#include "page/workspace.h"
+#include "pagefiles/checkpoint.h"
+#include "pagefiles/page_lifecycle.h"
+#include "shell/boxes.h"
+#include "shell/message_numbers.h"
+#include "source/export_writer.h"
+#include "source/page_kind_of_file.h"
+
+namespace lp {
+namespace {
+
+constexpr std::size_t kHelpFieldLimit = 1999;  // the dialog's 2000-byte buffer
+constexpr const char* kNoHelpText = "tb type not suitable for helptext";
+
+bool shown(Workspace& ws, StatusWord status) {
+  if (status != kOk) show_error(ws.ui, status);
+  return status == kOk;
+}
+
+std::unique_ptr<TEXTLINE>* help_chain(TEXTBOX& box) {
+  if (box.exercise) return &box.exercise->help_text;
+  if (box.popup) return &box.popup->help_text;
+  return nullptr;
+}
+
+// The object code of the page kind a source file must hold to be read
+// into the current page.
+int expected_file_kind(const Workspace& ws) {
+  switch (page_kind(ws)) {
+    case PageKind::Profile:
+      return object_kind::kProfilePopup;
+    case PageKind::Popup:
+      return object_kind::kPopupLink;
+    case PageKind::Text:
+      break;
+  }
+  return object_kind::kLessonPage;
+}
+
+}  // namespace
+
+bool save_page_command(Workspace& ws) {
+  show_working(ws.ui, "Saving...");
+  bool profile_popup = page_kind(ws) == PageKind::Profile && ws.settings.flags.PROFILE_POPUP;
+  StatusWord status = profile_popup ? dispatch(ws, action::kUpdate, object_kind::kProfilePopup, 0)
+                                    : dispatch(ws, action::kStore, object_kind::kExercise, 0);
+  if (status == kOk && !profile_popup) delete_page_checkpoint(ws);
+  hide_working(ws.ui);
+  return shown(ws, status);
+}
+
+bool import_page_command(Workspace& ws, const std::string& path) {
+  int kind = page_kind_of_file(path);
+  if (kind < 0) return shown(ws, msg::kCannotOpenForReading);
+  if (kind != expected_file_kind(ws)) return shown(ws, msg::kPageTypeMismatch);
+  std::string file = path;
+  return shown(ws, dispatch(ws, action::kGet, object_kind::kExercise, 0, &file));
+}
+
+bool export_page_command(Workspace& ws, PageFileState& pages) {
+  SourceWriteRequest page = current_page_request(ws.lesson);
+  ExportRequest request{page.file_page, page.lesson, page.header_page};
+  return export_page_source(ws, pages.main_info, request) == kOk;
+}
+
+bool copy_page_to_disk_command(Workspace& ws, const std::string& target) {
+  return copy_to_disk_page(ws, ws.lesson.CurrentPageIndex, target) == kOk;
+}
+
+bool holds_help_text(const TEXTBOX& box) {
+  return box.exercise || box.popup;
+}
+
+std::string help_text_of(const TEXTBOX& box) {
+  std::string text;
+  const TEXTLINE* line = box.exercise ? box.exercise->help_text.get()
+                         : box.popup  ? box.popup->help_text.get()
+                                      : nullptr;
+  for (; line; line = line->next.get()) text += line_text(*line);
+  return text;
+}
+
+bool store_help_text(Workspace& ws, TEXTBOX& box, std::string_view field) {
+  std::unique_ptr<TEXTLINE>* chain = help_chain(box);
+  if (!chain) {
+    show_error(ws.ui, msg::kDetailOnly, kNoHelpText);
+    return false;
+  }
+  field = field.substr(0, kHelpFieldLimit);
+  if (field == help_text_of(box)) return false;
+  release_chain(*chain);
+  for (std::size_t from = 0; from < field.size(); from += kLineCapacity) {
+    link_before(*chain, nullptr, new_text_line(field.substr(from, kLineCapacity)));
+  }
+  ws.state.PageChanged = 1;
+  return true;
+}
+
+}  // namespace lp

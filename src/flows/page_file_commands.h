@@ -1,0 +1,39 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace lp {
+
+struct PageFileState;
+struct TEXTBOX;
+struct Workspace;
+
+// The page edit window's file commands, after their dialogs have been
+// answered. Each shows its failures and answers true when it did its work.
+
+// Save: "Saving..." is shown while the page is stored (the lesson's profile
+// popup page through its own update), then its checkpoint file goes.
+bool save_page_command(Workspace& ws);
+
+// Import: the chosen source file must hold a page of the same kind as the
+// page being edited (61 otherwise); it is then loaded into the page.
+bool import_page_command(Workspace& ws, const std::string& path);
+
+// "Export To Telvo II Env": the page in the export layout.
+bool export_page_command(Workspace& ws, PageFileState& pages);
+
+// "Copy to Disk": the page's source, its popups' and the profile page's.
+bool copy_page_to_disk_command(Workspace& ws, const std::string& target);
+
+// The help text of a step, button or popup box, its lines joined as
+// stored (CR LF marks a line break); empty for other boxes.
+std::string help_text_of(const TEXTBOX& box);
+// store_help_text: an edited help text becomes the box's object's, in
+// lines of at most 79 characters, at most 1999 characters in all. An
+// unchanged text changes nothing; other boxes show "tb type not suitable
+// for helptext".
+bool store_help_text(Workspace& ws, TEXTBOX& box, std::string_view field);
+// Whether the box can have a help text (a step, button or popup box).
+bool holds_help_text(const TEXTBOX& box);
+
+}  // namespace lp

@@ -1,0 +1,12 @@
+#pragma once
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QString>
+
+namespace lp::ui {
+
+// The OK (1012, the default button) and cancel (1011) row of the page
+// window's dialogs, wired to accept and reject.
+QHBoxLayout* ok_cancel_row(QDialog* dialog, const QString& ok, const QString& cancel);
+
+}  // namespace lp::ui

@@ -1,0 +1,46 @@
+#include "ui/page/page_dialogs.h"
+
+#include <QDir>
+#include <QFileDialog>
+
+#include "ui/page/help_text_dialog.h"
+#include "ui/page/page_level_dialog.h"
+#include "ui/shell/latin1.h"
+
+namespace lp::ui {
+
+bool QtPageDialogs::askPageLevel(int level, const Accept& store) {
+  PageLevelDialog dialog(level, store, owner_);
+  return dialog.exec() == QDialog::Accepted;
+}
+
+// The field shows line breaks as lines; the page keeps them as CR LF.
+std::optional<std::string> QtPageDialogs::askHelpText(const std::string& text, int width,
+                                                      int height) {
+  QString shown = to_qstring(text);
+  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  HelpTextDialog dialog(shown, width, height, owner_);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  if (!dialog.modified()) return text;
+  QString edited = dialog.text();
+  edited.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+  return to_bytes(edited);
+}
+
+std::optional<std::string> QtPageDialogs::choosePageFile() {
+  QString path = QFileDialog::getOpenFileName(
+      owner_, QStringLiteral("Open"), QDir::currentPath(),
+      QStringLiteral("Source Files(*.SRC *.src);;Template Files(*.TPL *.tpl)"));
+  if (path.isEmpty()) return std::nullopt;
+  return to_bytes(path);
+}
+
+std::optional<std::string> QtPageDialogs::chooseTargetDirectory() {
+  QString dir = QFileDialog::getExistingDirectory(owner_, QStringLiteral("Copy to Disk"),
+                                                  QDir::currentPath());
+  if (dir.isEmpty()) return std::nullopt;
+  if (!dir.endsWith(QLatin1Char('/'))) dir += QLatin1Char('/');
+  return to_bytes(dir);
+}
+
+}  // namespace lp::ui

@@ -1,0 +1,48 @@
+#pragma once
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace lp::ui {
+
+// The dialogs of the page edit window. The window asks through this
+// interface so that tests can answer for the user.
+class PageDialogs {
+ public:
+  PageDialogs() = default;
+  PageDialogs(const PageDialogs&) = delete;
+  PageDialogs& operator=(const PageDialogs&) = delete;
+  virtual ~PageDialogs() = default;
+
+  // OK of a dialog that stays open while its text is refused: true accepts
+  // it; a refusal has been shown and the dialog stays.
+  using Accept = std::function<bool(const std::string& text)>;
+
+  // "pagelevel": the level shown in field 1003; true when one was stored.
+  virtual bool askPageLevel(int level, const Accept& store) = 0;
+  // "helptext": the help text with its limits; the edited text on OK.
+  virtual std::optional<std::string> askHelpText(const std::string& text, int width,
+                                                 int height) = 0;
+  // The platform's file-open dialog for a page source file.
+  virtual std::optional<std::string> choosePageFile() = 0;
+  // "Open" in its Copy to Disk form: a directory ending with a separator.
+  virtual std::optional<std::string> chooseTargetDirectory() = 0;
+};
+
+// The real dialogs, owned by the main window.
+class QtPageDialogs : public PageDialogs {
+ public:
+  void setOwner(QWidget* owner) { owner_ = owner; }
+
+  bool askPageLevel(int level, const Accept& store) override;
+  std::optional<std::string> askHelpText(const std::string& text, int width, int height) override;
+  std::optional<std::string> choosePageFile() override;
+  std::optional<std::string> chooseTargetDirectory() override;
+
+ private:
+  QPointer<QWidget> owner_;
+};
+
+}  // namespace lp::ui

@@ -1,0 +1,135 @@
+#pragma once
+#include <QScrollBar>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "flows/index_flows.h"
+#include "flows/page_edit_commands.h"
+#include "flows/page_edit_keys.h"
+#include "flows/page_undo.h"
+#include "page/change_report.h"
+#include "ui/page/page_dialogs.h"
+#include "ui/page/page_palette.h"
+#include "ui/shell/dialog_questions.h"
+#include "ui/shell/display_metrics.h"
+#include "ui/shell/screen.h"
+#include "ui/shell/screen_context.h"
+
+namespace lp {
+struct PageSourceInfo;
+struct Workspace;
+}  // namespace lp
+
+namespace lp::ui {
+
+class ColumnRuler;
+class MainWindow;
+class PageGrid;
+class RowStrip;
+
+// The page screen's window: ruler, row strip and grid with its scroll bar.
+class PageWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  PageWindow(Workspace& ws, const DisplayMetrics& metrics, const PagePalette& palette,
+             QWidget* parent = nullptr);
+
+  PageGrid* grid() const { return grid_; }
+  QScrollBar* scrollBar() const { return scroll_; }
+  RowStrip* rowStrip() const { return rows_; }
+  void setRulersVisible(bool visible);
+  // Sizes the page view to the window and repaints everything.
+  void relayout();
+  // The scroll bar shows the view's top row (without scrolling again).
+  void showTopRow();
+
+  // A scroll of the bar to a top row; without it the bar scrolls the view.
+  std::function<void(int topRow)> onScroll;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  Workspace& ws_;
+  const DisplayMetrics& metrics_;
+  ColumnRuler* ruler_;
+  RowStrip* rows_;
+  PageGrid* grid_;
+  QScrollBar* scroll_;
+  bool rulers_ = false;
+};
+
+// The page edit screen (CurrentScreen 3): keys, clicks and menu commands
+// of the page become requests of the page edit flows, and the grid is
+// repainted from what each request reports.
+class PageScreen : public Screen {
+ public:
+  PageScreen(MainWindow& window, const ScreenContext& context, const DisplayMetrics& metrics,
+             const PagePalette& palette);
+  ~PageScreen() override;
+
+  ScreenId id() const override { return ScreenId::PageEdit; }
+  void enter() override;
+  void command(int number) override;
+  void updateMenuState() override;
+  void closeRequested() override;
+
+  PageWindow* view() const { return view_; }
+  // Tests answer the page dialogs through their own implementation.
+  void setDialogs(PageDialogs* dialogs) { dialogs_ = dialogs ? dialogs : &qtDialogs_; }
+  const PageEditState& editState() const { return edit_; }
+
+  // Where the step edit dialog and the popup dialog open from: the
+  // current box has been opened for them (Exercise/Modify).
+  std::function<void()> onOpenStepEditor;
+  std::function<void()> onOpenPopup;
+
+ private:
+  MainWindow& window_;
+  ScreenContext context_;
+  Workspace& ws_;
+  DialogQuestions questions_;
+  IndexFlowContext flows_;
+  PageWindow* view_;
+  QtPageDialogs qtDialogs_;
+  PageDialogs* dialogs_;
+  PageEditState edit_;
+  BoxMove move_;
+  PageUndoHistory undo_;
+  ChangeReport report_;
+
+  PageSourceInfo& info();
+  void connectGrid();
+  void addShortcuts();
+  // Runs a request that may change the page, with its undo snapshot.
+  void change(const std::function<bool()>& request, bool typing = false);
+  void repaint();
+  void repaintAll();
+  void showStatus();
+  void showCursor();
+
+  void typed(int character);
+  void keyMoved(int virtualKey);
+  void scrollTo(int topRow);
+  void moveStepped(int dx, int dy);
+  void moveDropped();
+  void pressed(int column, int row);
+  void dragged(int column, int row);
+
+  void create(int request);
+  void copy(bool cut);
+  void paste();
+  void modify();
+  void save();
+  void import();
+  void pageLevel();
+  void helpText();
+  void copyToDisk();
+  void undo(bool redo);
+  void toggleTypeover();
+  void toggleRowColumnDisplay();
+};
+
+}  // namespace lp::ui

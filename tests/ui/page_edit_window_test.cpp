@@ -1,0 +1,385 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "lpdb/history_file.h"
+#include "lpdb/page_files.h"
+#include "page/workspace.h"
+#include "pagefiles/page_file_hooks.h"
+#include "scripted_dialogs.h"
+#include "scripted_page_dialogs.h"
+#include "shell/startup_flags.h"
+#include "test_workspace.h"
+#include "ui/page/page_grid.h"
+#include "ui/page/page_screen.h"
+#include "ui/shell/checkpoint_clock.h"
+#include "ui/shell/commands.h"
+#include "ui/shell/main_window.h"
+#include "ui/shell/screens.h"
+
+namespace lp::ui {
+namespace {
+
+namespace c = command;
+using Texts = std::vector<std::string>;
+
+const QColor kCaret(255, 255, 255);
+
+std::string read_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+// The main window on a page just created in lesson 1, the page edit screen
+// current; the grid has cells of 8 x 16 pixels.
+class PageEditing : public testing::Test {
+ protected:
+  void SetUp() override {
+    ws = open_workspace(dir, ui, locker);
+    ASSERT_NE(ws, nullptr);
+    ws->state.UserName = "tester";
+    ws->state.flags |= startup_editor_flags(ws->settings.flags);
+    install_page_file_hooks(*ws, pages);
+    clock = std::make_unique<CheckpointClock>(*ws, pages);
+    metrics.cell = {8, 16, 16, 8};
+    palette = PagePalette::make(ws->settings, QPalette());
+    window = std::make_unique<MainWindow>(trim_main_menu(ws->settings), 24);
+    window->resize(1024, 768);
+    install_screens(*window, ScreenContext{*ws, pages, *clock, dialogs}, metrics, palette);
+    window->showScreen(ScreenId::LessonIndex);
+    window->show();
+    dialogs.creates = {{"Lesson", false}, {"Page one", false}};
+    window->list()->selectRow(0);
+    run(c::kCreateLp);
+    window->list()->selectRow(0);
+    run(c::kCreateLp);
+    window->list()->selectRow(0);
+    run(c::kOpen);
+    ASSERT_EQ(window->currentScreen()->id(), ScreenId::PageEdit);
+    screen = dynamic_cast<PageScreen*>(window->currentScreen());
+    screen->setDialogs(&pageDialogs);
+    grid = screen->view()->grid();
+    QApplication::processEvents();
+    ASSERT_TRUE(ui.boxes.empty()) << ui.texts().front();
+  }
+
+  void run(int command) { window->runCommand(command); }
+  void accelerate(int command) { window->accelerate(command); }
+  QPoint pixel(int column, int row) const { return {column * 8 + 3, row * 16 + 5}; }
+  void clickAt(int column, int row) {
+    QTest::mouseClick(grid, Qt::LeftButton, {}, pixel(column, row));
+  }
+  void key(Qt::Key k, Qt::KeyboardModifiers mods = {}) { QTest::keyClick(grid, k, mods); }
+  void type(const char* text) { QTest::keyClicks(grid, text); }
+  std::string source() const {
+    return read_file(page_source_name(ws->settings, ws->lesson.CurrentPageNumber()));
+  }
+  QString cursorField() const { return window->status()->text(StatusFields::Wide); }
+  QColor at(int x, int y) { return grid->grab().toImage().pixelColor(x, y); }
+
+  // The boxes the user placed (titles aside), as "kind@col,row".
+  Texts layout() const {
+    Texts out;
+    for (const TEXTBOX& box : boxes_of(ws->main_page)) {
+      if (box.kind == object_kind::kTitle || box.kind == object_kind::kPlanTitle) continue;
+      out.push_back(std::to_string(box.kind) + "@" + std::to_string(box.col) + "," +
+                    std::to_string(box.row));
+    }
+    return out;
+  }
+  TEXTBOX* box() const { return ws->main_page.context.current_box; }
+  Texts lines() const { return box() && box()->left ? area_texts(*box()->left) : Texts{}; }
+  const TEXTBOX* boxOfKind(ObjectKind kind) const {
+    for (const TEXTBOX& b : boxes_of(ws->main_page)) {
+      if (b.kind == kind) return &b;
+    }
+    return nullptr;
+  }
+  void openMenuOf(int command) {
+    auto* menu = qobject_cast<QMenu*>(window->actions(command).front()->parent());
+    ASSERT_NE(menu, nullptr);
+    Q_EMIT menu->aboutToShow();
+  }
+
+  WorkspaceDir dir{"PAGE_ATTRIB MAX_LESSON = 12, MAX_PAGE = 6, MULTI_PAGE;\r\n"};
+  RecordingUiPort ui;
+  PosixDatabaseLocker locker;
+  std::unique_ptr<Workspace> ws;
+  PageFileState pages;
+  std::unique_ptr<CheckpointClock> clock;
+  ScriptedDialogs dialogs{ui};
+  ScriptedPageDialogs pageDialogs;
+  DisplayMetrics metrics;
+  PagePalette palette;
+  std::unique_ptr<MainWindow> window;
+  PageScreen* screen = nullptr;
+  PageGrid* grid = nullptr;
+};
+
+TEST_F(PageEditing, TypingMakesATextBoxAndTheCursorFieldFollows) {
+  clickAt(2, 5);
+  EXPECT_EQ(cursorField(), "3,6");
+  type("HELLO");
+  EXPECT_EQ(layout(), Texts{"0@2,5"});
+  EXPECT_EQ(lines(), Texts{"HELLO"});
+  EXPECT_EQ(cursorField(), "8,6");
+  EXPECT_EQ(ws->state.PageChanged, 1);
+}
+
+TEST_F(PageEditing, AReservedCharacterShowsEightyFiveAndChangesNothing) {
+  clickAt(2, 5);
+  type("A!;B");
+  EXPECT_EQ(ui.texts(), Texts(2, "Error <85> : Reserved character, can not insert"));
+  EXPECT_EQ(lines(), Texts{"AB"});
+}
+
+TEST_F(PageEditing, InsertSwitchesTheCaretAndTypingToTypeover) {
+  clickAt(2, 5);
+  type("ABC");
+  for (int i = 0; i < 3; ++i) key(Qt::Key_Left);
+  // Insert: a bar at the left of the cursor cell.
+  EXPECT_EQ(at(2 * 8 + 1, 5 * 16 + 8), kCaret);
+  EXPECT_NE(at(2 * 8 + 5, 6 * 16 + 1), kCaret);
+  key(Qt::Key_Insert);
+  EXPECT_TRUE(window->actions(c::kTypeover).front()->isChecked());
+  // Typeover: a line under the character.
+  EXPECT_EQ(at(2 * 8 + 5, 6 * 16 + 1), kCaret);
+  type("X");
+  EXPECT_EQ(lines(), Texts{"XBC"});
+  key(Qt::Key_Insert);
+  type("Y");
+  EXPECT_EQ(lines(), Texts{"XYBC"});
+}
+
+TEST_F(PageEditing, EnterAndBackspaceSplitAndJoinLines) {
+  clickAt(2, 5);
+  type("HELLO");
+  key(Qt::Key_Left);
+  key(Qt::Key_Left);
+  key(Qt::Key_Return);
+  EXPECT_EQ(lines(), (Texts{"HEL", "LO"}));
+  EXPECT_EQ(cursorField(), "3,7");
+  key(Qt::Key_Backspace);
+  EXPECT_EQ(lines(), Texts{"HELLO"});
+  EXPECT_EQ(cursorField(), "6,6");
+}
+
+TEST_F(PageEditing, CreateDeleteUndoAndRedo) {
+  clickAt(10, 10);
+  run(c::kAtis);
+  EXPECT_EQ(layout(), Texts{"19@10,10"});
+  ui.answers = {true};
+  run(c::kDelete);
+  EXPECT_EQ(ui.questions, Texts{"Are you sure you want to delete ATIS"});
+  EXPECT_TRUE(layout().empty());
+  key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(layout(), Texts{"19@10,10"});
+  key(Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_TRUE(layout().empty());
+  run(c::kUndo);
+  run(c::kUndo);
+  EXPECT_TRUE(layout().empty());
+  EXPECT_EQ(ws->state.PageChanged, 1);
+}
+
+TEST_F(PageEditing, ThePageTitleIsNotDeleted) {
+  const TEXTBOX* title = boxOfKind(object_kind::kTitle);
+  ASSERT_NE(title, nullptr);
+  clickAt(title->col, title->row);
+  openMenuOf(c::kDelete);
+  EXPECT_FALSE(window->commandEnabled(c::kDelete));
+  EXPECT_TRUE(window->commandEnabled(c::kCopy));
+  run(c::kDelete);
+  EXPECT_EQ(ui.texts(), Texts{"Error <119> : Can not delete page title"});
+  EXPECT_TRUE(ui.questions.empty());
+}
+
+TEST_F(PageEditing, PasteOnTopOfABoxIsRefused) {
+  clickAt(10, 10);
+  run(c::kAtis);
+  run(c::kCopy);
+  openMenuOf(c::kPaste);
+  EXPECT_FALSE(window->commandEnabled(c::kPaste));
+  EXPECT_EQ(window->actions(c::kPaste).front()->text(), "&Paste ATIS\tShft+Insert");
+  run(c::kPaste);
+  EXPECT_EQ(ui.texts(), Texts{"Error <0> : [Can not paste on top another object]"});
+  clickAt(30, 20);
+  key(Qt::Key_Insert, Qt::ShiftModifier);
+  EXPECT_EQ(layout(), (Texts{"19@10,10", "19@30,20"}));
+}
+
+TEST_F(PageEditing, AltArrowsShowTheOutlineAndReleasingAltMovesTheBox) {
+  clickAt(10, 10);
+  run(c::kAtis);
+  // Alt stays down while the arrows are pressed.
+  QTest::keyPress(grid, Qt::Key_Right, Qt::AltModifier);
+  QTest::keyPress(grid, Qt::Key_Right, Qt::AltModifier);
+  QTest::keyPress(grid, Qt::Key_Down, Qt::AltModifier);
+  EXPECT_EQ(box()->mark, box_mark::kMoving);
+  EXPECT_EQ(grid->outline(), QRect(12, 11, 4, 1));
+  EXPECT_EQ(layout(), Texts{"19@10,10"});
+  QTest::keyRelease(grid, Qt::Key_Alt);
+  EXPECT_EQ(layout(), Texts{"19@12,11"});
+  EXPECT_TRUE(grid->outline().isEmpty());
+  EXPECT_EQ(cursorField(), "13,12");
+  EXPECT_TRUE(box()->flags & box_flag::kLocked);
+}
+
+TEST_F(PageEditing, DraggingMovesTheBoxWhereTheButtonIsReleased) {
+  clickAt(10, 10);
+  run(c::kAtis);
+  QTest::mousePress(grid, Qt::LeftButton, {}, pixel(11, 10));
+  QMouseEvent move(QEvent::MouseMove, QPointF(pixel(16, 12)),
+                   grid->mapToGlobal(QPointF(pixel(16, 12))), Qt::NoButton, Qt::LeftButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(grid, &move);
+  EXPECT_EQ(grid->outline(), QRect(15, 12, 4, 1));
+  QTest::mouseRelease(grid, Qt::LeftButton, {}, pixel(16, 12));
+  EXPECT_EQ(layout(), Texts{"19@15,12"});
+}
+
+TEST_F(PageEditing, PasteTextTypesWhatTheSystemClipboardHolds) {
+  QApplication::clipboard()->setText(QStringLiteral("AB\nCD"));
+  openMenuOf(c::kPaste);
+  EXPECT_TRUE(window->commandEnabled(c::kPaste));
+  EXPECT_EQ(window->actions(c::kPaste).front()->text(), "Paste Text\tShft+Insert");
+  clickAt(4, 8);
+  run(c::kPaste);
+  EXPECT_EQ(layout(), Texts{"0@4,8"});
+  ASSERT_NE(boxOfKind(object_kind::kText), nullptr);
+  EXPECT_EQ(area_texts(*boxOfKind(object_kind::kText)->left), (Texts{"AB", "CD"}));
+}
+
+TEST_F(PageEditing, CopyOfPlainTextGoesToTheSystemClipboard) {
+  clickAt(4, 8);
+  type("ONE");
+  key(Qt::Key_Return);
+  type("TWO");
+  run(c::kCopy);
+  EXPECT_EQ(QApplication::clipboard()->text(), "ONE\nTWO");
+  EXPECT_TRUE(screen->editState().text_paste);
+}
+
+TEST_F(PageEditing, SaveAsksForTheRevisionHistoryFirst) {
+  clickAt(4, 8);
+  type("SAVED");
+  dialogs.histories = {"", "first edit"};
+  key(Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(dialogs.asked.back(), "history");
+  EXPECT_EQ(ui.texts(), Texts{"Error <83> : Empty history text"});
+  EXPECT_EQ(ws->state.PageChanged, 0);
+  std::string saved = source();
+  EXPECT_NE(saved.find("SAVED"), std::string::npos);
+  EXPECT_NE(saved.find("first edit"), std::string::npos);
+  HistoryRecord record;
+  ws->lpdb.history().open_history();
+  ASSERT_EQ(ws->lpdb.history().read_first_history(0, record), kOk);
+  EXPECT_EQ(record.description.str(), "first edit");
+  EXPECT_EQ(record.user.str(), "tester");
+}
+
+TEST_F(PageEditing, SaveWithoutAHistoryTextStillSaves) {
+  clickAt(4, 8);
+  type("QUIET");
+  run(c::kSave);
+  EXPECT_EQ(dialogs.asked.back(), "history");
+  EXPECT_NE(source().find("QUIET"), std::string::npos);
+  HistoryRecord record;
+  ws->lpdb.history().open_history();
+  ws->lpdb.history().read_first_history(0, record);
+  EXPECT_EQ(record.description.str(), "");
+}
+
+struct ExitCase {
+  const char* name;
+  ExitBox::Answer answer;
+  ScreenId screen;
+  bool saved;
+};
+
+class PageExit : public PageEditing, public testing::WithParamInterface<ExitCase> {};
+
+TEST_P(PageExit, TheExitBoxDecides) {
+  const ExitCase& e = GetParam();
+  clickAt(4, 8);
+  type("EDITED");
+  dialogs.exits = {e.answer};
+  dialogs.histories = {"closing"};
+  std::string path = page_source_name(ws->settings, ws->lesson.CurrentPageNumber());
+  run(c::kClose);
+  EXPECT_NE(std::find(dialogs.asked.begin(), dialogs.asked.end(), "exit"), dialogs.asked.end());
+  EXPECT_EQ(window->currentScreen()->id(), e.screen);
+  EXPECT_EQ(read_file(path).find("EDITED") != std::string::npos, e.saved);
+  EXPECT_EQ(dialogs.asked.back() == "history", e.saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, PageExit,
+    testing::Values(ExitCase{"Cancel", ExitBox::Cancel, ScreenId::PageEdit, false},
+                    ExitCase{"Ignore", ExitBox::IgnoreChanges, ScreenId::SubIndex, false},
+                    ExitCase{"Save", ExitBox::SaveChanges, ScreenId::SubIndex, true}),
+    [](const testing::TestParamInfo<ExitCase>& p) { return std::string(p.param.name); });
+
+TEST_F(PageEditing, ImportRefusesAPageOfAnotherKind) {
+  std::string before = source();
+  pageDialogs.files = {std::string(LP_FIXTURES_DIR) + "/source/profile_page.src"};
+  run(c::kImport);
+  EXPECT_EQ(ui.texts(), Texts{"Error <61> : Can not read, Page type mismatch"});
+  EXPECT_EQ(ws->state.PageChanged, 0);
+}
+
+TEST_F(PageEditing, LockAllStepLocksTheBoxesAndChecksTheEntry) {
+  clickAt(0, 6);
+  run(c::kStep);
+  run(c::kLockAllStep);
+  EXPECT_TRUE(window->actions(c::kLockAllStep).front()->isChecked());
+  for (const TEXTBOX& b : boxes_of(ws->main_page)) EXPECT_TRUE(b.flags & box_flag::kLocked);
+  clickAt(0, 12);
+  run(c::kStep);
+  EXPECT_FALSE(box()->flags & box_flag::kLocked);
+  run(c::kLockAllStep);
+  EXPECT_FALSE(window->actions(c::kLockAllStep).front()->isChecked());
+}
+
+TEST_F(PageEditing, HelpTextOfAStepIsStoredInLines) {
+  clickAt(0, 6);
+  run(c::kStep);
+  std::string text = std::string(100, 'h') + "\r\nend";
+  pageDialogs.helpTexts = {text};
+  run(c::kHelpText);
+  ASSERT_NE(box()->exercise, nullptr);
+  int lines = 0;
+  for (const TEXTLINE* l = box()->exercise->help_text.get(); l; l = l->next.get()) ++lines;
+  EXPECT_EQ(lines, 2);  // 105 characters: 79 and 26
+  run(c::kHelpText);
+  EXPECT_EQ(pageDialogs.helpTextShown, text);
+}
+
+TEST_F(PageEditing, HelpTextOfAPlainBoxIsRefused) {
+  clickAt(4, 8);
+  type("T");
+  run(c::kHelpText);
+  EXPECT_EQ(ui.texts(), Texts{"Error <0> : [tb type not suitable for helptext]"});
+  EXPECT_EQ(pageDialogs.helpTextShown, "");
+}
+
+TEST_F(PageEditing, PageLevelIsAskedUntilANumberIsTyped) {
+  pageDialogs.levels = {"", "4"};
+  run(c::kPageLevel);
+  EXPECT_EQ(ui.texts(), Texts{"Error <0> : [Invalide page level entry]"});
+  EXPECT_EQ(pages.main_info.page_level, 4);
+  EXPECT_EQ(ws->state.PageChanged, 1);
+  run(c::kUndo);
+  EXPECT_EQ(pages.main_info.page_level, 0);
+}
+
+}  // namespace
+}  // namespace lp::ui
