@@ -2,8 +2,8 @@
 
 #include "cdb/number_text.h"
 #include "cdb/typed_label.h"
-#include "page/item_value.h"
 #include "page/direct_label.h"
+#include "page/item_value.h"
 #include "page/list_ops.h"
 #include "page/workspace.h"
 #include "shell/boxes.h"
@@ -100,6 +100,7 @@ bool confirm_cdb_label(Workspace& ws, const CdbLabelForm& form, SELECTION& item)
       show_refusal(ws.ui, entered.message.value_or(kDatatypeNotDefined));
       return false;
     }
+    item.value = {};
     set_cell_value(item, entered.value);
     item.data_type = form.data_type;
     if (ws.settings.flags.USER_DELAYSET) item.delay = delay_of(form.delay);

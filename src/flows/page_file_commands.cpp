@@ -14,18 +14,9 @@
 namespace lp {
 namespace {
 
-constexpr std::size_t kHelpFieldLimit = 1999;  // the dialog's 2000-byte buffer
-constexpr const char* kNoHelpText = "tb type not suitable for helptext";
-
 bool shown(Workspace& ws, StatusWord status) {
   if (status != kOk) show_error(ws.ui, status);
   return status == kOk;
-}
-
-std::unique_ptr<TEXTLINE>* help_chain(TEXTBOX& box) {
-  if (box.exercise) return &box.exercise->help_text;
-  if (box.popup) return &box.popup->help_text;
-  return nullptr;
 }
 
 // The object code of the page kind a source file must hold to be read
@@ -70,35 +61,6 @@ bool export_page_command(Workspace& ws, PageFileState& pages) {
 
 bool copy_page_to_disk_command(Workspace& ws, const std::string& target) {
   return copy_to_disk_page(ws, ws.lesson.CurrentPageIndex, target) == kOk;
-}
-
-bool holds_help_text(const TEXTBOX& box) {
-  return box.exercise || box.popup;
-}
-
-std::string help_text_of(const TEXTBOX& box) {
-  std::string text;
-  const TEXTLINE* line = box.exercise ? box.exercise->help_text.get()
-                         : box.popup  ? box.popup->help_text.get()
-                                      : nullptr;
-  for (; line; line = line->next.get()) text += line_text(*line);
-  return text;
-}
-
-bool store_help_text(Workspace& ws, TEXTBOX& box, std::string_view field) {
-  std::unique_ptr<TEXTLINE>* chain = help_chain(box);
-  if (!chain) {
-    show_error(ws.ui, msg::kDetailOnly, kNoHelpText);
-    return false;
-  }
-  field = field.substr(0, kHelpFieldLimit);
-  if (field == help_text_of(box)) return false;
-  release_chain(*chain);
-  for (std::size_t from = 0; from < field.size(); from += kLineCapacity) {
-    link_before(*chain, nullptr, new_text_line(field.substr(from, kLineCapacity)));
-  }
-  ws.state.PageChanged = 1;
-  return true;
 }
 
 }  // namespace lp

@@ -2,6 +2,8 @@
 #include <string>
 #include <string_view>
 
+#include "page/help_text.h"
+
 namespace lp {
 
 struct PageFileState;
@@ -25,15 +27,5 @@ bool export_page_command(Workspace& ws, PageFileState& pages);
 // "Copy to Disk": the page's source, its popups' and the profile page's.
 bool copy_page_to_disk_command(Workspace& ws, const std::string& target);
 
-// The help text of a step, button or popup box, its lines joined as
-// stored (CR LF marks a line break); empty for other boxes.
-std::string help_text_of(const TEXTBOX& box);
-// store_help_text: an edited help text becomes the box's object's, in
-// lines of at most 79 characters, at most 1999 characters in all. An
-// unchanged text changes nothing; other boxes show "tb type not suitable
-// for helptext".
-bool store_help_text(Workspace& ws, TEXTBOX& box, std::string_view field);
-// Whether the box can have a help text (a step, button or popup box).
-bool holds_help_text(const TEXTBOX& box);
 
 }  // namespace lp

@@ -1,13 +1,14 @@
 #include "flows/step_edit_commands.h"
 
-#include "shell/command_numbers.h"
 #include "flows/step_edit_lists.h"
 #include "flows/step_edit_session.h"
+#include "frdb/panel_table.h"
 #include "page/dispatch.h"
 #include "page/edit_clipboard.h"
 #include "page/list_ops.h"
 #include "page/workspace.h"
 #include "shell/boxes.h"
+#include "shell/command_numbers.h"
 #include "shell/message_numbers.h"
 
 namespace lp {
@@ -41,6 +42,43 @@ StepEditMenu step_edit_menu(const Workspace& ws, const StepEditSession& session)
   return {highlighted_list(session) >= 0, holds_list_item(ws)};
 }
 
+std::optional<bool> step_edit_command_enabled(const Workspace& ws, const StepEditSession& session,
+                                              int number) {
+  StepEditMenu menu = step_edit_menu(ws, session);
+  switch (number) {
+    case command::kStep:
+    case command::kAtis:
+    case command::kPopup:
+    case command::kButton:
+    case command::kProfile:
+    case command::kCopyToDisk:
+    case command::kExportTelvo:
+    case command::kUpdateAll:
+    case command::kRebuildLpdb:
+    case command::kLockAllStep:
+    case command::kImport:
+    case command::kRowColumnDisplay:
+    case command::kTypeover:
+      return false;
+    case command::kSelection:
+    case command::kCriterion:
+      return true;
+    case command::kVarMalf:
+      return !ws.settings.flags.NO_VARMALF;
+    case command::kAutoSequence:
+      return !ws.settings.flags.NO_AUTO_SEQ;
+    case command::kCut:
+    case command::kCopy:
+    case command::kDelete:
+    case command::kOpen:
+      return menu.item_commands;
+    case command::kPaste:
+      return menu.paste;
+    default:
+      return std::nullopt;
+  }
+}
+
 StatusWord delete_step_item(Workspace& ws, StepEditSession& session) {
   return on_highlighted(ws, session, action::kDelete, msg::kSelectListItemToDelete);
 }
@@ -65,7 +103,7 @@ StatusWord paste_step_item(Workspace& ws, StepEditSession& session) {
   return apply_step_item(ws, session, action::kPaste, object, work);
 }
 
-bool modify_target(Workspace& ws, const StepEditSession& session, ModifyTarget& target) {
+bool modify_target(Workspace& ws, const StepEditSession& session, StepItemTarget& target) {
   int list = highlighted_list(session);
   SELECTION* item = nullptr;
   if (list >= 0) {
@@ -94,6 +132,31 @@ bool cdb_label_may_open(Workspace& ws, int command) {
   if (static_cast<int>(step_list_items(ws, list).size()) < ws.settings.MAX_CRITERIA) return true;
   show_error(ws.ui, msg::kMaxCriteriaExceeded);
   return false;
+}
+
+int start_panel(Workspace& ws, StepEditSession& session, std::uint8_t list) {
+  highlight_row(session, list, session.lists[list].highlighted);
+  if (list == list_kind::kSelection) return 0;
+  session.panel_in_use = list == list_kind::kCriterion ? 1 : 2;
+  CatalogEntry* frame = ws.catalog.CriteriaFrame;
+  return frame ? ws.catalog.panels.assign(*frame) : 0;
+}
+
+std::vector<PanelFrameEntry> panel_frame_menu(Workspace& ws) {
+  number_panel_frames(ws.catalog, ws.ui);
+  std::vector<PanelFrameEntry> menu;
+  const PanelTable& panels = ws.catalog.panels;
+  if (panels.count() == 0) {
+    show_message(ws.ui, "There will be no parameter selection");
+    return menu;
+  }
+  for (int i = 0; i < panels.count(); ++i) {
+    const CatalogEntry* frame = panels.frame(i + 1);
+    const FrameBody* body = frame ? body_of<FrameBody>(*frame) : nullptr;
+    menu.push_back(
+        {kPanelFrameMenuBase + i, i + 1, body ? std::string(body->TEXT.view()) : std::string()});
+  }
+  return menu;
 }
 
 }  // namespace lp

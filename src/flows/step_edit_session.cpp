@@ -147,8 +147,9 @@ StatusWord set_step_operator(Workspace& ws, StepEditSession& session, std::uint8
   return dispatch(ws, action::kSet, object, op);
 }
 
+// The dialog has no next-set field, so the set keeps the next-set number it
+// holds: storing a 0 there would erase the numbers a page was read with.
 StatusWord move_step_set(Workspace& ws, StepEditSession& session, int direction) {
-  dispatch(ws, action::kNext, object_kind::kTrigger, 0);
   TRIGGER* trigger = nullptr;
   StatusWord status = dispatch(ws, action::kSet, object_kind::kTrigger,
                                static_cast<std::int16_t>(direction), &trigger);
@@ -166,7 +167,6 @@ StatusWord close_step_edit(Workspace& ws, StepEditSession& session, ChangeReport
   dispatch(ws, action::kSet, object_kind::kAutoSequence, session.auto_operator);
   if (session.text_changed || session.auto_text_changed) ws.state.PageChanged = 1;
   if (page_kind(ws) != PageKind::Popup) {
-    dispatch(ws, action::kNext, object_kind::kTrigger, 0);
     if (session.profile_controls) {
       if (StatusWord status = hand_profile_fields(ws, session, *session.step->box); status != kOk) {
         return status;

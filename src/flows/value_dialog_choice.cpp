@@ -3,6 +3,7 @@
 #include <array>
 
 #include "frdb/cdb_catalog.h"
+#include "page/item_value.h"
 
 namespace lp {
 
@@ -13,16 +14,8 @@ std::string_view value_dialog_name(ValueDialog dialog) {
   return names[static_cast<std::size_t>(dialog)];
 }
 
-const CatalogEntry* parent_menu(const CatalogEntry& entry) {
-  if (const PredsetBody* set = body_of<PredsetBody>(entry)) return set->parent_menu;
-  if (const ComputationBody* computation = body_of<ComputationBody>(entry)) {
-    return computation->parent_menu;
-  }
-  return nullptr;
-}
-
 ValueDialog selection_dialog_for(const CatalogEntry& entry) {
-  bool in_menu = parent_menu(entry) != nullptr;
+  bool in_menu = parent_menu_of(entry) != nullptr;
   switch (entry.kind) {
     case EntryKind::VALINP: {
       const ValinpBody* body = body_of<ValinpBody>(entry);
@@ -49,7 +42,7 @@ ValueDialog criterion_dialog_for(const CatalogEntry& entry) {
     case EntryKind::DIRECT_LABEL:
       return ValueDialog::CDB;
     case EntryKind::PREDSET:
-      return parent_menu(entry) ? ValueDialog::CRITCAT : ValueDialog::CRITPRED;
+      return parent_menu_of(entry) ? ValueDialog::CRITCAT : ValueDialog::CRITPRED;
     case EntryKind::MENU:
       return ValueDialog::CRITCAT;
     case EntryKind::COMPUTATION:

@@ -29,7 +29,4 @@ ValueDialog selection_dialog_for(const CatalogEntry& entry);
 // The dialog for a criterion or automatic sequence item on the entry.
 ValueDialog criterion_dialog_for(const CatalogEntry& entry);
 
-// The menu a set or a computation belongs to, or null.
-const CatalogEntry* parent_menu(const CatalogEntry& entry);
-
 }  // namespace lp

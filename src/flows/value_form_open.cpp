@@ -5,14 +5,15 @@
 #include "cdb/number_text.h"
 #include "cdb/slider.h"
 #include "flows/step_edit_lists.h"
-#include "page/item_value.h"
+#include "flows/value_dialog_choice.h"
 #include "flows/value_form.h"
+#include "flows/value_form_parts.h"
 #include "frdb/cdb_catalog.h"
 #include "page/direct_label.h"
+#include "page/item_value.h"
 #include "page/workspace.h"
 #include "shell/boxes.h"
 #include "shell/message_numbers.h"
-#include "flows/value_form_parts.h"
 
 namespace lp {
 namespace {
@@ -236,7 +237,7 @@ ValueDialogForm open_value_form(Workspace& ws, ValueDialog dialog, const SELECTI
   if (!entry) return form;
   form.node = entry;
   form.title = std::string(entry_text(*entry));
-  const CatalogEntry* menu = entry->kind == EntryKind::MENU ? nullptr : parent_menu(*entry);
+  const CatalogEntry* menu = entry->kind == EntryKind::MENU ? nullptr : parent_menu_of(*entry);
   if (menu) {
     form.title = menu_title(*menu);
     form.menu_choice = true;

@@ -71,8 +71,6 @@ class PanelLayouts {
   RowCell& cell(CatalogEntry& entry);
   std::size_t size() const { return layouts_.size(); }
 
-  bool frame_menu_built = false;  // the step edit dialog's panel frame menu
-
  private:
   std::map<std::int16_t, std::unique_ptr<PanelLayout>> layouts_;
   std::unordered_map<CatalogEntry*, std::unique_ptr<RowCell>> cells_;

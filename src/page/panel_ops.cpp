@@ -195,27 +195,6 @@ std::int16_t criteria_panel_number(Workspace& ws) {
   return frame ? ws.catalog.panels.assign(*frame) : 0;
 }
 
-std::vector<PanelMenuEntry> panel_frame_menu(Workspace& ws) {
-  PanelNumbering numbering{kPanelNumberingOk, ws.catalog.panels.numbered_count()};
-  if (!ws.panel_layouts.frame_menu_built) {
-    ws.panel_layouts.frame_menu_built = true;
-    numbering = number_panel_frames(ws.catalog, ws.ui);
-    if (numbering.count == 0) show_message(ws.ui, "There will be no parameter selection");
-  }
-  std::vector<PanelMenuEntry> entries;
-  for (int number = 1; number <= numbering.count; ++number) {
-    const CatalogEntry* frame = ws.catalog.panels.frame(number);
-    entries.push_back({kMenuNone + number, std::string(entry_title(*frame))});
-  }
-  return entries;
-}
-
-std::int16_t panel_of_menu_command(const Workspace& ws, int command) {
-  int number = command - kMenuNone;
-  bool numbered = number >= 1 && number <= ws.catalog.panels.numbered_count();
-  return numbered ? static_cast<std::int16_t>(number) : 0;
-}
-
 HighlightedRow highlighted_row(PanelLayout& layout) {
   for (int i = 0; i < 2; ++i) {
     PanelColumn* column = layout.column(i);

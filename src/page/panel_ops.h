@@ -38,18 +38,6 @@ StatusWord close_panel_layout(Workspace& ws, PanelLayout& layout, std::uint32_t 
 // The criteria frame's panel number, given on first use; 0 without one.
 std::int16_t criteria_panel_number(Workspace& ws);
 
-// One entry of the step edit dialog's panel frame menu.
-struct PanelMenuEntry {
-  int command = 0;  // 10001 + i for panel number i + 1
-  std::string text;
-};
-// The panel frame menu: the first time in a run numbers the InitFrame's
-// frames ("There will be no parameter selection" when there are none);
-// one entry per numbered frame.
-std::vector<PanelMenuEntry> panel_frame_menu(Workspace& ws);
-// The panel number of a panel frame menu command, 0 for another command.
-std::int16_t panel_of_menu_command(const Workspace& ws, int command);
-
 // The limits and controls shown for the highlighted row.
 struct RowControls {
   bool limits_shown = false;

@@ -20,13 +20,12 @@
 #include "shell/message_numbers.h"
 #include "tool/console_ui_port.h"
 #include "tool/edit_script.h"
+#include "tool/edit_script_parts.h"
 
 namespace lp::tool {
 namespace {
 
 constexpr std::int16_t kAppend = 999;  // a list position past the end
-
-enum class Step { Ok, Failed, Bad };
 
 // The words of a line: blanks separate them, double quotes hold blanks and
 // the escapes \" \\ \r \n \t, and "#" outside quotes starts a comment.
@@ -60,14 +59,6 @@ std::optional<std::vector<std::string>> words_of(std::string_view line) {
     }
   }
   return words;
-}
-
-std::optional<int> number_word(const std::string& word) {
-  if (word.empty()) return std::nullopt;
-  char* end = nullptr;
-  long value = std::strtol(word.c_str(), &end, 10);
-  if (*end != '\0' || value < -32768 || value > 32767) return std::nullopt;
-  return static_cast<int>(value);
 }
 
 // The index of `word` in a table of names, or -1.
@@ -105,7 +96,12 @@ class Interpreter {
     if (c == "cut") return done(cut_current_box_command(ws_, edit_, report_).done);
     if (c == "copy") return done(copy_current_box_command(ws_, edit_).done);
     if (c == "paste") return done(paste_on_page(ws_, report_));
-    return bad("unknown command " + c);
+    ScriptLine line{ws_, report_, words, {}};
+    std::optional<Step> more = run_box_command(line);
+    if (!more) more = run_item_command(line);
+    if (!more) return bad("unknown command " + c);
+    if (*more == Step::Bad) problem_ = line.problem;
+    return *more;
   }
 
   const std::string& problem() const { return problem_; }
@@ -142,12 +138,7 @@ class Interpreter {
 
   // The request; its failure is shown unless the operation showed it.
   Step ask(ActionCode action, ObjectKind object, int argument, DispatchRecord record = {}) {
-    auto* console = dynamic_cast<ConsoleUiPort*>(&ws_.ui);
-    int shown = console ? console->errors_shown() : 0;
-    StatusWord status = dispatch(ws_, action, object, static_cast<std::int16_t>(argument), record);
-    if (status == kOk) return Step::Ok;
-    if (!console || console->errors_shown() == shown) show_error(ws_.ui, status);
-    return Step::Failed;
+    return ask_request(ws_, action, object, argument, record);
   }
 
   // The session of the step opened by modify (an empty one without).
@@ -268,12 +259,18 @@ class Interpreter {
   }
 
   // Appended at the end of its list, as the dialog adds with nothing
-  // highlighted.
+  // highlighted; with --modify N put in place of item N.
   Step insert(SELECTION& item) {
+    ObjectKind object = object_of_list(item.list_kind);
+    if (auto modified = option("--modify")) {
+      auto number = number_word(*modified);
+      if (!number || *number < 1) return bad("--modify N: N counts items from 1");
+      return ask(action::kModify, object, *number - 1, &item);
+    }
     StepEditSession& s = session();
     s.lists[item.list_kind].highlighted = -1;
-    if (!s.step) return ask(action::kInsert, object_of_list(item.list_kind), kAppend, &item);
-    return outcome(apply_step_item(ws_, s, action::kInsert, object_of_list(item.list_kind), item));
+    if (!s.step) return ask(action::kInsert, object, kAppend, &item);
+    return outcome(apply_step_item(ws_, s, action::kInsert, object, item));
   }
 
   // A new item on the named node of the frame database.
@@ -336,7 +333,8 @@ class Interpreter {
     if (kind == list_kind::kSelection) {
       choose_cdb_type(form, static_cast<std::uint8_t>(type_named(word(3))));
     } else {
-      auto relation = enough(5) ? relation_of(word(5)) : std::optional<char>('=');
+      bool given = enough(5) && word(5).rfind("--", 0) != 0;
+      auto relation = given ? relation_of(word(5)) : std::optional<char>('=');
       if (!relation) return bad("unknown relation " + word(5));
       choose_cdb_relation(form, *relation);
     }
@@ -379,6 +377,27 @@ class Interpreter {
 };
 
 }  // namespace
+
+std::optional<int> number_word(const std::string& word) {
+  if (word.empty()) return std::nullopt;
+  char* end = nullptr;
+  long value = std::strtol(word.c_str(), &end, 10);
+  if (*end != '\0' || value < -32768 || value > 32767) return std::nullopt;
+  return static_cast<int>(value);
+}
+
+Step ask_request(Workspace& ws, ActionCode action, ObjectKind object, int argument,
+                 DispatchRecord record) {
+  auto* console = dynamic_cast<ConsoleUiPort*>(&ws.ui);
+  int shown = console ? console->errors_shown() : 0;
+  StatusWord status = dispatch(ws, action, object, static_cast<std::int16_t>(argument), record);
+  if (status == kOk) return Step::Ok;
+  std::string own = error_box_text(status);
+  bool shown_own = console && console->errors_shown() != shown &&
+                   console->last_error().compare(0, own.size(), own) == 0;
+  if (!shown_own) show_error(ws.ui, status);
+  return Step::Failed;
+}
 
 ScriptResult run_edit_script(Workspace& ws, std::istream& script) {
   Interpreter interpreter(ws);

@@ -16,7 +16,10 @@ void ConsoleUiPort::clear_progress_line() {
 
 void ConsoleUiPort::show_box(BoxKind kind, const std::string& text) {
   clear_progress_line();
-  if (kind == BoxKind::Error) ++errors_shown_;
+  if (kind == BoxKind::Error) {
+    ++errors_shown_;
+    last_error_ = text;
+  }
   std::fprintf(err_, "%s\n", text.c_str());
   std::fflush(err_);
 }

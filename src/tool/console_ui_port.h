@@ -30,6 +30,7 @@ class ConsoleUiPort : public UiPort {
   void beep() override {}
 
   int errors_shown() const { return errors_shown_; }
+  const std::string& last_error() const { return last_error_; }
 
  protected:
   void working_begin() override {}
@@ -43,6 +44,7 @@ class ConsoleUiPort : public UiPort {
   bool terminal_;
   bool progress_line_ = false;
   int errors_shown_ = 0;
+  std::string last_error_;
 
   void clear_progress_line();
 };

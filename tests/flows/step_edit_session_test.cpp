@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "shell/command_numbers.h"
 #include "flows/step_edit_commands.h"
 #include "page/edit_clipboard.h"
+#include "shell/command_numbers.h"
 #include "step_edit_fixture.h"
 
 namespace lp::test {
@@ -171,6 +171,23 @@ TEST_F(Session, SetsMoveAndReloadTheLists) {
   EXPECT_EQ(labels(list_kind::kSelection), std::vector<std::string>{"XB"});
 }
 
+// The dialog has no next-set field: moving between sets and closing keep
+// the next-set numbers the sets hold (a page read from its file has them).
+TEST_F(Session, SetsKeepTheirNextSetNumbers) {
+  ASSERT_EQ(add("XA", list_kind::kSelection), kOk);
+  ASSERT_EQ(dispatch(w(), action::kNext, object_kind::kTrigger, 3), kOk);
+  ASSERT_EQ(move_step_set(w(), session, 1), kOk);
+  ASSERT_EQ(add("XB", list_kind::kSelection), kOk);
+  ASSERT_EQ(dispatch(w(), action::kNext, object_kind::kTrigger, 1), kOk);
+  ASSERT_EQ(move_step_set(w(), session, -1), kOk);
+  EXERCISE* step = session.step;
+  ChangeReport closing;
+  ASSERT_EQ(close_step_edit(w(), session, closing), kOk);
+  ASSERT_TRUE(step->slots[0] && step->slots[1]);
+  EXPECT_EQ(step->slots[0]->next_set, 3);
+  EXPECT_EQ(step->slots[1]->next_set, 1);
+}
+
 // The operators are stored at once and read back when the step is opened.
 TEST_F(Session, OperatorsAreStoredAndReadBack) {
   ASSERT_EQ(add("XA", list_kind::kCriterion), kOk);
@@ -228,7 +245,7 @@ TEST_F(Session, ModifyChoosesTheDialogOfTheHighlightedItem) {
   malf->entry = make_direct_label(EntryKind::VARMALF_LABEL, "XM");
   ASSERT_EQ(apply_step_item(w(), session, action::kInsert, object_kind::kSelection, *malf), kOk);
   ASSERT_EQ(add("XC", list_kind::kCriterion), kOk);
-  ModifyTarget target;
+  StepItemTarget target;
   EXPECT_FALSE(modify_target(w(), session, target));
   EXPECT_EQ(ui.texts(), std::vector<std::string>{"Error <41> : Select an item to modify"});
   struct Case {
@@ -294,6 +311,56 @@ TEST_F(Session, SettingsDecideWhatTheDialogShows) {
     EXPECT_FALSE(session.profile_controls);
     EXPECT_FALSE(session.number_text.empty());
   }
+}
+
+// While the dialog is open the menu offers what acts on it.
+TEST_F(Session, MenuStateWhileTheDialogIsOpen) {
+  struct Case {
+    int command;
+    bool no_varmalf;
+    bool no_auto_seq;
+    std::optional<bool> enabled;
+  };
+  for (const Case& c :
+       {Case{command::kStep, false, false, false}, Case{command::kPopup, false, false, false},
+        Case{command::kCopyToDisk, false, false, false},
+        Case{command::kUpdateAll, false, false, false},
+        Case{command::kTypeover, false, false, false}, Case{command::kSelection, true, true, true},
+        Case{command::kVarMalf, false, false, true}, Case{command::kVarMalf, true, false, false},
+        Case{command::kAutoSequence, false, false, true},
+        Case{command::kAutoSequence, false, true, false}, Case{command::kCut, false, false, false},
+        Case{command::kPaste, false, false, false},
+        Case{command::kSave, false, false, std::nullopt},
+        Case{command::kExit, false, false, std::nullopt}}) {
+    w().settings.flags.NO_VARMALF = c.no_varmalf;
+    w().settings.flags.NO_AUTO_SEQ = c.no_auto_seq;
+    EXPECT_EQ(step_edit_command_enabled(w(), session, c.command), c.enabled) << c.command;
+  }
+  ASSERT_EQ(add("XA", list_kind::kSelection), kOk);
+  highlight_row(session, list_kind::kSelection, 0);
+  EXPECT_EQ(step_edit_command_enabled(w(), session, command::kOpen), true);
+  ASSERT_EQ(copy_step_item(w(), session), kOk);
+  EXPECT_EQ(step_edit_command_enabled(w(), session, command::kPaste), true);
+}
+
+// The panel buttons keep their own list's highlight, clear the others and
+// mark the panel in use; the criteria frame is numbered once.
+TEST_F(Session, PanelButtonsClearTheOtherHighlights) {
+  CatalogEntry& frame = w().catalog.new_entry(EntryKind::FRAME);
+  w().catalog.CriteriaFrame = &frame;
+  ASSERT_EQ(add("XA", list_kind::kSelection), kOk);
+  ASSERT_EQ(add("XB", list_kind::kCriterion), kOk);
+  highlight_row(session, list_kind::kSelection, 0);
+  EXPECT_EQ(start_panel(w(), session, list_kind::kSelection), 0);
+  EXPECT_EQ(session.lists[list_kind::kSelection].highlighted, 0);
+  EXPECT_EQ(session.panel_in_use, 0);
+  int number = start_panel(w(), session, list_kind::kCriterion);
+  EXPECT_GT(number, 0);
+  EXPECT_EQ(highlighted_list(session), -1);
+  EXPECT_EQ(session.panel_in_use, 1);
+  EXPECT_EQ(start_panel(w(), session, list_kind::kAutoSequence), number);
+  EXPECT_EQ(session.panel_in_use, 2);
+  EXPECT_EQ(w().catalog.panels.count(), 1);
 }
 
 }  // namespace

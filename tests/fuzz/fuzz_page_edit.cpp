@@ -1,7 +1,8 @@
 // Any bytes as a session at the page editor: keys, clicks and the Exercise,
-// Trigger and list requests a window makes, in any order and with any
-// arguments, through the dispatcher. Nothing may crash or write past a
-// field, and the model must stay whole after every request.
+// Trigger and list requests a window makes through the dispatcher, help
+// texts and the panels' removal of list items, in any order and with any
+// arguments. Nothing may crash or write past a field, and the model must
+// stay whole after every request.
 //
 // Input: one byte of settings (bit 0 SIM_TOUCH, bit 1 SLASH_DISABLE, bit 2
 // DEFAULT_SET, bit 3 AUTO_PROFILE_OFF, bit 4 the popup page, bit 5 typeover,
@@ -17,6 +18,10 @@
 #include "lpdb/database_lock.h"
 #include "page/direct_label.h"
 #include "page/dispatch.h"
+#include "page/help_text.h"
+#include "page/list_ops.h"
+#include "page/record_chain.h"
+#include "page/steps.h"
 #include "page/workspace.h"
 #include "shell/free_locker.h"
 #include "shell/recording_ui_port.h"
@@ -112,7 +117,7 @@ void request(lp::Workspace& ws, lp::ChangeReport& report, std::uint8_t what, std
   static constexpr std::int16_t kCreate[] = {13, 14, 19, 27, 28, 7};
   static constexpr int kKeys[] = {37, 38, 39, 40, 46};
   static constexpr int kControls[] = {8, 9, 13};
-  switch (what % 12) {
+  switch (what % 14) {
     case 0:
     case 1:
     case 2:
@@ -155,6 +160,19 @@ void request(lp::Workspace& ws, lp::ChangeReport& report, std::uint8_t what, std
                static_cast<std::int16_t>(b % 5 - 2), &out);
       break;
     }
+    case 11:
+      if (TEXTBOX* box = ws.page().context.current_box) {
+        store_help_text(ws, *box,
+                        std::string(static_cast<std::size_t>(a) * 9, static_cast<char>(b)));
+        check(help_text_of(*box).size() <= kHelpTextCapacity || (!box->exercise && !box->popup),
+              __LINE__);
+      }
+      break;
+    case 12:
+      if (std::unique_ptr<SELECTION>* chain = chain_of(ws, static_cast<std::uint8_t>(a % 3))) {
+        if (SELECTION* item = chain_at(chain->get(), b % 4)) remove_item(ws, *item);
+      }
+      break;
     default:
       list_request(ws, a, b, static_cast<std::uint8_t>(a ^ b));
       break;

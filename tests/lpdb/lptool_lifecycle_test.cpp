@@ -138,5 +138,26 @@ INSTANTIATE_TEST_SUITE_P(
                                     {}}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
+// A text lesson whose split range is used up: the free-number test passes
+// (numbers are free elsewhere), so the create reaches the range-limit
+// warning before it fails with 13.
+TEST_F(LptoolTest, AFullSplitRangeWarnsBeforeThePageIsRefused) {
+  write_init("MAX_LESSON = 10, MULTI_PAGE, SPLIT_RANGES",
+             "PROFILE_PAGE RANGE = 500 : 509;\r\nTEXT_PAGE RANGE = 510 : 511;\r\n");
+  const std::string overlap = "Warning <200> : Valid page ranges overlap in the init file\n";
+  ASSERT_EQ(lptool({"lesson", "create", "1", "--title", "One"}).exit_code, 0);
+  auto first = lptool({"page", "create", "1", "1", "--title", "A"});
+  ASSERT_EQ(first.exit_code, 0) << first.err;
+  ASSERT_EQ(lptool({"page", "create", "1", "2", "--title", "B"}).exit_code, 0);
+  auto result = lptool({"page", "create", "1", "3", "--title", "C"});
+  EXPECT_EQ(result.err, overlap +
+                            "Warning <0> : [Page range limit is reached for text lesson]\n"
+                            "Error <13> : Cannot create : no more free pages\n");
+  EXPECT_EQ(result.exit_code, 1);
+  std::vector<std::string> names;
+  for (const auto& [name, text] : files_in(dir / "src")) names.push_back(name);
+  EXPECT_EQ(names, (std::vector<std::string>{"page0510.src", "page0511.src"}));
+}
+
 }  // namespace
 }  // namespace lp::test

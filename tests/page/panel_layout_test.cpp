@@ -2,7 +2,6 @@
 
 #include "frdb/cdb_catalog.h"
 #include "panel_fixture.h"
-#include "shell/scratch_dir.h"
 
 namespace lp::test {
 namespace {
@@ -118,35 +117,6 @@ TEST_F(PanelTest, RowGeometryFollowsTheScreenClass) {
   EXPECT_EQ(small.value_width, 70);
   EXPECT_EQ(small.bool_x, 210);
   EXPECT_EQ(small.pred_x, 270);
-}
-
-TEST_F(PanelTest, PanelFrameMenuHasOneEntryPerNumberedFrame) {
-  std::vector<PanelMenuEntry> menu = panel_frame_menu(w());
-  Titles texts;
-  for (const PanelMenuEntry& entry : menu) texts.push_back(entry.text);
-  EXPECT_EQ(texts, (Titles{"Seven nodes", "Systems", "Grouped malfunctions", "Start values",
-                           "Start with computation"}));
-  EXPECT_EQ(menu.front().command, 10001);
-  EXPECT_EQ(menu.back().command, 10005);
-  EXPECT_EQ(panel_of_menu_command(w(), 10003), 3);
-  for (int other : {10000, 10006, 274}) EXPECT_EQ(panel_of_menu_command(w(), other), 0) << other;
-  EXPECT_EQ(ui.texts(), Titles{});
-}
-
-TEST_F(PanelTest, WithoutPanelsTheMenuIsEmptyAndSaysSoOnce) {
-  ScratchDir dir;
-  dir.write("frame.dat",
-            "/CTIME = \"01-JAN-2025 00:00:00\" /\n"
-            "/START_FRAME NAME = ONLY, TEXT = \"Only\" /\nEND_FRAME /\n");
-  InitSettings settings = w().settings;
-  settings.FRDBPATH = dir.path().string() + "/";
-  reset(settings);
-  ASSERT_EQ(init_cdb_label(w().catalog, w().settings, ui), kOk);
-  EXPECT_TRUE(panel_frame_menu(w()).empty());
-  EXPECT_EQ(ui.texts(), (Titles{"Error <0> : [Init Frame is missing]",
-                                "There will be no parameter selection"}));
-  EXPECT_TRUE(panel_frame_menu(w()).empty());
-  EXPECT_EQ(ui.texts().size(), 2u);
 }
 
 }  // namespace

@@ -2,62 +2,15 @@
 // workspace of the demo frame database.
 #include <gtest/gtest.h>
 
-#include <regex>
-
-#include "run_program.h"
-#include "shell/scratch_dir.h"
+#include "tool_workspace.h"
 
 namespace lp {
 namespace {
 
 const std::filesystem::path kFixtures = std::filesystem::path(LP_FIXTURES_DIR) / "source" / "tool";
 
-// A workspace in a scratch directory: its lpuinit.dat names its own
-// directories (a short name, as the settings keep paths of a limited
-// length), and the demo frame database is copied into it.
-class Workspace {
- public:
-  Workspace() {
-    std::filesystem::create_directories(root_ / "lpdb");
-    std::filesystem::create_directories(root_ / "src");
-    std::filesystem::copy(std::filesystem::path(LP_SOURCE_DIR) / "data/demo/frdb", root_ / "frdb",
-                          std::filesystem::copy_options::recursive);
-    std::string root = root_.string() + "/";
-    init_ = write(
-        "lpuinit.dat",
-        "LPDBPATH \"" + root + "lpdb/\";\nSRCPATH \"" + root + "src/\";\nFRDBPATH \"" + root +
-            "frdb/\";\nVALIDPAGE RANGE = 1 : 999;\nPOPUP_PAGE RANGE = 1000 : 1999;\n"
-            "PAGE_ATTRIB ROW = 40, COLUMN = 64, MAX_CRITERIA = 3, MULTI_PAGE, USER_DELAYSET;\n"
-            "STEP_ATTRIB ACTIVE = RED, INACTIVE = GREEN, CURRENT = YELLOW;\n");
-  }
-
-  test::ProgramResult run(std::vector<std::string> args) const {
-    args.insert(args.begin(), {LPTOOL_PATH, "--init", init_.string(), "--user", "TESTER"});
-    return test::run_program(args, root_);
-  }
-  // Lesson 1 with one page, as the index screens make them.
-  void lesson_with_page() const {
-    ASSERT_EQ(run({"lesson", "create", "1", "--title", "Engine start"}).exit_code, 0);
-    ASSERT_EQ(run({"page", "create", "1", "1", "--title", "Start"}).exit_code, 0);
-  }
-  std::filesystem::path path(const std::string& name) const { return root_ / name; }
-  std::filesystem::path write(const std::string& name, const std::string& text) const {
-    return scratch_.write(name, text);
-  }
-
- private:
-  test::ScratchDir scratch_{"ps"};
-  std::filesystem::path root_ = scratch_.path();
-  std::filesystem::path init_;
-};
-
-// The creation stamp of a new page is the moment it was made.
-std::string fixed_stamp(const std::string& file) {
-  return std::regex_replace(file, std::regex("^!CTIME [0-9.]+\r\n"), "!CTIME 1709802300.125\r\n");
-}
-
 TEST(PageDump, PrintsThePageModelAsJson) {
-  Workspace ws;
+  test::ToolWorkspace ws;
   auto result = ws.run({"page", "dump", (kFixtures / "page0001.src").string()});
   EXPECT_EQ(result.err, "");
   EXPECT_EQ(result.out, test::read_whole_file(kFixtures / "page0001.json"));
@@ -65,7 +18,7 @@ TEST(PageDump, PrintsThePageModelAsJson) {
 }
 
 TEST(PageDump, AMissingFileIsNamedAndFails) {
-  Workspace ws;
+  test::ToolWorkspace ws;
   std::filesystem::path missing = ws.path("page0002.src");
   auto result = ws.run({"page", "dump", missing.string()});
   EXPECT_EQ(result.out, "");
@@ -74,7 +27,7 @@ TEST(PageDump, AMissingFileIsNamedAndFails) {
 }
 
 TEST(PageRoundtrip, WritesTheFileItReadByteForByte) {
-  Workspace ws;
+  test::ToolWorkspace ws;
   std::filesystem::path copy = ws.path("copy.src");
   auto result =
       ws.run({"page", "roundtrip", (kFixtures / "page0001.src").string(), "--out", copy.string()});
@@ -84,19 +37,19 @@ TEST(PageRoundtrip, WritesTheFileItReadByteForByte) {
 }
 
 TEST(Edit, BuildsThePageTheScriptDescribes) {
-  Workspace ws;
+  test::ToolWorkspace ws;
   ws.lesson_with_page();
   std::filesystem::path out = ws.path("edited.src");
   auto result =
       ws.run({"edit", "1", "1", (kFixtures / "edit.txt").string(), "--out", out.string()});
   EXPECT_EQ(result.err, "");
   EXPECT_EQ(result.exit_code, 0);
-  EXPECT_EQ(fixed_stamp(test::read_whole_file(out)),
+  EXPECT_EQ(test::fixed_stamp(test::read_whole_file(out)),
             test::read_whole_file(kFixtures / "edit_expected.src"));
 }
 
 TEST(Edit, SavesThePageWithItsHistory) {
-  Workspace ws;
+  test::ToolWorkspace ws;
   ws.lesson_with_page();
   std::filesystem::path script =
       ws.write("script.txt", "goto 3 5\ncreate step\nmodify\nselect IAS 80\nplace\n");
@@ -109,7 +62,7 @@ TEST(Edit, SavesThePageWithItsHistory) {
 }
 
 TEST(Edit, AFailingRequestStopsTheScriptUnsaved) {
-  Workspace ws;
+  test::ToolWorkspace ws;
   ws.lesson_with_page();
   std::string before = test::read_whole_file(ws.path("src/page0001.src"));
   std::filesystem::path script =
@@ -125,7 +78,7 @@ TEST(Edit, AFailingRequestStopsTheScriptUnsaved) {
 // CRITERIA statement carry the text.
 TEST(Edit, TypedLabelCriteriaKeepTheirTextForEveryType) {
   for (const char* type : {"alpha", "boolean", "integer", "real"}) {
-    Workspace ws;
+    test::ToolWorkspace ws;
     ws.lesson_with_page();
     std::filesystem::path script =
         ws.write("script.txt", std::string("goto 3 5\ncreate step\nmodify\nlabel criterion DCI ") +
@@ -153,7 +106,7 @@ TEST(Edit, TypedLabelRefusalsStopTheScript) {
         Case{"label selection XA real 1e3", "Error <0> : [The value and datatype is mismatch]\n"},
         Case{"label selection XA none 1", "Error <0> : [datatype not defined]\n"},
         Case{"varmalf XM 0 10 0 0", "Error <52> : Input value out of range\n"}}) {
-    Workspace ws;
+    test::ToolWorkspace ws;
     ws.lesson_with_page();
     std::filesystem::path script =
         ws.write("script.txt", "goto 3 5\ncreate step\nmodify\n" + c.line + "\nplace\n");
@@ -187,7 +140,7 @@ TEST(Edit, BoxCommandsKeepTheWindowsGuards) {
       {"paste beside", "goto 10 10\ncreate atis\ncopy\ngoto 30 20\npaste\n", false, "", 0},
   };
   for (const GuardCase& c : cases) {
-    Workspace ws;
+    test::ToolWorkspace ws;
     ws.lesson_with_page();
     std::string before = test::read_whole_file(ws.path("src/page0001.src"));
     std::filesystem::path script = ws.write("script.txt", c.script);
@@ -204,7 +157,7 @@ TEST(Edit, BoxCommandsKeepTheWindowsGuards) {
 }
 
 TEST(Edit, ALineThatIsNoCommandIsAUsageError) {
-  Workspace ws;
+  test::ToolWorkspace ws;
   ws.lesson_with_page();
   std::filesystem::path script = ws.write("script.txt", "# fine\ngoto 3 5\nfrobnicate\n");
   auto result = ws.run({"edit", "1", "1", script.string()});

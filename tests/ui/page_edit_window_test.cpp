@@ -2,7 +2,11 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +20,7 @@
 #include "scripted_page_dialogs.h"
 #include "shell/startup_flags.h"
 #include "test_workspace.h"
+#include "ui/cdb/step_edit_dialog.h"
 #include "ui/page/page_grid.h"
 #include "ui/page/page_screen.h"
 #include "ui/shell/checkpoint_clock.h"
@@ -379,6 +384,45 @@ TEST_F(PageEditing, PageLevelIsAskedUntilANumberIsTyped) {
   EXPECT_EQ(ws->state.PageChanged, 1);
   run(c::kUndo);
   EXPECT_EQ(pages.main_info.page_level, 0);
+}
+
+// A step made on the page and opened: the step edit dialog takes the CDB
+// Label commands and greys the page's Create entries while it is open; the
+// criterion typed there is in the saved source.
+TEST_F(PageEditing, TheStepEditDialogEditsTheStepAndItIsSaved) {
+  clickAt(2, 6);
+  run(c::kStep);
+  auto* detail = window->findChild<StepEditDialog*>(QStringLiteral("DETAIL"));
+  if (!detail || !detail->isVisible()) {
+    run(c::kOpen);
+    detail = window->findChild<StepEditDialog*>(QStringLiteral("DETAIL"));
+  }
+  ASSERT_NE(detail, nullptr);
+  ASSERT_TRUE(detail->isVisible());
+  openMenuOf(c::kStep);
+  EXPECT_FALSE(window->commandEnabled(c::kStep));
+  EXPECT_TRUE(window->commandEnabled(c::kCriterion));
+  EXPECT_TRUE(window->cdbLabelMenu()->isEnabled());
+  QTimer::singleShot(0, [] {
+    QWidget* cdb = QApplication::activeModalWidget();
+    ASSERT_NE(cdb, nullptr);
+    ASSERT_EQ(cdb->objectName(), "CDB");
+    QTest::keyClicks(cdb->findChild<QLineEdit*>(QStringLiteral("edit1008")), "xzdoor");
+    QTest::keyClicks(cdb->findChild<QLineEdit*>(QStringLiteral("edit1009")), "5");
+    cdb->findChild<QPushButton*>(QStringLiteral("button1019"))->click();
+    QTest::keyClick(cdb, Qt::Key_Return);
+  });
+  run(c::kCriterion);
+  QTest::keyClicks(detail->findChild<QPlainTextEdit*>(QStringLiteral("edit1108")), "CHECK DOOR");
+  detail->findChild<QPushButton*>(QStringLiteral("button1006"))->click();
+  EXPECT_FALSE(detail->isVisible());
+  openMenuOf(c::kStep);
+  EXPECT_FALSE(window->cdbLabelMenu()->isEnabled());
+  run(c::kSave);
+  std::string saved = source();
+  EXPECT_NE(saved.find("!VAD:CRIT XZDOOR,>,1,5,"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("       CRITERIA=(XZDOOR>5),\r\n"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("CHECK DOOR"), std::string::npos) << saved;
 }
 
 }  // namespace

@@ -9,8 +9,6 @@
 #include <memory>
 #include <sstream>
 
-#include "flows/step_edit_lists.h"
-#include "flows/step_edit_session.h"
 #include "frdb/cdb_catalog.h"
 #include "frdb/init_cdb_label.h"
 #include "page/dispatch.h"
@@ -24,7 +22,9 @@
 #include "ui/cdb/panel_host.h"
 #include "ui/cdb/panel_window.h"
 #include "ui/cdb/panel_windows.h"
-#include "ui/cdb/step_panel_host.h"
+#include "ui/cdb/step_edit_dialog.h"
+#include "ui/cdb/step_edit_panel_opener.h"
+#include "ui/cdb/step_edit_panels.h"
 
 namespace lp::ui {
 namespace {
@@ -283,25 +283,35 @@ TEST_F(PanelWindowTest, SelectionsMadeInPanelsAreWrittenToThePageSource) {
   EXPECT_EQ(out.str(), expected.readAll().toStdString());
 }
 
-TEST_F(PanelWindowTest, AStepEditSessionHostsThePanels) {
-  StepEditSession session = open_step_edit(*ws);
-  ASSERT_NE(session.step, nullptr);
-  std::vector<std::uint8_t> repainted;
-  StepPanelHost stepHost(*ws, session, [&](std::uint8_t list) { repainted.push_back(list); });
-  PanelWindows stepWindows(*ws, stepHost, nullptr);
-  PanelWindow* engines = stepWindows.open_panel(number("ENGINES"));
+TEST_F(PanelWindowTest, TheStepEditDialogOpensItsPanels) {
+  StepEditContext context;
+  std::unique_ptr<StepEditDialog> dialog;
+  StepEditPanels panels(
+      *ws, [&] { return dialog.get(); }, nullptr);
+  context.panels = &panels;
+  dialog = std::make_unique<StepEditDialog>(*ws, context);
+  dialog->show();
+  panels.openSelectionPanel(number("ENGINES"));
+  PanelWindow* engines = panels.windows().window_of(number("ENGINES"));
+  ASSERT_NE(engines, nullptr);
   clickValue(*engines, 0, 0);
   clickValue(*engines, 0, 1);
-  // A new item goes to the highlighted row of the dialog's selection list.
-  highlight_row(session, list_kind::kSelection, 0);
-  clickValue(*engines, 1, 3);
-  EXPECT_EQ(items(list_kind::kSelection), (Texts{"ENG_BOTH_START:", "ENG1_RUN:ON", "ENG2_RUN:ON"}));
-  EXPECT_EQ(session.lists[list_kind::kSelection].rows, 4);
-  EXPECT_EQ(repainted, (std::vector<std::uint8_t>{0, 0, 0}));
-  PanelWindow* criteria = stepWindows.open_criteria_panel(PanelPurpose::Criteria);
+  EXPECT_EQ(dialog->session().lists[list_kind::kSelection].rows, 3);
+  dialog->findChild<QPushButton*>("button1005")->click();
+  PanelWindow* criteria = panels.windows().window_of(criteria_panel_number(*ws));
+  ASSERT_NE(criteria, nullptr);
+  EXPECT_EQ(criteria->windowTitle(), "Criteria");
+  clickRow(*criteria, 0, 0, 10);
+  QTest::keyClicks(criteria->columnView(0)->findChild<QLineEdit*>("edit1132"), "80");
   criteria->findChild<QRadioButton*>("radio1022")->click();
-  EXPECT_EQ(session.criteria_operator, 2);
-  stepWindows.close_all();
+  EXPECT_EQ(dialog->session().criteria_operator, 2);
+  EXPECT_TRUE(dialog->findChild<QRadioButton*>("radio1022")->isChecked());
+  // Closing the dialog closes the panels first: the typed criterion is kept
+  // and the operator the panel chose is the one stored.
+  dialog->done(QDialog::Accepted);
+  EXPECT_EQ(ws->catalog.open_panels.size(), 0u);
+  ASSERT_EQ(items(list_kind::kCriterion).size(), 1u);
+  EXPECT_EQ(list_item(*ws, 0, list_kind::kCriterion)->connective, 2);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Drives lpedit in a real X server with real key and mouse events: enter the
 # user name, create a lesson, open it, create a page, open it, type a line,
-# create an ATIS box and a step, move the ATIS box with Alt and the arrows,
+# create an ATIS box and a step, give the step a text and a criterion through
+# the step edit dialog, move the ATIS box with Alt and the arrows,
 # save with a revision history text, close and quit; then lptool must see
 # the lesson and its page in lpdb.dat, exactly those edits in the page's
 # source file and the text in the lesson's history.
@@ -101,6 +102,22 @@ session() {
   type_into "$main" key alt+c
   sleep 0.3
   xdotool key s
+  # The new step opens in the step edit dialog: its text, then Create >
+  # CDB Label > Criterion... with a label and a value, OK, and Esc closes
+  # the dialog.
+  detail=$(wait_for '^Step Edit$')
+  type_into "$detail" type --delay 30 "CHECK DOOR"
+  type_into "$main" key alt+c
+  sleep 0.3
+  xdotool key c
+  sleep 0.3
+  xdotool key c
+  type_into "$(wait_for '^Criterion CDB Label$')" type --delay 20 "xzdoor"
+  xdotool key Tab
+  xdotool type --delay 20 "5"
+  xdotool key Return
+  sleep 0.3
+  type_into "$(wait_for '^Step Edit$')" key Escape
   sleep 0.3
   # Save asks for the revision history: the text, Tab to OK, Enter.
   type_into "$main" key ctrl+s
@@ -170,6 +187,10 @@ grep -q '"Hello tower"' <<<"$dump"
 grep -q '"kind": 19' <<<"$dump"
 grep -q '"kind": 5' <<<"$dump"
 grep -q '"col": 13,' <<<"$dump"
+# The criterion typed in the CDB dialog, with the step's text.
+grep -q "CHECK DOOR" <<<"$dump"
+grep -q '^!VAD:CRIT XZDOOR,=,1,5,' "$source"
+grep -q '^       CRITERIA=(XZDOOR=5),' "$source"
 "$lptool" history 1 >/dev/null
 grep -q 'Description : window test' history.lst
 echo "real window: lesson and page created and edited through lpedit"

@@ -9,6 +9,8 @@
 #include "flows/page_edit_keys.h"
 #include "flows/page_undo.h"
 #include "page/change_report.h"
+#include "ui/cdb/step_edit_host.h"
+#include "ui/cdb/step_edit_panels.h"
 #include "ui/page/page_dialogs.h"
 #include "ui/page/page_palette.h"
 #include "ui/shell/dialog_questions.h"
@@ -99,6 +101,8 @@ class PageScreen : public Screen {
   BoxMove move_;
   PageUndoHistory undo_;
   ChangeReport report_;
+  StepEditHost stepEdit_;
+  StepEditPanels stepPanels_;
 
   PageSourceInfo& info();
   void connectGrid();
@@ -122,6 +126,7 @@ class PageScreen : public Screen {
   void copy(bool cut);
   void paste();
   void modify();
+  void openStepEditor();
   void save();
   void import();
   void pageLevel();

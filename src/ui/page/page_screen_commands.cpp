@@ -33,6 +33,9 @@ QString clipboard_text(const std::string& text) {
 }  // namespace
 
 void PageScreen::command(int number) {
+  if (stepEdit_.command(number)) return;
+  // The step edit dialog closes before the page does.
+  if ((number == c::kExit || number == c::kClose) && !stepEdit_.close()) return;
   switch (number) {
     case c::kExit:
     case c::kClose:
@@ -174,6 +177,8 @@ void PageScreen::helpText() {
       dialogs_->askHelpText(suitable ? help_text_of(*box) : std::string(),
                             ws_.settings.HELP_ATTRIB.WIDTH, ws_.settings.HELP_ATTRIB.HEIGHT);
   if (!text) return;
+  // The same text again is no change to undo or save.
+  if (*text == help_text_of(*box)) return;
   change([this, box, &text] { return store_help_text(ws_, *box, *text); });
 }
 
@@ -216,6 +221,20 @@ void PageScreen::updateMenuState() {
   window_.setCommandChecked(c::kLockAllStep, menu.lock_all_checked);
   window_.setCommandChecked(c::kTypeover, menu.typeover_checked);
   if (QMenu* cdb = window_.cdbLabelMenu()) cdb->setEnabled(false);
+  stepEdit_.menuState(
+      window_.commandNumbers(),
+      [this](int number, bool enabled) { window_.setCommandEnabled(number, enabled); },
+      window_.cdbLabelMenu());
+}
+
+// The step edit dialog on the opened step; when it closes the step is laid
+// out again and the grid repainted and focused.
+void PageScreen::openStepEditor() {
+  stepEdit_.open(&window_, [this](const ChangeReport& report) {
+    report_ = report;
+    repaintAll();
+    view_->grid()->setFocus();
+  });
 }
 
 }  // namespace lp::ui
