@@ -66,6 +66,8 @@ PanelWindow::PanelWindow(Workspace& ws, PanelHost& host, PanelWindows& windows, 
   });
   auto* find = new QShortcut(QKeySequence::Find, this);
   connect(find, &QShortcut::activated, this, [this] { windows_.find_label(this); });
+  // The rows take the keys first: Up, Down and Space work at once.
+  columns_[0]->setFocus();
   refresh();
 }
 
