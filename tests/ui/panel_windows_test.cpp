@@ -314,5 +314,29 @@ TEST_F(PanelWindowTest, TheStepEditDialogOpensItsPanels) {
   EXPECT_EQ(list_item(*ws, 0, list_kind::kCriterion)->connective, 2);
 }
 
+TEST_F(PanelWindowTest, FindLabelOfTheStepEditDialogOpensTheHitsPanel) {
+  StepEditContext context;
+  std::unique_ptr<StepEditDialog> dialog;
+  StepEditPanels panels(
+      *ws, [&] { return dialog.get(); }, nullptr);
+  context.panels = &panels;
+  dialog = std::make_unique<StepEditDialog>(*ws, context);
+  dialog->show();
+  QTimer::singleShot(0, [] {
+    auto* find = QApplication::activeModalWidget();
+    ASSERT_NE(find, nullptr);
+    EXPECT_EQ(find->objectName(), "FINDLABEL");
+    auto* field = find->findChild<QLineEdit*>("edit3001");
+    QTest::keyClicks(field, "mfe1fire");
+    QTest::keyClick(field, Qt::Key_Return);
+  });
+  dialog->findChild<QPushButton*>("button1041")->click();
+  PanelWindow* window = panels.windows().window_of(number("ENGINE_MALF"));
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->findChild<QLabel*>("label1008")->text(), "Left engine FIRE");
+  EXPECT_EQ(window->layout().first.highlighted, 0);
+  panels.closePanels();
+}
+
 }  // namespace
 }  // namespace lp::ui

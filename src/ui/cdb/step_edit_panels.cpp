@@ -26,6 +26,10 @@ void StepEditPanels::closePanels() {
   windows_.close_all();
 }
 
+void StepEditPanels::findLabel(QWidget* parent) {
+  windows_.find_label(parent);
+}
+
 PanelStep StepEditPanels::panelStep() {
   const StepEditDialog* dialog = dialog_();
   if (!dialog) return {};

@@ -27,6 +27,7 @@ class StepEditPanels : public PanelOpener, public PanelHost {
   void openCriteriaPanel(const QString& caption) override;
   void openAutoSequencePanel(const QString& caption) override;
   void closePanels() override;
+  void findLabel(QWidget* parent) override;
 
   PanelStep panelStep() override;
   std::uint8_t listOperator(std::uint8_t list) override;
