@@ -45,6 +45,20 @@ class RecordingHost : public PanelHost {
   std::vector<std::uint8_t> repaints;
 };
 
+// The step edit dialog on the edit step, hosting its panels.
+struct DialogWithPanels {
+  explicit DialogWithPanels(Workspace& ws)
+      : panels(
+            ws, [this] { return dialog.get(); }, nullptr) {
+    context.panels = &panels;
+    dialog = std::make_unique<StepEditDialog>(ws, context);
+    dialog->show();
+  }
+  StepEditContext context;
+  std::unique_ptr<StepEditDialog> dialog;
+  StepEditPanels panels;
+};
+
 // The demo frame database and a step open for editing on a text page.
 class PanelWindowTest : public testing::Test {
  protected:
@@ -284,13 +298,9 @@ TEST_F(PanelWindowTest, SelectionsMadeInPanelsAreWrittenToThePageSource) {
 }
 
 TEST_F(PanelWindowTest, TheStepEditDialogOpensItsPanels) {
-  StepEditContext context;
-  std::unique_ptr<StepEditDialog> dialog;
-  StepEditPanels panels(
-      *ws, [&] { return dialog.get(); }, nullptr);
-  context.panels = &panels;
-  dialog = std::make_unique<StepEditDialog>(*ws, context);
-  dialog->show();
+  DialogWithPanels step(*ws);
+  StepEditDialog* dialog = step.dialog.get();
+  StepEditPanels& panels = step.panels;
   panels.openSelectionPanel(number("ENGINES"));
   PanelWindow* engines = panels.windows().window_of(number("ENGINES"));
   ASSERT_NE(engines, nullptr);
@@ -315,13 +325,9 @@ TEST_F(PanelWindowTest, TheStepEditDialogOpensItsPanels) {
 }
 
 TEST_F(PanelWindowTest, FindLabelOfTheStepEditDialogOpensTheHitsPanel) {
-  StepEditContext context;
-  std::unique_ptr<StepEditDialog> dialog;
-  StepEditPanels panels(
-      *ws, [&] { return dialog.get(); }, nullptr);
-  context.panels = &panels;
-  dialog = std::make_unique<StepEditDialog>(*ws, context);
-  dialog->show();
+  DialogWithPanels step(*ws);
+  StepEditDialog* dialog = step.dialog.get();
+  StepEditPanels& panels = step.panels;
   QTimer::singleShot(0, [] {
     auto* find = QApplication::activeModalWidget();
     ASSERT_NE(find, nullptr);
