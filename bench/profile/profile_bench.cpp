@@ -14,19 +14,13 @@
 #include "profile/profile_model.h"
 #include "profile/profile_phases.h"
 #include "profile/profile_view.h"
+#include "quiet_workspace.h"
 #include "shell/recording_ui_port.h"
 
 namespace lp {
 namespace {
 
-class NoLocker : public DatabaseLocker {
- public:
-  LockResult lock(const std::string&, std::unique_ptr<DatabaseLock>& held) override {
-    held = std::make_unique<DatabaseLock>();
-    return LockResult::Locked;
-  }
-};
-
+using bench::NoLocker;
 constexpr int kSteps = 100;
 constexpr int kPhases = 10;
 

@@ -2,13 +2,15 @@
 // with 30 steps: a key press through the page flow up to the pixels the
 // report asks to repaint (the window's whole reaction), beside the full
 // grab of the grid that every key press used to cost; and undo of one
-// change beside the snapshot that made it possible. Each timed benchmark
-// reports its median and 99.9th percentile (median_us, p999_us).
+// change beside one key through the dispatcher alone. Each timed benchmark
+// reports its median and 99.9th percentile on the wall clock (median_us,
+// p999_us) and on the thread's CPU clock (cpu_median_us, cpu_p999_us).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -18,6 +20,7 @@
 #include "page/dispatch.h"
 #include "page/text_edit.h"
 #include "page/workspace.h"
+#include "quiet_workspace.h"
 #include "shell/startup_flags.h"
 #include "source/page_source_info.h"
 #include "ui/page/page_grid.h"
@@ -27,55 +30,50 @@
 namespace lp {
 namespace {
 
-class NoLocker : public DatabaseLocker {
- public:
-  LockResult lock(const std::string&, std::unique_ptr<DatabaseLock>& held) override {
-    held = std::make_unique<DatabaseLock>();
-    return LockResult::Locked;
-  }
-};
+using bench::NoLocker;
+using bench::QuietUiPort;
 
-class QuietUiPort : public UiPort {
- public:
-  void show_box(BoxKind, const std::string&) override {}
-  bool ask_yes_no(const std::string&) override { return false; }
-  void beep() override {}
-
- protected:
-  void working_begin() override {}
-  void working_set_visible(bool) override {}
-  void working_set_caption(const std::string&) override {}
-  void working_end() override {}
-};
-
-// Times of single runs; the median and the 99.9th percentile at the end.
+// Times of single runs, on the wall clock and on the thread's own CPU
+// clock (which a busy machine's scheduler does not stretch); the median
+// and the 99.9th percentile of each at the end.
 class Times {
  public:
   template <class F>
   void time(benchmark::State& state, F&& run) {
+    double cpu = thread_cpu_us();
     auto start = std::chrono::steady_clock::now();
     run();
     std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    cpu_us_.push_back(thread_cpu_us() - cpu);
     state.SetIterationTime(took.count());
     us_.push_back(took.count() * 1e6);
   }
   void report(benchmark::State& state) {
     if (us_.empty()) return;
-    std::sort(us_.begin(), us_.end());
-    auto at = [this](double share) {
-      return us_[std::min(us_.size() - 1,
-                          static_cast<std::size_t>(share * static_cast<double>(us_.size())))];
-    };
-    state.counters["median_us"] = at(0.5);
-    state.counters["p999_us"] = at(0.999);
+    state.counters["median_us"] = percentile(us_, 0.5);
+    state.counters["p999_us"] = percentile(us_, 0.999);
+    state.counters["cpu_median_us"] = percentile(cpu_us_, 0.5);
+    state.counters["cpu_p999_us"] = percentile(cpu_us_, 0.999);
   }
 
  private:
   std::vector<double> us_;
+  std::vector<double> cpu_us_;
+
+  static double thread_cpu_us() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+  }
+  static double percentile(std::vector<double>& values, double share) {
+    std::sort(values.begin(), values.end());
+    auto at = static_cast<std::size_t>(share * static_cast<double>(values.size()));
+    return values[std::min(values.size() - 1, at)];
+  }
 };
 
-// The page window showing the whole page: 30 one-row steps down the left,
-// a line of text right of each and ten more text rows below them.
+// The page window showing the whole page: 30 one-row steps with a line of
+// text each down the page, and ten text rows below them.
 struct FullPage {
   FullPage() : ws(InitSettings{}, ui, locker) {
     metrics.cell = {8, 16, 16, 8};
@@ -89,10 +87,23 @@ struct FullPage {
     for (int row = 0; row < 30; ++row) {
       at(0, row);
       dispatch(ws, action::kCreate, object_kind::kExercise, 14, &report);
-      type(14, row, "Set the altimeter and report the level");
+      dispatch(ws, action::kModify, object_kind::kExercise, 0, &report);
+      ws.step_text = "Set the altimeter and report the level";
+      dispatch(ws, action::kUpdate, object_kind::kExercise, 0, &report);
     }
-    for (int row = 30; row < 40; ++row) type(2, row, "Text row of the briefing below the steps");
+    for (int row = 30; row < 40; ++row)
+      type(2, row, "Text row of the briefing below the steps, long");
     QApplication::processEvents();
+  }
+
+  // 30 steps and 10 text rows: the page is as full as the benchmark says.
+  bool full() const {
+    int boxes = 0;
+    for (const TEXTBOX& box : boxes_of(ws.page())) {
+      (void)box;
+      ++boxes;
+    }
+    return boxes == 40;
   }
 
   void at(int column, int row) {
@@ -119,12 +130,13 @@ struct FullPage {
   std::unique_ptr<ui::PageWindow> window;
 };
 
-// Typeover in the middle of a step's text line: one character replaced,
+// Typeover in the middle of a text row: one character replaced,
 // and the cursor put back untimed.
 void BM_KeyToRepaintedPixels(benchmark::State& state) {
   FullPage page;
+  if (!page.full()) return state.SkipWithError("the page was not filled");
   set_editor_flag(page.ws.state.flags, editor_flag::kTypeover, true);
-  click_on_page(page.ws, 20, 15, page.report);
+  click_on_page(page.ws, 20, 35, page.report);
   page.repaint();
   Times times;
   char c = 'A';
@@ -144,6 +156,7 @@ BENCHMARK(BM_KeyToRepaintedPixels)->UseManualTime()->Iterations(5000);
 // Reference: the full grab of the grid the page screen used to make.
 void BM_FullGridGrab(benchmark::State& state) {
   FullPage page;
+  if (!page.full()) return state.SkipWithError("the page was not filled");
   Times times;
   for (auto _ : state) {
     times.time(state, [&] { benchmark::DoNotOptimize(page.window->grid()->grab()); });
@@ -156,15 +169,16 @@ BENCHMARK(BM_FullGridGrab)->UseManualTime()->Iterations(500);
 // restored); the snapshot and the key are made untimed.
 void BM_UndoOneStep(benchmark::State& state) {
   FullPage page;
+  if (!page.full()) return state.SkipWithError("the page was not filled");
   PageSourceInfo info;
   PageUndoHistory history;
-  click_on_page(page.ws, 20, 15, page.report);
+  click_on_page(page.ws, 20, 35, page.report);
   Times times;
   for (auto _ : state) {
     history.before_change(page.ws, info);
     type_on_page(page.ws, 'X', page.report);
     times.time(state, [&] { history.undo(page.ws, info); });
-    click_on_page(page.ws, 20, 15, page.report);
+    click_on_page(page.ws, 20, 35, page.report);
   }
   times.report(state);
 }
@@ -173,8 +187,9 @@ BENCHMARK(BM_UndoOneStep)->UseManualTime()->Iterations(2000);
 // Reference: one typed character through the dispatcher alone.
 void BM_OneKeyDispatch(benchmark::State& state) {
   FullPage page;
+  if (!page.full()) return state.SkipWithError("the page was not filled");
   set_editor_flag(page.ws.state.flags, editor_flag::kTypeover, true);
-  click_on_page(page.ws, 20, 15, page.report);
+  click_on_page(page.ws, 20, 35, page.report);
   Times times;
   for (auto _ : state) {
     times.time(state, [&] { type_on_page(page.ws, 'Q', page.report); });

@@ -3,6 +3,7 @@
 
 #include "flows/flow_questions.h"
 #include "flows/flow_result.h"
+#include "lpdb/lpdb_records.h"
 #include "pagefiles/page_file_state.h"
 
 namespace lp {
@@ -26,6 +27,8 @@ struct IndexFlowContext {
 
 // before_page_reads, when set; kOk otherwise.
 StatusWord ready_for_page_reads(IndexFlowContext& c);
+// ready_for_page_reads before `page` opens, when it has a source file to read.
+StatusWord ready_to_open(IndexFlowContext& c, const PageEntry& page);
 
 // The flows of the Lesson Plan Index and the Sub-Index. `slot` and
 // `position` are the selected row (0-based, -1 for none). Each user
@@ -33,6 +36,9 @@ StatusWord ready_for_page_reads(IndexFlowContext& c);
 // the database as it was before it. Failures are shown through the UiPort;
 // the result tells the front end what to repaint and where to go.
 
+// The first checks of a create or paste: a selected slot (5) that is free
+// ("Slot not empty, select empty slot to create"); Done when it is.
+FlowResult free_slot_check(IndexFlowContext& c, int slot);
 // Create (paste false) or paste a lesson in a free slot; on success the
 // lesson is opened as "&Open" opens it.
 FlowResult create_lesson_flow(IndexFlowContext& c, int slot, bool paste);

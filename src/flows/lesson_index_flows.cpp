@@ -78,12 +78,17 @@ LessonEntry new_lesson_entry(const Workspace& ws, const CreateAnswer& answer) {
 
 }  // namespace
 
+FlowResult free_slot_check(IndexFlowContext& c, int slot) {
+  if (slot < 0) return failure(c.ws.ui, msg::kSelectSlotToCreate);
+  if (slot_in_use(c.ws, slot)) {
+    return free_text_failure(c.ws.ui, "Slot not empty, select empty slot to create");
+  }
+  return {};
+}
+
 FlowResult create_lesson_flow(IndexFlowContext& c, int slot, bool paste) {
   Workspace& ws = c.ws;
-  if (slot < 0) return failure(ws.ui, msg::kSelectSlotToCreate);
-  if (slot_in_use(ws, slot)) {
-    return free_text_failure(ws.ui, "Slot not empty, select empty slot to create");
-  }
+  if (FlowResult free = free_slot_check(c, slot); !free.done()) return free;
   if (paste && ws.lesson.clipboard.kind != clip_kind::kLesson) {
     return failure(ws.ui, msg::kClipboardItemNotValid);
   }

@@ -1,9 +1,11 @@
+#include <filesystem>
 #include <string>
 
 #include "flows/flow_failures.h"
 #include "flows/index_flows.h"
 #include "lpdb/journal.h"
 #include "lpdb/lesson_ops.h"
+#include "lpdb/page_files.h"
 #include "page/dispatch.h"
 #include "page/workspace.h"
 #include "pagefiles/page_lifecycle.h"
@@ -21,6 +23,13 @@ bool ask_lesson_password(IndexFlowContext& c, int slot) {
 
 StatusWord ready_for_page_reads(IndexFlowContext& c) {
   return c.before_page_reads ? c.before_page_reads() : kOk;
+}
+
+// Only a page that has a source file is read when it opens.
+StatusWord ready_to_open(IndexFlowContext& c, const PageEntry& page) {
+  std::error_code ignored;
+  std::string source = page_source_name(c.ws.settings, page_number_of(page.number));
+  return std::filesystem::exists(source, ignored) ? ready_for_page_reads(c) : kOk;
 }
 
 namespace {
@@ -48,7 +57,10 @@ StatusWord validate_page_subindex(IndexFlowContext& c) {
 
 FlowResult open_only_page(IndexFlowContext& c) {
   Workspace& ws = c.ws;
-  if (StatusWord status = ready_for_page_reads(c); status != kOk) return failure(ws.ui, status);
+  PageEntry page;
+  if (dispatch(ws, action::kGet, object_kind::kLessonPage, 0, &page) == kOk) {
+    if (StatusWord status = ready_to_open(c, page); status != kOk) return failure(ws.ui, status);
+  }
   std::string stamp = "   ";
   StatusWord status = dispatch(ws, action::kModify, object_kind::kLessonPage, 0, &stamp);
   hide_working(ws.ui);

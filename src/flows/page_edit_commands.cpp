@@ -47,7 +47,10 @@ std::string delete_name(const TEXTBOX& box) {
   return std::string(object_kind_name(box.kind));
 }
 
-bool delete_current_box_command(Workspace& ws, bool cut, ChangeReport& report) {
+namespace {
+
+// Delete and Cut share their guards; only Delete asks first.
+bool take_current_box(Workspace& ws, FlowQuestions* ask, ChangeReport& report) {
   const TEXTBOX* box = ws.page().context.current_box;
   if (!box) {
     show_error(ws.ui, msg::kDetailOnly, "Select an item to perform operation");
@@ -57,11 +60,17 @@ bool delete_current_box_command(Workspace& ws, bool cut, ChangeReport& report) {
     show_error(ws.ui, msg::kCannotDeletePageTitle);
     return false;
   }
-  if (!cut && !confirm(ws.ui, "Are you sure you want to delete " + delete_name(*box))) {
+  if (ask && !ask->ask_yes_no("Delete", "Are you sure you want to delete " + delete_name(*box))) {
     return false;
   }
   return shown(
-      ws, dispatch(ws, cut ? action::kCut : action::kDelete, object_kind::kExercise, 0, &report));
+      ws, dispatch(ws, ask ? action::kDelete : action::kCut, object_kind::kExercise, 0, &report));
+}
+
+}  // namespace
+
+bool delete_current_box_command(Workspace& ws, FlowQuestions& ask, ChangeReport& report) {
+  return take_current_box(ws, &ask, report);
 }
 
 CopyOutcome copy_current_box_command(Workspace& ws, PageEditState& state) {
@@ -78,7 +87,7 @@ CopyOutcome cut_current_box_command(Workspace& ws, PageEditState& state, ChangeR
   CopyOutcome outcome;
   const TEXTBOX* box = ws.page().context.current_box;
   if (box && box->kind == object_kind::kText) outcome.text = plain_text_of(*box);
-  outcome.done = delete_current_box_command(ws, true, report);
+  outcome.done = take_current_box(ws, nullptr, report);
   if (box && !is_page_title(*box)) state.text_paste = outcome.text && !outcome.text->empty();
   return outcome;
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "flows/flow_questions.h"
 #include "page/change_report.h"
 
 namespace lp {
@@ -28,9 +29,9 @@ struct PageEditState {
 // button 28, initial conditions 13).
 bool create_on_page(Workspace& ws, int request, ChangeReport& report);
 
-// Delete (cut false) and Cut of the current box: the page title is never
-// deleted (119); Delete asks "Are you sure you want to delete %s" first.
-bool delete_current_box_command(Workspace& ws, bool cut, ChangeReport& report);
+// Delete of the current box: the page title is never deleted (119); the
+// user confirms "Are you sure you want to delete %s" (title "Delete").
+bool delete_current_box_command(Workspace& ws, FlowQuestions& ask, ChangeReport& report);
 
 // The box's name in the delete question: "button" or "step" for a step
 // box, "ATIS" for ATIS boxes, else the name of its kind.

@@ -54,13 +54,15 @@ bool click_on_page(Workspace& ws, int column, int row, ChangeReport& report) {
   return shown(ws, dispatch(ws, action::kMove, object_kind::kText, 0, &report));
 }
 
-void scroll_page_to(Workspace& ws, int top_row, ChangeReport& report) {
+void scroll_page_to(Workspace& ws, int top_row, CursorOnScroll cursor, ChangeReport& report) {
   PageView& view = ws.page().view;
   int highest = std::max(0, view.page_rows - view.visible_rows);
   int top = std::clamp(top_row, 0, highest);
-  int cursor = std::clamp(view.absolute_y() - top, 0, std::max(0, view.visible_rows - 1));
+  if (cursor == CursorOnScroll::KeepPageRow) {
+    view.cursor_y =
+        to16(std::clamp(view.absolute_y() - top, 0, std::max(0, view.visible_rows - 1)));
+  }
   view.top_row = to16(top);
-  view.cursor_y = to16(cursor);
   clear_report(report);
   pick_box(ws, false, report);
   report.scrolled = 1;

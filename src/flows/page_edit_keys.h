@@ -15,10 +15,12 @@ bool type_on_page(Workspace& ws, int character, ChangeReport& report);
 bool move_on_page(Workspace& ws, int virtual_key, ChangeReport& report);
 // A click: the cursor goes to the cell and the box under it is picked.
 bool click_on_page(Workspace& ws, int column, int row, ChangeReport& report);
-// The view's top row becomes `top_row` (kept within the page); the cursor
-// keeps its row of the page where it can and the box under it is picked
-// again.
-void scroll_page_to(Workspace& ws, int top_row, ChangeReport& report);
+// The view's top row becomes `top_row` (kept within the page) and the box
+// under the cursor is picked again. A scroll of the bar keeps the cursor on
+// its row of the page while that row is in view; Page Up and Page Down
+// keep it where it is in the window.
+enum class CursorOnScroll { KeepPageRow, KeepWindowRow };
+void scroll_page_to(Workspace& ws, int top_row, CursorOnScroll cursor, ChangeReport& report);
 
 // The outline of the current box while it is being moved: the move from
 // the cursor, limited as Relocate limits it.

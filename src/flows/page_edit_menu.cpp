@@ -48,9 +48,6 @@ PageMenuState page_menu_state(const Workspace& ws, const PageEditState& state,
     menu.atis = free;
     menu.popup = free && popup_range_configured(ws.settings);
   }
-  bool has_profile = ws.lesson.lesson.profile_page != 0;
-  menu.profile = !has_profile;
-  menu.modify_profile = has_profile && page_kind(ws) != PageKind::Profile;
   menu.copy = box != nullptr;
   menu.cut = box && !is_page_title(box);
   menu.delete_box = menu.cut || context.profile_line_selected;

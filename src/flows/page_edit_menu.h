@@ -13,8 +13,6 @@ struct PageMenuState {
   bool atis = false;
   bool popup = false;
   bool button = false;
-  bool profile = false;
-  bool modify_profile = false;  // also Delete Profile
   bool copy = false;
   bool cut = false;
   bool delete_box = false;  // also Modify

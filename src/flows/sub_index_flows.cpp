@@ -1,12 +1,10 @@
 #include <algorithm>
-#include <filesystem>
 #include <string>
 
 #include "flows/create_question.h"
 #include "flows/flow_failures.h"
 #include "flows/index_flows.h"
 #include "lpdb/journal.h"
-#include "lpdb/page_files.h"
 #include "page/dispatch.h"
 #include "page/workspace.h"
 #include "shell/narrow.h"
@@ -21,13 +19,6 @@ int page_count(const Workspace& ws) {
 // The rows of the Sub-Index: every position up to the most pages.
 int row_count(const Workspace& ws) {
   return std::min<int>(ws.lpdb.header().max_pages, kPagesPerLesson);
-}
-
-// Only a page that has a source file is read when it opens.
-bool has_source(Workspace& ws, const PageEntry& entry) {
-  std::error_code ignored;
-  return std::filesystem::exists(page_source_name(ws.settings, page_number_of(entry.number)),
-                                 ignored);
 }
 
 FlowResult finished(Workspace& ws, StatusWord status, int position) {
@@ -111,9 +102,7 @@ FlowResult open_page_flow(IndexFlowContext& c, int position) {
   std::string stamp;
   if (dispatch(ws, action::kGet, object_kind::kLessonPage, to16(position), &entry) == kOk) {
     stamp = entry.title.str();
-    if (has_source(ws, entry)) {
-      if (StatusWord status = ready_for_page_reads(c); status != kOk) return failure(ws.ui, status);
-    }
+    if (StatusWord status = ready_to_open(c, entry); status != kOk) return failure(ws.ui, status);
   }
   StatusWord status =
       dispatch(ws, action::kModify, object_kind::kLessonPage, to16(position), &stamp);

@@ -27,7 +27,12 @@ FlowResult copy_lesson_to(IndexFlowContext& c, int from, int to) {
   return create_lesson_flow(c, to, true);
 }
 
+// A paste that would be refused at once is refused before anything is cut,
+// so the lesson keeps its slot and its history.
 FlowResult move_lesson_to(IndexFlowContext& c, int from, int to) {
+  if (to != from) {
+    if (FlowResult free = free_slot_check(c, to); !free.done()) return free;
+  }
   FlowResult cut = remove_lesson_flow(c, from, true);
   if (!cut.done()) return cut;
   FlowResult pasted = create_lesson_flow(c, to, true);
@@ -43,7 +48,11 @@ FlowResult copy_page_to(IndexFlowContext& c, int slot, int position, int to_slot
   return paste_page_at(c, to_slot, to_position);
 }
 
+// The lesson pasted into must open before the page is cut from its own.
 FlowResult move_page_to(IndexFlowContext& c, int slot, int position, int to_slot, int to_position) {
+  if (to_slot != slot) {
+    if (FlowResult target = open_lesson_pages(c, to_slot); !target.done()) return target;
+  }
   FlowResult opened = open_lesson_pages(c, slot);
   if (!opened.done()) return opened;
   FlowResult cut = remove_page_flow(c, position, true);

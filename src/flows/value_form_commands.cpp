@@ -4,13 +4,13 @@
 #include "cdb/number_text.h"
 #include "cdb/slider.h"
 #include "cdb/value_entry.h"
-#include "page/item_value.h"
 #include "flows/value_form.h"
+#include "flows/value_form_parts.h"
 #include "frdb/cdb_catalog.h"
 #include "page/direct_label.h"
+#include "page/item_value.h"
 #include "page/workspace.h"
 #include "shell/boxes.h"
-#include "flows/value_form_parts.h"
 
 namespace lp {
 namespace {

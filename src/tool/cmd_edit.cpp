@@ -75,7 +75,7 @@ int edit(ToolContext& context, const EditArgs& args) {
     show_error(context.console(), status);
     return 1;
   }
-  ScriptResult result = run_edit_script(session.ws, script);
+  ScriptResult result = run_edit_script(session.ws, session.questions, script);
   if (result.outcome == ScriptResult::Outcome::BadLine) {
     std::cerr << "lptool edit: " << args.script << ":" << result.line << ": " << result.problem
               << "\n";

@@ -72,7 +72,7 @@ int index_of(const std::array<std::string_view, N>& names, const std::string& wo
 
 class Interpreter {
  public:
-  explicit Interpreter(Workspace& ws) : ws_(ws) {}
+  Interpreter(Workspace& ws, FlowQuestions& ask) : ws_(ws), ask_(ask) {}
 
   Step run(const std::vector<std::string>& words) {
     w_ = &words;
@@ -92,7 +92,7 @@ class Interpreter {
     if (c == "slot") return slot();
     if (c == "place") return place();
     // The current box's commands run the page window's own flows.
-    if (c == "delete") return done(delete_current_box_command(ws_, false, report_));
+    if (c == "delete") return done(delete_current_box_command(ws_, ask_, report_));
     if (c == "cut") return done(cut_current_box_command(ws_, edit_, report_).done);
     if (c == "copy") return done(copy_current_box_command(ws_, edit_).done);
     if (c == "paste") return done(paste_on_page(ws_, report_));
@@ -108,6 +108,7 @@ class Interpreter {
 
  private:
   Workspace& ws_;
+  FlowQuestions& ask_;
   ChangeReport report_;
   PageEditState edit_;
   std::optional<StepEditSession> session_;
@@ -399,8 +400,8 @@ Step ask_request(Workspace& ws, ActionCode action, ObjectKind object, int argume
   return Step::Failed;
 }
 
-ScriptResult run_edit_script(Workspace& ws, std::istream& script) {
-  Interpreter interpreter(ws);
+ScriptResult run_edit_script(Workspace& ws, FlowQuestions& ask, std::istream& script) {
+  Interpreter interpreter(ws, ask);
   ScriptResult result;
   std::string line;
   while (std::getline(script, line)) {

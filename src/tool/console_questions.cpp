@@ -4,13 +4,6 @@
 
 namespace lp::tool {
 
-bool ConsoleQuestions::try_once(const AnswerCheck& check, const std::string& typed) {
-  StatusWord status = check(typed);
-  if (status == kOk) return true;
-  show_error(ui_, status);
-  return false;
-}
-
 // A profile lesson can be asked for only where the dialog offers the type.
 std::optional<CreateAnswer> ConsoleQuestions::ask_create(const CreateQuestion& question) {
   profile_refused = create && create->profile && !question.show_type;
@@ -27,10 +20,6 @@ bool ConsoleQuestions::ask_password(const AnswerCheck& check) {
 
 bool ConsoleQuestions::ask_yes_no(std::string_view, std::string_view text) {
   return confirm(ui_, text);
-}
-
-bool ConsoleQuestions::ask_history(const AnswerCheck& accept) {
-  return history && try_once(accept, *history);
 }
 
 void ConsoleQuestions::ask_password_change(bool, const PasswordChangeApply& apply) {

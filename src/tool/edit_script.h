@@ -2,6 +2,7 @@
 #include <istream>
 #include <string>
 
+#include "flows/flow_questions.h"
 #include "page/workspace.h"
 
 namespace lp::tool {
@@ -17,6 +18,6 @@ struct ScriptResult {
 
 // Runs an edit script (the lptool edit language) on the workspace's current
 // page, each command a request to the dispatcher.
-ScriptResult run_edit_script(Workspace& ws, std::istream& script);
+ScriptResult run_edit_script(Workspace& ws, FlowQuestions& ask, std::istream& script);
 
 }  // namespace lp::tool

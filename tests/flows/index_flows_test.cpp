@@ -9,6 +9,7 @@
 
 #include "flow_world.h"
 #include "flows/close_flow.h"
+#include "flows/transfer_flows.h"
 #include "lpdb/history_file.h"
 #include "lpdb/lesson_ops.h"
 #include "lpdb/page_files.h"
@@ -56,6 +57,28 @@ TEST(LessonCreateKilled, LeavesTheLessonWholeOrNotAtAll) {
     EXPECT_EQ(after.find("problem:"), std::string::npos) << after;
   }
   EXPECT_GT(kills, 3);  // the create writes the database several times
+}
+
+// A move whose paste would be refused cuts nothing: the lesson keeps its
+// slot, its pages and its history.
+TEST(LessonMove, OntoAnOccupiedSlotKeepsTheLessonAndItsHistory) {
+  FlowDirectory dir("MAX_LESSON = 6, MAX_PAGE = 4, MULTI_PAGE");
+  FlowWorld world(dir);
+  world.ask.create = CreateAnswer{"Alpha", false};
+  ASSERT_TRUE(create_lesson_flow(world.c(), 0, false).done());
+  ASSERT_TRUE(create_page_flow(world.c(), 0, false).done());
+  ASSERT_TRUE(create_lesson_flow(world.c(), 1, false).done());
+  HistoryRecord record = make_history_record("tester", "Dec 24 2026", "first draft");
+  ASSERT_EQ(dispatch(*world.ws, action::kStore, object_kind::kHistory, 0, &record), kOk);
+
+  EXPECT_EQ(move_lesson_to(world.c(), 0, 1).outcome, FlowOutcome::Failed);
+  EXPECT_EQ(
+      world.texts(),
+      (std::vector<std::string>{"Error <0> : [Slot not empty, select empty slot to create]"}));
+  HistoryRecord kept;
+  ASSERT_EQ(dispatch(*world.ws, action::kFirst, object_kind::kHistory, 0, &kept), kOk);
+  EXPECT_EQ(kept.description.str(), "first draft");
+  EXPECT_EQ(world.ws->lesson.clipboard.kind, clip_kind::kNone);  // nothing was cut
 }
 
 // The Sub-Index selects the page that was being edited, else the first

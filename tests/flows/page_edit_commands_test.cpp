@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "flow_world.h"
 #include "flows/page_edit_commands.h"
 #include "flows/page_edit_menu.h"
 #include "page/edit_clipboard.h"
@@ -15,6 +16,7 @@ using Texts = std::vector<std::string>;
 class PageCommands : public PageTest {
  protected:
   PageEditState state;
+  ScriptedQuestions questions{ui};
 
   // The page's boxes as "kind@col,row", in page order.
   Texts layout() const {
@@ -63,9 +65,10 @@ TEST_P(DeleteCommand, AsksAndGuardsAsTheWindowDoes) {
   }
   select(*box);
   ui.boxes.clear();
-  ui.answers = {c.answer};
-  bool done = delete_current_box_command(w(), c.cut, report);
-  EXPECT_EQ(ui.questions, c.questions);
+  questions.yes = c.answer;
+  bool done = c.cut ? cut_current_box_command(w(), state, report).done
+                    : delete_current_box_command(w(), questions, report);
+  EXPECT_EQ(questions.asked, c.questions);
   EXPECT_EQ(ui.texts(), c.boxes);
   EXPECT_EQ(done, c.gone);
   EXPECT_EQ(boxes().empty(), c.gone);
@@ -77,11 +80,21 @@ TEST_P(DeleteCommand, AsksAndGuardsAsTheWindowDoes) {
 INSTANTIATE_TEST_SUITE_P(
     Boxes, DeleteCommand,
     testing::Values(
-        DeleteCase{"TextYes", 0, false, true, {"Are you sure you want to delete Text"}, {}, true},
-        DeleteCase{"TextNo", 0, false, false, {"Are you sure you want to delete Text"}, {}, false},
-        DeleteCase{"Step", 5, false, true, {"Are you sure you want to delete step"}, {}, true},
-        DeleteCase{"Button", 28, false, true, {"Are you sure you want to delete button"}, {}, true},
-        DeleteCase{"Atis", 19, false, true, {"Are you sure you want to delete ATIS"}, {}, true},
+        DeleteCase{
+            "TextYes", 0, false, true, {"Delete: Are you sure you want to delete Text"}, {}, true},
+        DeleteCase{
+            "TextNo", 0, false, false, {"Delete: Are you sure you want to delete Text"}, {}, false},
+        DeleteCase{
+            "Step", 5, false, true, {"Delete: Are you sure you want to delete step"}, {}, true},
+        DeleteCase{"Button",
+                   28,
+                   false,
+                   true,
+                   {"Delete: Are you sure you want to delete button"},
+                   {},
+                   true},
+        DeleteCase{
+            "Atis", 19, false, true, {"Delete: Are you sure you want to delete ATIS"}, {}, true},
         DeleteCase{"Title", 6, false, true, {}, {"Error <119> : Can not delete page title"}, false},
         DeleteCase{
             "PlanTitle", 26, false, true, {}, {"Error <119> : Can not delete page title"}, false},
@@ -91,11 +104,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<DeleteCase>& p) { return std::string(p.param.name); });
 
 TEST_F(PageCommands, DeleteWithoutABoxNamesTheOperation) {
-  EXPECT_FALSE(delete_current_box_command(w(), false, report));
-  EXPECT_FALSE(delete_current_box_command(w(), true, report));
+  EXPECT_FALSE(delete_current_box_command(w(), questions, report));
+  EXPECT_FALSE(cut_current_box_command(w(), state, report).done);
   EXPECT_EQ(box_texts(), (Texts{"Error <0> : [Select an item to perform operation]",
                                 "Error <0> : [Select an item to perform operation]"}));
-  EXPECT_TRUE(ui.questions.empty());
+  EXPECT_TRUE(questions.asked.empty());
 }
 
 TEST_F(PageCommands, PasteOnTopOfABoxIsRefused) {

@@ -95,15 +95,19 @@ TEST_F(PageKeys, ScrollingKeepsTheCursorRowAndPicksAgain) {
   cursor_to(2, 20);
   view.cursor_y = 9;
   view.top_row = 11;
-  scroll_page_to(w(), 15, report);
+  scroll_page_to(w(), 15, CursorOnScroll::KeepPageRow, report);
   EXPECT_EQ(view.top_row, 15);
   EXPECT_EQ(view.absolute_y(), 20);
   EXPECT_EQ(page().context.current_box, &low);
   EXPECT_EQ(report.scrolled, 1);
-  scroll_page_to(w(), 99, report);
+  scroll_page_to(w(), 99, CursorOnScroll::KeepPageRow, report);
   EXPECT_EQ(view.top_row, view.page_rows - 10);
-  scroll_page_to(w(), -4, report);
+  scroll_page_to(w(), -4, CursorOnScroll::KeepPageRow, report);
   EXPECT_EQ(view.top_row, 0);
+  EXPECT_EQ(view.cursor_y, 9);  // its row is out of view: the last visible row
+  scroll_page_to(w(), 10, CursorOnScroll::KeepWindowRow, report);
+  EXPECT_EQ(view.cursor_y, 9);
+  EXPECT_EQ(view.absolute_y(), 19);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <functional>
 #include <sstream>
 
+#include "flow_world.h"
 #include "flows/page_edit_commands.h"
 #include "flows/page_edit_keys.h"
 #include "flows/page_undo.h"
@@ -31,6 +32,7 @@ class PageUndo : public PageTest {
   PageUndoHistory history;
   PageEditState state;
   BoxMove move;
+  ScriptedQuestions questions{ui};
 
   // One user operation with its snapshot, as the window runs it.
   void run(const std::function<bool()>& operation, bool typing = false) {
@@ -83,8 +85,8 @@ TEST_F(PageUndo, EveryStepIsUndoneAndRedoneExactly) {
       {"delete the step",
        [&] {
          click_on_page(w(), 2, 6, report);
-         ui.answers = {true};
-         return delete_current_box_command(w(), false, report);
+         questions.yes = true;
+         return delete_current_box_command(w(), questions, report);
        }},
       {"enter in the text",
        [&] {

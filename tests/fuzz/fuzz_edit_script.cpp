@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "fuzz/fixed_questions.h"
 #include "lpdb/database_lock.h"
 #include "page/workspace.h"
 #include "shell/free_locker.h"
@@ -19,11 +20,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   lp::RecordingUiPort ui;
   lp::test::FreeLocker locker;
   lp::Workspace ws(settings, ui, locker);
+  lp::test::FixedQuestions ask;
+  ask.yes = true;
   std::istringstream script(std::string(reinterpret_cast<const char*>(data), size));
   std::string line;
   for (int lines = 0; lines < 2000 && std::getline(script, line); ++lines) {
     std::istringstream one(line);
-    lp::tool::run_edit_script(ws, one);
+    lp::tool::run_edit_script(ws, ask, one);
     ui.boxes.clear();
   }
   return 0;

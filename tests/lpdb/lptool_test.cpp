@@ -102,6 +102,16 @@ TEST_F(LptoolTest, AOnePageLessonWhosePageCannotBeMadeIsRefusedOnce) {
   EXPECT_EQ(lptool({"lpdb", "lessons"}).out, "[]\n");
 }
 
+// A new lesson of one page is opened with its page, which has no source to
+// read yet: no frame database is needed for it.
+TEST_F(LptoolTest, ALessonOfOnePageIsMadeAndOpenedWithoutAFrameDatabase) {
+  write_init("MAX_LESSON = 10");
+  auto result = lptool({"lesson", "create", "1", "--title", "One"});
+  EXPECT_EQ(result.exit_code, 0) << result.err;
+  EXPECT_EQ(result.err, "");
+  EXPECT_TRUE(std::filesystem::exists(dir / "src" / "page0001.src"));
+}
+
 // A profile lesson is offered only where the create dialog shows the type.
 TEST_F(LptoolTest, AProfileLessonWhereNoneCanBeMadeIsAWrongUsage) {
   auto result = lptool({"lesson", "create", "1", "--title", "One", "--profile"});

@@ -102,6 +102,9 @@ bool save_page_editing(MainWindow& window, Workspace& ws, const CharacterCell& c
   if (!screen) return false;
   QWidget* grid = screen->view()->grid();
   bool ok = true;
+  // The demo's marked step is picked first, so that picking the ATIS box
+  // leaves one box selected.
+  click(grid, cell, 4, 12);
   click(grid, cell, 4, 9);
   ok &= save_picture(window, dir, "page_selected_box.png");
   click(grid, cell, 8, 5);

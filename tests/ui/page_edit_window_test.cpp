@@ -77,6 +77,15 @@ class PageEditing : public testing::Test {
   }
 
   void run(int command) { window->runCommand(command); }
+  // A new step opens in the step edit dialog at once; its Close returns to
+  // the page (a step left without text is taken off again).
+  void closeStepEditor(const char* text) {
+    for (auto* detail : window->findChildren<QDialog*>(QStringLiteral("DETAIL"))) {
+      if (!detail->isVisible()) continue;
+      QTest::keyClicks(detail->findChild<QPlainTextEdit*>(QStringLiteral("edit1108")), text);
+      detail->findChild<QPushButton*>(QStringLiteral("button1006"))->click();
+    }
+  }
   void accelerate(int command) { window->accelerate(command); }
   QPoint pixel(int column, int row) const { return {column * 8 + 3, row * 16 + 5}; }
   void clickAt(int column, int row) {
@@ -181,9 +190,9 @@ TEST_F(PageEditing, CreateDeleteUndoAndRedo) {
   clickAt(10, 10);
   run(c::kAtis);
   EXPECT_EQ(layout(), Texts{"19@10,10"});
-  ui.answers = {true};
+  dialogs.answers = {true};
   run(c::kDelete);
-  EXPECT_EQ(ui.questions, Texts{"Are you sure you want to delete ATIS"});
+  EXPECT_EQ(dialogs.asked.back(), "Delete: Are you sure you want to delete ATIS");
   EXPECT_TRUE(layout().empty());
   key(Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(layout(), Texts{"19@10,10"});
@@ -195,6 +204,79 @@ TEST_F(PageEditing, CreateDeleteUndoAndRedo) {
   EXPECT_EQ(ws->state.PageChanged, 1);
 }
 
+TEST_F(PageEditing, UndoTakesBackARunOfTypingAtOnce) {
+  clickAt(2, 5);
+  type("HELLO");
+  clickAt(2, 9);
+  type("TWO");
+  key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(layout(), Texts{"0@2,5"});
+  key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_TRUE(layout().empty());
+  openMenuOf(c::kUndo);
+  EXPECT_FALSE(window->commandEnabled(c::kUndo));
+  EXPECT_TRUE(window->commandEnabled(c::kRedo));
+}
+
+TEST_F(PageEditing, CopyToDiskCopiesThePageSource) {
+  std::string target = dir.path("disk/");
+  std::filesystem::create_directory(target);
+  pageDialogs.directories = {target};
+  std::string name =
+      std::filesystem::path(page_source_name(ws->settings, ws->lesson.CurrentPageNumber()))
+          .filename()
+          .string();
+  run(c::kCopyToDisk);
+  EXPECT_TRUE(ui.boxes.empty()) << ui.texts().front();
+  EXPECT_EQ(read_file(target + name), source());
+}
+
+// The same page where TELVO2_SRCPATH names an export directory.
+class PageExport : public PageEditing {
+ protected:
+  void SetUp() override {
+    std::filesystem::create_directory(dir.path("telvo"));
+    dir.write("lpuinit.dat",
+              read_file(dir.initFile()) + "TELVO2_SRCPATH \"" + dir.path("telvo/") + "\";\r\n");
+    PageEditing::SetUp();
+  }
+};
+
+TEST_F(PageExport, ExportWritesThePageInTheTelvoLayout) {
+  clickAt(4, 8);
+  run(c::kAtis);
+  run(c::kExportTelvo);
+  EXPECT_TRUE(ui.boxes.empty()) << ui.texts().front();
+  std::string name =
+      std::filesystem::path(page_source_name(ws->settings, ws->lesson.CurrentPageNumber()))
+          .filename()
+          .string();
+  std::string exported = read_file(dir.path("telvo/" + name));
+  // The new ATIS box, on row 9 in the layout's own numbering.
+  EXPECT_NE(exported.find("LABEL= TLATIS,AREA=(STROW= 9 ,ENDROW=9,STCOL=5,"), std::string::npos)
+      << exported;
+  EXPECT_EQ(exported.find("!VAD:"), std::string::npos);  // no directive records
+}
+
+TEST_F(PageEditing, PageDownAndTheScrollBarScrollTheView) {
+  window->resize(1024, 480);  // fewer rows than the page has
+  QApplication::processEvents();
+  const lp::PageView& view = ws->main_page.view;
+  ASSERT_LT(view.visible_rows, 40);
+  int highest = 40 - view.visible_rows;
+  clickAt(2, 3);
+  key(Qt::Key_PageDown);
+  EXPECT_EQ(view.top_row, std::min<int>(view.visible_rows, highest));
+  EXPECT_EQ(screen->view()->scrollBar()->value(), view.top_row);
+  EXPECT_EQ(view.cursor_y, 3);  // where it was in the window
+  key(Qt::Key_PageUp);
+  EXPECT_EQ(view.top_row, 0);
+  EXPECT_EQ(cursorField(), "3,4");
+  screen->view()->scrollBar()->setValue(2);
+  EXPECT_EQ(view.top_row, 2);
+  EXPECT_EQ(cursorField(), "3,4");  // the cursor keeps its row of the page
+}
+
 TEST_F(PageEditing, ThePageTitleIsNotDeleted) {
   const TEXTBOX* title = boxOfKind(object_kind::kTitle);
   ASSERT_NE(title, nullptr);
@@ -204,7 +286,7 @@ TEST_F(PageEditing, ThePageTitleIsNotDeleted) {
   EXPECT_TRUE(window->commandEnabled(c::kCopy));
   run(c::kDelete);
   EXPECT_EQ(ui.texts(), Texts{"Error <119> : Can not delete page title"});
-  EXPECT_TRUE(ui.questions.empty());
+  EXPECT_EQ(dialogs.asked.back(), "create");
 }
 
 TEST_F(PageEditing, PasteOnTopOfABoxIsRefused) {
@@ -344,11 +426,15 @@ TEST_F(PageEditing, ImportRefusesAPageOfAnotherKind) {
 TEST_F(PageEditing, LockAllStepLocksTheBoxesAndChecksTheEntry) {
   clickAt(0, 6);
   run(c::kStep);
+  closeStepEditor("ONE");
   run(c::kLockAllStep);
   EXPECT_TRUE(window->actions(c::kLockAllStep).front()->isChecked());
   for (const TEXTBOX& b : boxes_of(ws->main_page)) EXPECT_TRUE(b.flags & box_flag::kLocked);
   clickAt(0, 12);
   run(c::kStep);
+  closeStepEditor("TWO");
+  ASSERT_NE(box(), nullptr);
+
   EXPECT_FALSE(box()->flags & box_flag::kLocked);
   run(c::kLockAllStep);
   EXPECT_FALSE(window->actions(c::kLockAllStep).front()->isChecked());

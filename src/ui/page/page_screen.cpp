@@ -32,7 +32,7 @@ PageScreen::PageScreen(MainWindow& window, const ScreenContext& context,
   stepEdit_.setPanels(&stepPanels_);
   onOpenStepEditor = [this] { openStepEditor(); };
   view_->hide();
-  view_->onScroll = [this](int topRow) { scrollTo(topRow); };
+  view_->onScroll = [this](int topRow) { scrollTo(topRow, CursorOnScroll::KeepPageRow); };
   connectGrid();
   addShortcuts();
   // Text arriving on the system clipboard, from any program, is pasted as
@@ -54,7 +54,8 @@ void PageScreen::connectGrid() {
   QObject::connect(grid, &PageGrid::characterTyped, view_, [this](int c) { typed(c); });
   QObject::connect(grid, &PageGrid::keyMoved, view_, [this](int k) { keyMoved(k); });
   QObject::connect(grid, &PageGrid::pageScrolled, view_, [this](int pages) {
-    scrollTo(ws_.page().view.top_row + pages * ws_.page().view.visible_rows);
+    scrollTo(ws_.page().view.top_row + pages * ws_.page().view.visible_rows,
+             CursorOnScroll::KeepWindowRow);
   });
   QObject::connect(grid, &PageGrid::typeoverToggled, view_, [this] { toggleTypeover(); });
   QObject::connect(grid, &PageGrid::outlineStepped, view_,
@@ -179,9 +180,9 @@ void PageScreen::keyMoved(int virtualKey) {
   repaint();
 }
 
-void PageScreen::scrollTo(int topRow) {
+void PageScreen::scrollTo(int topRow, CursorOnScroll cursor) {
   undo_.end_typing();
-  scroll_page_to(ws_, topRow, report_);
+  scroll_page_to(ws_, topRow, cursor, report_);
   repaint();
 }
 

@@ -40,7 +40,6 @@ class PageWindow : public QWidget {
 
   PageGrid* grid() const { return grid_; }
   QScrollBar* scrollBar() const { return scroll_; }
-  RowStrip* rowStrip() const { return rows_; }
   void setRulersVisible(bool visible);
   // Sizes the page view to the window and repaints everything.
   void relayout();
@@ -116,7 +115,7 @@ class PageScreen : public Screen {
 
   void typed(int character);
   void keyMoved(int virtualKey);
-  void scrollTo(int topRow);
+  void scrollTo(int topRow, CursorOnScroll cursor);
   void moveStepped(int dx, int dy);
   void moveDropped();
   void pressed(int column, int row);

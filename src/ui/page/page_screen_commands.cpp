@@ -51,7 +51,7 @@ void PageScreen::command(int number) {
     case c::kButton:
       return create(28);
     case c::kDelete:
-      change([this] { return delete_current_box_command(ws_, false, report_); });
+      change([this] { return delete_current_box_command(ws_, questions_, report_); });
       return repaint();
     case c::kCut:
       return copy(true);
