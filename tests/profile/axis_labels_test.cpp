@@ -113,29 +113,30 @@ const AltitudeCase kAltitudes[] = {
     {"no alt has no labels", 3, 0, 40000, 0, 0, 0, false, {}},
 };
 
+// The default scale with the case's axis, normalised.
+ProfileScaleRecord scale_of(const AltitudeCase& c) {
+  ProfileScaleRecord scale = default_profile_scale();
+  scale.kind = c.kind;
+  scale.altitude_min = c.min;
+  scale.altitude_max = c.max;
+  scale.break_low = c.from;
+  scale.break_high = c.to;
+  scale.fine_steps = c.hundred_feet;
+  normalise_profile_scale(scale);
+  return scale;
+}
+
 TEST(AltitudeAxisLabels, EachKind) {
   for (const AltitudeCase& c : kAltitudes) {
-    ProfileScaleRecord scale = default_profile_scale();
-    scale.kind = c.kind;
-    scale.altitude_min = c.min;
-    scale.altitude_max = c.max;
-    scale.break_low = c.from;
-    scale.break_high = c.to;
-    scale.fine_steps = c.hundred_feet;
-    normalise_profile_scale(scale);
+    ProfileScaleRecord scale = scale_of(c);
     ProfileLayout layout = laid_out(scale);
     EXPECT_EQ(texts(altitude_axis_labels(scale, layout, c.flight_levels)), c.texts) << c.name;
   }
 }
 
 TEST(AltitudeAxisLabels, PositionsRiseFromTheBottomAndMeetTheBand) {
-  ProfileScaleRecord scale = default_profile_scale();
-  scale.kind = 2;
-  scale.altitude_min = 0;
-  scale.altitude_max = 40000;
-  scale.break_low = 10000;
-  scale.break_high = 30000;
-  normalise_profile_scale(scale);
+  ProfileScaleRecord scale = scale_of(kAltitudes[4]);  // the split grid
+  ASSERT_EQ(scale.kind, 2);
   ProfileLayout layout = laid_out(scale);
   std::vector<AxisLabel> labels = altitude_axis_labels(scale, layout, false);
   ASSERT_EQ(labels.size(), 12u);
