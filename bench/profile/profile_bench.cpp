@@ -1,5 +1,6 @@
 // Placing steps around a profile: the whole of 100 placements, and the one
-// placement a user waits for on a page that already holds 100 steps.
+// placement a user waits for on a page that already holds 100 steps; a
+// changed grid rescaling such a page.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -13,6 +14,7 @@
 #include "profile/map_builder.h"
 #include "profile/profile_model.h"
 #include "profile/profile_phases.h"
+#include "profile/profile_rescale.h"
 #include "profile/profile_view.h"
 #include "quiet_workspace.h"
 #include "shell/recording_ui_port.h"
@@ -118,6 +120,24 @@ void BM_RebuildMapWith100Steps(benchmark::State& state) {
   state.counters["arrow_segments"] = static_cast<double>(page.model->arrows.size());
 }
 BENCHMARK(BM_RebuildMapWith100Steps)->Unit(benchmark::kMicrosecond);
+
+// A changed grid on a page with 100 placed steps and their arrows: the
+// page goes to a scale of twice the time and back, each time rescaled.
+void BM_RescaleGridWith100Steps(benchmark::State& state) {
+  BusyProfile page;
+  for (TEXTBOX* step : page.steps) page.model->place_step(page.ws, *step);
+  ProfileScaleRecord normal = page.model->scale;
+  ProfileScaleRecord longer = normal;
+  longer.time_span = static_cast<std::int16_t>(2 * normal.time_span);
+  longer.time_step = static_cast<std::int16_t>(2 * normal.time_step);
+  bool flip = false;
+  for (auto _ : state) {
+    rescale_profile(page.ws, flip ? normal : longer);
+    flip = !flip;
+    benchmark::DoNotOptimize(page.model->map.cells.data());
+  }
+}
+BENCHMARK(BM_RescaleGridWith100Steps)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace lp
