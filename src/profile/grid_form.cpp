@@ -138,6 +138,21 @@ void store_fields(const GridForm& form, const Altitudes& alt, const Times& times
 
 }  // namespace
 
+std::string_view scale_kind_name(int kind) {
+  static constexpr std::string_view kNames[] = {"Normal", "Box Grid", "Split Grid", "No Alt"};
+  if (kind < 0 || kind > kNoAlt) return {};
+  return kNames[kind];
+}
+
+std::string grid_list_row(const ProfileScaleRecord& scale) {
+  char row[128];
+  std::snprintf(row, sizeof row, "%s (%ld - %ld ft, %d.%d hrs, grid %s)",
+                std::string(scale_kind_name(scale.kind)).c_str(),
+                static_cast<long>(scale.altitude_min), static_cast<long>(scale.altitude_max),
+                scale.time_span / 60, scale.time_span % 60, (scale.flags & 1) ? "ON" : "OFF");
+  return row;
+}
+
 GridForm grid_form_of(const ProfileScaleRecord& scale) {
   GridForm form;
   form.kind = scale.kind;

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "lpdb/lpdb_records.h"
 #include "shell/init_settings.h"
@@ -36,6 +37,14 @@ struct GridCheck {
   StatusWord status = kOk;
   std::string detail;
 };
+
+// "Normal", "Box Grid", "Split Grid", "No Alt"; empty for another kind.
+std::string_view scale_kind_name(int kind);
+
+// A row of the grid selection list: "%s (%ld - %ld ft, %d.%d hrs, grid %s)"
+// with the kind name, the altitude range, the time end in hours and
+// minutes, and "ON" or "OFF".
+std::string grid_list_row(const ProfileScaleRecord& scale);
 
 // The form showing a stored scale.
 GridForm grid_form_of(const ProfileScaleRecord& scale);

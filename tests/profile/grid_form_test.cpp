@@ -189,5 +189,32 @@ TEST(GridFormCheck, AStoredScaleShowsAndPassesUnchanged) {
   EXPECT_EQ(std::memcmp(&scale, &again, sizeof scale), 0);
 }
 
+TEST(GridListRow, KindRangeHoursAndGrid) {
+  struct Case {
+    std::int16_t kind;
+    std::int16_t flags;
+    std::int32_t min;
+    std::int32_t max;
+    std::int16_t span;
+    const char* row;
+  };
+  const Case cases[] = {
+      {1, 1, -4000, 40000, 120, "Box Grid (-4000 - 40000 ft, 2.0 hrs, grid ON)"},
+      {0, 0, 0, 10000, 90, "Normal (0 - 10000 ft, 1.30 hrs, grid OFF)"},
+      {2, 1, 0, 40000, 45, "Split Grid (0 - 40000 ft, 0.45 hrs, grid ON)"},
+      {3, 0, 0, 40000, 545, "No Alt (0 - 40000 ft, 9.5 hrs, grid OFF)"},
+      {7, 0, 0, 1, 0, " (0 - 1 ft, 0.0 hrs, grid OFF)"},
+  };
+  for (const Case& c : cases) {
+    ProfileScaleRecord scale;
+    scale.kind = c.kind;
+    scale.flags = c.flags;
+    scale.altitude_min = c.min;
+    scale.altitude_max = c.max;
+    scale.time_span = c.span;
+    EXPECT_EQ(grid_list_row(scale), c.row);
+  }
+}
+
 }  // namespace
 }  // namespace lp
