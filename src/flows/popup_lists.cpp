@@ -8,6 +8,7 @@
 #include "page/dispatch.h"
 #include "page/text_grid.h"
 #include "page/workspace.h"
+#include "shell/message_numbers.h"
 
 namespace lp {
 namespace {
@@ -46,6 +47,16 @@ std::vector<int> offered_popups(Workspace& ws) {
     if (!ws.main_page.deleted_popup_files.contains(record.number)) offered.push_back(i);
   }
   return offered;
+}
+
+std::string popup_row(Workspace& ws, int index) {
+  PopupRecord record;
+  return read_popup(ws.lpdb, index, record) == kOk ? popup_row_text(record) : std::string{};
+}
+
+StatusWord delete_unused_popup(Workspace& ws, int index) {
+  if (!popup_deletable(ws, index)) return msg::kUnexpectedResult;
+  return delete_popup_record(ws.lpdb, index);
 }
 
 std::vector<std::string> dependant_rows(Workspace& ws, int index) {

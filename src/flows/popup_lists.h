@@ -20,6 +20,11 @@ std::string dependant_row_text(const PopupReference& reference);
 // The registry indexes offered on the current lesson page: every popup not
 // marked there for deletion, in registry order.
 std::vector<int> offered_popups(Workspace& ws);
+// The row of registry entry `index`; empty for a bad index.
+std::string popup_row(Workspace& ws, int index);
+// Delete on the "POPUP" dialog: removes an entry popup_deletable allows
+// (its number and source file go too); 87 for any other.
+StatusWord delete_unused_popup(Workspace& ws, int index);
 // The rows of the pages that show registry entry `index`; none for a bad
 // index.
 std::vector<std::string> dependant_rows(Workspace& ws, int index);

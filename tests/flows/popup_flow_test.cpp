@@ -13,6 +13,7 @@
 #include "lpdb/popup_registry.h"
 #include "page/step_records.h"
 #include "page/text_grid.h"
+#include "shell/message_numbers.h"
 
 namespace lp::test {
 namespace {
@@ -328,8 +329,14 @@ TEST_F(PopupFlow, DialogListsDependantsAndDeletesOnlyUnusedPopups) {
   other.popup->page = 2001;
   EXPECT_FALSE(popup_deletable(ws(), 1));  // linked from this page
   EXPECT_FALSE(popup_deletable(ws(), 7));
+  EXPECT_EQ(popup_row(ws(), 1), "Free (P2001)");
+  EXPECT_EQ(delete_unused_popup(ws(), 1), msg::kUnexpectedResult);
+  other.popup->page = 0;
+  ASSERT_EQ(delete_unused_popup(ws(), 1), kOk);
+  EXPECT_FALSE(fs::exists(source(2001)));
+  EXPECT_EQ(popup_count(ws().lpdb), 1);
   ws().main_page.deleted_popup_files.add_unique(2000);
-  EXPECT_EQ(offered_popups(ws()), (std::vector<int>{1}));
+  EXPECT_TRUE(offered_popups(ws()).empty());
 }
 
 struct FileCheckCase {
