@@ -6,8 +6,12 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <QCheckBox>
+#include "flows/page_edit_commands.h"
 #include "lpdb/popup_registry.h"
+#include "page/step_records.h"
 #include "test_workspace.h"
+#include "ui/page/delete_popup_dialog.h"
 #include "ui/page/popup_dialog.h"
 
 namespace lp::ui {
@@ -120,6 +124,41 @@ TEST_F(PopupDialogTest, PopupViewDeletesAnEntryAndEscCloses) {
   EXPECT_FALSE(std::filesystem::exists(dir.path("src/page1001.src")));
   QTest::keyClick(list, Qt::Key_Escape);
   EXPECT_FALSE(dialog.isVisible());
+}
+
+// A popup box at row `row` of the lesson page linking popup `number`.
+TEXTBOX& popup_box(Workspace& ws, int number, int row) {
+  size_main_view(ws, 40, 64);
+  ws.main_page.view.cursor_x = 2;
+  ws.main_page.view.cursor_y = static_cast<std::int16_t>(row);
+  ChangeReport report;
+  EXPECT_TRUE(create_on_page(ws, object_kind::kPopupLink, report));
+  TEXTBOX& box = *ws.main_page.context.current_box;
+  box.popup->page = static_cast<std::int16_t>(number);
+  return box;
+}
+
+TEST_F(PopupDialogTest, DeletePopupOffersTheSourceFileOnlyForAPopupNoOtherPageShows) {
+  TEXTBOX& shown = popup_box(*ws, 1000, 4);
+  DeletePopupDialog kept(*ws, shown);
+  EXPECT_EQ(kept.objectName(), "delpopup");
+  kept.show();
+  EXPECT_FALSE(child<QCheckBox>(kept, "button212")->isEnabled());
+  QTest::keyClick(&kept, Qt::Key_Escape);  // Cancel does nothing
+  EXPECT_EQ(ws->main_page.context.boxes.get(), &shown);
+
+  TEXTBOX& spare = popup_box(*ws, 1001, 12);
+  DeletePopupDialog dialog(*ws, spare);
+  dialog.show();
+  auto* withFile = child<QCheckBox>(dialog, "button212");
+  ASSERT_TRUE(withFile->isEnabled());
+  withFile->setChecked(true);
+  child<QPushButton>(dialog, "button272")->click();
+  EXPECT_TRUE(ws->main_page.deleted_popup_files.contains(1001));
+  EXPECT_FALSE(ws->main_page.deleted_popup_files.contains(1000));
+  int boxes = 0;
+  for (const TEXTBOX& box : boxes_of(ws->main_page)) boxes += box.popup ? 1 : 0;
+  EXPECT_EQ(boxes, 1);
 }
 
 }  // namespace
