@@ -60,6 +60,7 @@ demo: programs
 # The user guide's pictures, drawn on the offscreen platform.
 screenshots: build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/release/tests/ui/lpedit_screenshots docs/screenshots
+	QT_QPA_PLATFORM=offscreen $(BUILD)/release/tests/ui/step_dialog_screenshots docs/screenshots
 
 clean:
 	rm -rf $(BUILD)

@@ -59,6 +59,8 @@ std::optional<bool> step_edit_command_enabled(const Workspace& ws, const StepEdi
     case command::kImport:
     case command::kRowColumnDisplay:
     case command::kTypeover:
+    case command::kUndo:  // a page snapshot would take the step away
+    case command::kRedo:
       return false;
     case command::kSelection:
     case command::kCriterion:

@@ -21,7 +21,7 @@ struct StepEditMenu {
 StepEditMenu step_edit_menu(const Workspace& ws, const StepEditSession& session);
 
 // The main menu while the dialog is open: Create's page objects, Copy to
-// Disk, Tools and Options are greyed, Var Malf with NO_VARMALF and Auto
+// Disk, Tools, Options, Undo and Redo are greyed, Var Malf with NO_VARMALF and Auto
 // Sequence with NO_AUTO_SEQ, and the Edit commands follow step_edit_menu.
 // Nothing for a command the dialog leaves to the page editor.
 std::optional<bool> step_edit_command_enabled(const Workspace& ws, const StepEditSession& session,

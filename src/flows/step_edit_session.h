@@ -73,11 +73,11 @@ StatusWord apply_step_item(Workspace& ws, StepEditSession& session, ActionCode a
 StatusWord set_step_operator(Workspace& ws, StepEditSession& session, std::uint8_t list,
                              std::uint8_t op);
 
-// Previous (-1) or next (1) set: stores the set's next-set number, moves,
-// and reloads the lists and the criteria operator.
+// Previous (-1) or next (1) set: moves, and reloads the lists and the
+// criteria operator (the sets keep their next-set numbers).
 StatusWord move_step_set(Workspace& ws, StepEditSession& session, int direction);
 
-// Close: stores the operators and the next-set number, checks the time and
+// Close: stores the operators, checks the time and
 // altitude of a profile step (81 "Time/Altitude": the session stays open),
 // hands the text, time, phase and lock to the step and lays the step out
 // again (Exercise/Update). `report` collects the repaint.

@@ -10,7 +10,8 @@ struct SELECTION;
 
 // The item's value cell read in the form of the data type.
 CdbValue cell_value(const SELECTION& item, DataType type);
-// Stores the value in the item's value cell (texts cut to the cell).
+// Empties the item's value cell and stores the value in it (texts cut to
+// the cell).
 void set_cell_value(SELECTION& item, const CdbValue& value);
 
 // The menu that lists a predefined set or computation, else null.

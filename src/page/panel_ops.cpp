@@ -159,12 +159,6 @@ void act_on_row(Workspace& ws, const PanelColumn& column, RowCell& cell, const P
 
 }  // namespace
 
-std::int16_t show_on_page_default(const Workspace& ws) {
-  const EXERCISE* step = ws.page().step_list.edit_step;
-  bool button = step && step->kind == step_kind::kButton;
-  return ws.settings.flags.GEN_AUTO_TEXT && !button ? 1 : 0;
-}
-
 PanelLayout* open_panel_layout(Workspace& ws, std::int16_t panel_number, std::uint32_t window,
                                PanelPurpose purpose) {
   PanelLayouts& layouts = ws.panel_layouts;
@@ -191,8 +185,7 @@ PanelLayout* open_panel_layout(Workspace& ws, std::int16_t panel_number, std::ui
 }
 
 StatusWord close_panel_layout(Workspace& ws, PanelLayout& layout, std::uint32_t window,
-                              const PanelEdit& pending) {
-  PanelStep step{show_on_page_default(ws), -1};
+                              const PanelStep& step, const PanelEdit& pending) {
   commit_panel_edit(ws, layout, step, pending);
   return ws.catalog.open_panels.remove_frdb_panel(window);
 }

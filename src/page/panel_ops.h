@@ -16,10 +16,6 @@ struct PanelStep {
   int position = -1;              // highlighted row of the selection list; -1 the end
 };
 
-// The show-on-page default of the edit step: 1 with GEN_AUTO_TEXT for other
-// than button steps.
-std::int16_t show_on_page_default(const Workspace& ws);
-
 // What a panel's controls hold when an edit is committed.
 struct PanelEdit {
   std::string text;       // the edit box of the highlighted row
@@ -38,7 +34,7 @@ PanelLayout* open_panel_layout(Workspace& ws, std::int16_t panel_number, std::ui
                                PanelPurpose purpose);
 // Commits the pending edit and takes the window out of the registry.
 StatusWord close_panel_layout(Workspace& ws, PanelLayout& layout, std::uint32_t window,
-                              const PanelEdit& pending);
+                              const PanelStep& step, const PanelEdit& pending);
 // The criteria frame's panel number, given on first use; 0 without one.
 std::int16_t criteria_panel_number(Workspace& ws);
 

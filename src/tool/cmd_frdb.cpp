@@ -1,8 +1,11 @@
 // lptool frdb check | dump | find NAME: the frame database as start-up
 // loads it.
+#include <algorithm>
 #include <iostream>
 
+#include "frdb/entry_texts.h"
 #include "frdb/init_cdb_label.h"
+#include "frdb/label_search.h"
 #include "shell/boxes.h"
 #include "shell/init_reader.h"
 #include "tool/commands.h"
@@ -174,6 +177,20 @@ void run_find(ToolContext& context, const std::string& name) {
   context.exit_code = entry == nullptr ? 1 : context.exit_for(status);
 }
 
+// One line per hit, as Find label lists them: name, title and frame path
+// separated by tabs.
+void run_search(ToolContext& context, const std::string& text, int limit) {
+  CdbCatalog catalog;
+  StatusWord status = load_frdb(context, catalog);
+  LabelSearch search(catalog);
+  SearchResult result = search.find(text, static_cast<std::size_t>(std::max(limit, 0)));
+  for (const SearchRow* row : result.hits) {
+    std::cout << row->node->name.view() << '\t' << entry_title(*row->node) << '\t' << row->path
+              << '\n';
+  }
+  context.exit_code = result.hits.empty() ? 1 : context.exit_for(status);
+}
+
 }  // namespace
 
 void add_frdb_command(ToolCommand& app, ToolContext& context) {
@@ -188,6 +205,13 @@ void add_frdb_command(ToolCommand& app, ToolContext& context) {
   auto name = std::make_shared<std::string>();
   find->add_option("NAME", *name, "entry name (case-sensitive)")->required();
   find->callback([&context, name] { run_find(context, *name); });
+  auto* search = frdb->add_subcommand(
+      "search", "print the rows whose CDB label, name or title hold TEXT, as Find label does");
+  auto query = std::make_shared<std::string>();
+  auto limit = std::make_shared<int>(200);
+  search->add_option("TEXT", *query, "part of a label, name or title (any case)")->required();
+  search->add_option("--limit", *limit, "at most this many hits (200)");
+  search->callback([&context, query, limit] { run_search(context, *query, *limit); });
 }
 
 }  // namespace lp::tool

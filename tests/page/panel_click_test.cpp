@@ -54,12 +54,8 @@ TEST_F(PanelTest, PredefinedSetTogglesAndShowsItsPicture) {
 }
 
 TEST_F(PanelTest, NewItemsTakeDelayMinusOneAndTheShowOnPageDefault) {
-  InitSettings settings = w().settings;
-  settings.flags.GEN_AUTO_TEXT = true;
-  with_settings(settings);
   PanelLayout& layout = open(number_of("SEVEN"));
-  PanelStep step{show_on_page_default(w()), -1};
-  EXPECT_EQ(step.show_on_page, 1);
+  PanelStep step{1, -1};
   click_panel_row(w(), layout, step, {}, {1, kWidth - 5, kFill * kPanelRowHeight, kWidth});
   SELECTION* item = list_item(w(), 0, list_kind::kSelection);
   ASSERT_NE(item, nullptr);
@@ -276,7 +272,8 @@ TEST_F(PanelTest, CloseCommitsAndLeavesTheRegistry) {
   PanelLayout& layout = open(number_of("SEVEN"));
   std::uint32_t window = next_window - 1;
   click(layout, 0, kRpm, 10);
-  EXPECT_EQ(close_panel_layout(w(), layout, window, {"250", "", 0, false}), kPanelRegistryOk);
+  EXPECT_EQ(close_panel_layout(w(), layout, window, step_context(), {"250", "", 0, false}),
+            kPanelRegistryOk);
   EXPECT_EQ(items(list_kind::kSelection), Texts{"RPM:250"});
   EXPECT_EQ(w().catalog.open_panels.size(), 0u);
 }

@@ -1,7 +1,7 @@
 // lpedit_screenshots DIR: writes the pictures of the user guide into DIR
 // (About box, user-name box, both index screens, an error box, the page
-// screen at work and its dialogs), drawn on the offscreen platform from a
-// small demo workspace.
+// screen at work and its dialogs, the selection panels and Find label),
+// drawn on the offscreen platform from a small demo workspace.
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
@@ -18,6 +18,8 @@
 #include "page/step_records.h"
 #include "page/text_grid.h"
 #include "pagefiles/page_file_hooks.h"
+#include "panel_shots.h"
+#include "save_picture.h"
 #include "shell/boxes.h"
 #include "shell/startup_flags.h"
 #include "test_workspace.h"
@@ -40,18 +42,6 @@
 
 namespace lp::ui {
 namespace {
-
-bool save(QWidget& widget, const QDir& dir, const char* name) {
-  widget.show();
-  QApplication::processEvents();
-  QString path = dir.filePath(QString::fromLatin1(name));
-  if (!widget.grab().save(path)) {
-    std::fprintf(stderr, "cannot write %s\n", path.toLocal8Bit().constData());
-    return false;
-  }
-  std::printf("%s\n", path.toLocal8Bit().constData());
-  return true;
-}
 
 void add_lesson(Workspace& ws, int slot, const char* title, const char* user, const char* date) {
   LessonEntry entry;
@@ -122,16 +112,16 @@ bool save_page_editing(MainWindow& window, Workspace& ws, const CharacterCell& c
   // leaves one box selected.
   click(grid, cell, 4, 12);
   click(grid, cell, 4, 9);
-  ok &= save(window, dir, "page_selected_box.png");
+  ok &= save_picture(window, dir, "page_selected_box.png");
   click(grid, cell, 8, 5);
   key(grid, Qt::Key_Insert);
-  ok &= save(window, dir, "page_typeover_caret.png");
+  ok &= save_picture(window, dir, "page_typeover_caret.png");
   key(grid, Qt::Key_Insert);
   click(grid, cell, 4, 16);
   for (int k : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Down}) {
     key(grid, k, Qt::AltModifier);
   }
-  ok &= save(window, dir, "page_moving_box.png");
+  ok &= save_picture(window, dir, "page_moving_box.png");
   ws.state.PageChanged = 0;
   return ok;
 }
@@ -139,10 +129,10 @@ bool save_page_editing(MainWindow& window, Workspace& ws, const CharacterCell& c
 bool save_page_dialogs(UiPort& ui, const QDir& dir) {
   HistoryDialog history(ui, [](const std::string&) { return kOk; });
   history.field()->setPlainText(QStringLiteral("Holding entry: ATIS box and missed approach step"));
-  bool ok = save(history, dir, "revision_history.png");
+  bool ok = save_picture(history, dir, "revision_history.png");
   HelpTextDialog help(QStringLiteral("Set the altimeter to the QNH of the ATIS\nbefore the hold."),
                       40, 8);
-  ok &= save(help, dir, "help_text.png");
+  ok &= save_picture(help, dir, "help_text.png");
   return ok;
 }
 
@@ -202,28 +192,28 @@ int make_screenshots(const QDir& dir) {
 
   bool ok = true;
   AboutBox about;
-  ok &= save(about, dir, "about_box.png");
+  ok &= save_picture(about, dir, "about_box.png");
   UserNameBox name(ui);
   name.nameField()->setText(QStringLiteral("tester"));
-  ok &= save(name, dir, "user_name_box.png");
+  ok &= save_picture(name, dir, "user_name_box.png");
   std::unique_ptr<QMessageBox> error = makeMessageBox(
       BoxKind::Error, error_box_text(0, "Slot not empty, select empty slot to create"));
-  ok &= save(*error, dir, "error_box.png");
+  ok &= save_picture(*error, dir, "error_box.png");
 
   ws->lesson.CurrentLesson = 1;
   window.showScreen(ScreenId::LessonIndex);
-  ok &= save(window, dir, "lesson_index.png");
+  ok &= save_picture(window, dir, "lesson_index.png");
   open_lesson(ws->lpdb, ws->lesson, ws->state.flags, 0);
   window.showScreen(ScreenId::SubIndex);
   window.list()->selectRow(1);
-  ok &= save(window, dir, "sub_index.png");
+  ok &= save_picture(window, dir, "sub_index.png");
 
   std::string stamp = "Holding entry";
   if (dispatch(*ws, action::kModify, object_kind::kLessonPage, 1, &stamp) != kOk) return 1;
   fill_page(*ws);
   set_editor_flag(ws->state.flags, editor_flag::kRowColumnDisplay, true);
   window.showScreen(ScreenId::PageEdit);
-  ok &= save(window, dir, "page_screen.png");
+  ok &= save_picture(window, dir, "page_screen.png");
   ok &= save_page_editing(window, *ws, metrics.cell, dir);
   ok &= save_page_dialogs(ui, dir);
   ok &= save_popup_dialogs(*ws, dir);
@@ -245,5 +235,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cannot make %s\n", argv[1]);
     return 1;
   }
-  return lp::ui::make_screenshots(dir);
+  int status = lp::ui::make_screenshots(dir);
+  return lp::ui::make_panel_screenshots(dir) != 0 ? 1 : status;
 }

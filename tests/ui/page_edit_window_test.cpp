@@ -77,6 +77,15 @@ class PageEditing : public testing::Test {
   }
 
   void run(int command) { window->runCommand(command); }
+  // A new step opens in the step edit dialog at once; its Close returns to
+  // the page (a step left without text is taken off again).
+  void closeStepEditor(const char* text) {
+    for (auto* detail : window->findChildren<QDialog*>(QStringLiteral("DETAIL"))) {
+      if (!detail->isVisible()) continue;
+      QTest::keyClicks(detail->findChild<QPlainTextEdit*>(QStringLiteral("edit1108")), text);
+      detail->findChild<QPushButton*>(QStringLiteral("button1006"))->click();
+    }
+  }
   void accelerate(int command) { window->accelerate(command); }
   QPoint pixel(int column, int row) const { return {column * 8 + 3, row * 16 + 5}; }
   void clickAt(int column, int row) {
@@ -417,11 +426,15 @@ TEST_F(PageEditing, ImportRefusesAPageOfAnotherKind) {
 TEST_F(PageEditing, LockAllStepLocksTheBoxesAndChecksTheEntry) {
   clickAt(0, 6);
   run(c::kStep);
+  closeStepEditor("ONE");
   run(c::kLockAllStep);
   EXPECT_TRUE(window->actions(c::kLockAllStep).front()->isChecked());
   for (const TEXTBOX& b : boxes_of(ws->main_page)) EXPECT_TRUE(b.flags & box_flag::kLocked);
   clickAt(0, 12);
   run(c::kStep);
+  closeStepEditor("TWO");
+  ASSERT_NE(box(), nullptr);
+
   EXPECT_FALSE(box()->flags & box_flag::kLocked);
   run(c::kLockAllStep);
   EXPECT_FALSE(window->actions(c::kLockAllStep).front()->isChecked());

@@ -117,6 +117,18 @@ session() {
   xdotool type --delay 20 "5"
   xdotool key Return
   sleep 0.3
+  # Criteri&a... opens the criteria panel with its rows focused: Down
+  # chooses the first row (Indicated airspeed), the value is typed into its
+  # edit box and Enter stores it; Esc closes the panel, then the dialog.
+  type_into "$(wait_for '^Step Edit$')" key alt+a
+  panel=$(wait_for '^Criteria$')
+  type_into "$panel" key Down
+  sleep 0.3
+  xdotool type --delay 30 "120"
+  xdotool key Return
+  sleep 0.3
+  xdotool key Escape
+  sleep 0.3
   type_into "$(wait_for '^Step Edit$')" key Escape
   sleep 0.3
   # Save asks for the revision history: the text, Tab to OK, Enter.
@@ -187,9 +199,11 @@ grep -q '"Hello tower"' <<<"$dump"
 grep -q '"kind": 19' <<<"$dump"
 grep -q '"kind": 5' <<<"$dump"
 grep -q '"col": 13,' <<<"$dump"
-# The criterion typed in the CDB dialog, with the step's text.
+# The criterion typed in the CDB dialog and the one set in the criteria
+# panel, with the step's text.
 grep -q "CHECK DOOR" <<<"$dump"
 grep -q '^!VAD:CRIT XZDOOR,=,1,5,' "$source"
+grep -q '^!VAD:CRIT VIAS,=,' "$source"
 grep -q '^       CRITERIA=(XZDOOR=5),' "$source"
 "$lptool" history 1 >/dev/null
 grep -q 'Description : window test' history.lst

@@ -11,6 +11,7 @@
 #include "flows/step_edit_session.h"
 #include "page/list_ops.h"
 #include "profile/profile_model.h"
+#include "save_picture.h"
 #include "shell/editor_flags.h"
 #include "step_dialog_fixture.h"
 #include "ui/cdb/cdb_label_dialog.h"
@@ -22,17 +23,11 @@
 namespace lp::ui {
 namespace {
 
+// Drawn at the size its contents ask for.
 bool save(QWidget& widget, const QDir& dir, const char* name) {
   widget.show();
   widget.adjustSize();
-  QApplication::processEvents();
-  QString path = dir.filePath(QString::fromLatin1(name));
-  if (!widget.grab().save(path)) {
-    std::fprintf(stderr, "cannot write %s\n", path.toLocal8Bit().constData());
-    return false;
-  }
-  std::printf("%s\n", path.toLocal8Bit().constData());
-  return true;
+  return save_picture(widget, dir, name);
 }
 
 // The fixture's workspace and step, used outside a test run.

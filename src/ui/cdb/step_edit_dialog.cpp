@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QTextBlock>
 #include <QVBoxLayout>
@@ -68,11 +69,21 @@ StepEditDialog::StepEditDialog(Workspace& ws, StepEditContext& context, QWidget*
   connect(close, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
   previous_->setAutoDefault(false);
   next_->setAutoDefault(false);
+  // Beyond the template: a search of the whole catalogue, whose hit opens
+  // the panel that holds it (also Ctrl+F).
+  auto* find = named<QPushButton>(this, "button1041", "&Find label...");
+  find->setAutoDefault(false);
+  auto findLabel = [this] {
+    if (context_.panels) context_.panels->findLabel(this);
+  };
+  connect(find, &QPushButton::clicked, this, findLabel);
+  connect(new QShortcut(QKeySequence::Find, this), &QShortcut::activated, this, findLabel);
   auto* sets = new QHBoxLayout;
   sets->addWidget(previous_);
   sets->addWidget(setNumber_);
   sets->addWidget(next_);
   sets->addStretch();
+  sets->addWidget(find);
   sets->addWidget(close);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(buildText());
@@ -271,6 +282,11 @@ void StepEditDialog::reloadLists() {
   showSession();
 }
 
+void StepEditDialog::setListOperator(std::uint8_t list, std::uint8_t op) {
+  set_step_operator(ws_, session_, list, op);
+  showSession();
+}
+
 void StepEditDialog::openPanelMenu() {
   start_panel(ws_, session_, list_kind::kSelection);
   showSession();
@@ -357,6 +373,8 @@ void StepEditDialog::done(int result) {
     QDialog::done(result);
     return;
   }
+  // The panels commit their pending edits while the step is still open.
+  if (context_.panels) context_.panels->closePanels();
   report_ = ChangeReport{};
   if (close_step_edit(ws_, session_, report_) != kOk) return;
   QDialog::done(result);

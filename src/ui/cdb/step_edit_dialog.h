@@ -40,6 +40,8 @@ class StepEditDialog : public QDialog {
   StepEditMenu editMenu() const;
   // The lists again from the step (after a panel changed them).
   void reloadLists();
+  // The criteria (1) or automatic sequence (2) operator chosen in a panel.
+  void setListOperator(std::uint8_t list, std::uint8_t op);
   const StepEditSession& session() const { return session_; }
 
   // Close: refused (the dialog stays) when the time or altitude is missing.

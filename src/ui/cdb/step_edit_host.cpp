@@ -24,9 +24,13 @@ void StepEditHost::open(QWidget* parent, std::function<void(const ChangeReport&)
 
 bool StepEditHost::command(int number) {
   if (!isOpen()) return false;
-  bool cdbLabel = number >= command::kSelection && number <= command::kVarMalf;
+  // Edit commands answer for themselves when nothing is highlighted.
   bool edit = number == command::kDelete || number == command::kCopy || number == command::kOpen ||
               number == command::kCut || number == command::kPaste;
+  // A greyed command reached by its shortcut does nothing either.
+  auto enabled = step_edit_command_enabled(ws_, dialog_->session(), number);
+  if (!edit && enabled && !*enabled) return true;
+  bool cdbLabel = number >= command::kSelection && number <= command::kVarMalf;
   if (!cdbLabel && !edit) return false;
   dialog_->command(number);
   return true;

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QWidget>
 #include <optional>
 #include <vector>
 
@@ -26,6 +27,11 @@ class PanelOpener {
   // The automatic sequence panel ("Auto sequence"); an open criteria panel
   // closes.
   virtual void openAutoSequencePanel(const QString& caption) = 0;
+  // Every open panel, before the dialog closes.
+  virtual void closePanels() = 0;
+  // "Find label...": the search over the catalogue; a chosen hit opens its
+  // panel.
+  virtual void findLabel(QWidget* parent) = 0;
 };
 
 // What the step edit dialog keeps from one opening to the next, held by

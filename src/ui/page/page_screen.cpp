@@ -25,8 +25,11 @@ PageScreen::PageScreen(MainWindow& window, const ScreenContext& context,
       flows_{context.ws, context.pages, questions_},
       view_(new PageWindow(context.ws, metrics, palette)),
       dialogs_(&qtDialogs_),
-      stepEdit_(context.ws) {
+      stepEdit_(context.ws),
+      stepPanels_(
+          context.ws, [this] { return stepEdit_.dialog(); }, &window) {
   qtDialogs_.setOwner(&window);
+  stepEdit_.setPanels(&stepPanels_);
   onOpenStepEditor = [this] { openStepEditor(); };
   view_->hide();
   view_->onScroll = [this](int topRow) { scrollTo(topRow, CursorOnScroll::KeepPageRow); };

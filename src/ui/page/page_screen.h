@@ -10,6 +10,7 @@
 #include "flows/page_undo.h"
 #include "page/change_report.h"
 #include "ui/cdb/step_edit_host.h"
+#include "ui/cdb/step_edit_panels.h"
 #include "ui/page/page_dialogs.h"
 #include "ui/page/page_palette.h"
 #include "ui/shell/dialog_questions.h"
@@ -100,6 +101,7 @@ class PageScreen : public Screen {
   PageUndoHistory undo_;
   ChangeReport report_;
   StepEditHost stepEdit_;
+  StepEditPanels stepPanels_;
 
   PageSourceInfo& info();
   void connectGrid();
