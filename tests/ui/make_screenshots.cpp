@@ -153,11 +153,11 @@ bool save_popup_dialogs(Workspace& ws, const QDir& dir) {
   box.popup->page = 1000;
   PopupDialog choose(ws, [](const PopupChoice&) { return false; }, {});
   choose.findChild<QLineEdit*>(QStringLiteral("edit1008"))->setText(QStringLiteral("Fuel"));
-  bool ok = save(choose, dir, "popup_dialog.png");
+  bool ok = save_picture(choose, dir, "popup_dialog.png");
   PopupDialog view(ws, {}, {});
-  ok &= save(view, dir, "popup_view.png");
+  ok &= save_picture(view, dir, "popup_view.png");
   DeletePopupDialog remove(ws, box);
-  ok &= save(remove, dir, "delete_popup.png");
+  ok &= save_picture(remove, dir, "delete_popup.png");
   return ok;
 }
 
