@@ -38,15 +38,6 @@ bool has_content(const fs::path& path) {
   return !error && size > 0;
 }
 
-void size_popup_view(Workspace& ws, const POPUP& popup) {
-  PageView& view = ws.popup_page.view;
-  view = PageView{};
-  view.visible_rows = view.page_rows = popup.height;
-  view.visible_columns = view.page_columns = popup.width;
-  view.client.right = to16(popup.width * ws.state.cell_width);
-  view.client.bottom = to16(popup.height * ws.state.cell_height);
-}
-
 // The Title box, with SRC_NUMBER the source number at column 4 before it;
 // the title moves right of the number when they would touch.
 void add_new_popup_boxes(Workspace& ws, int number, const std::string& title) {
@@ -74,6 +65,14 @@ void number_items(PageRecord& page) {
 
 }  // namespace
 
+void size_popup_view(Workspace& ws, const POPUP& popup) {
+  PageView& view = ws.popup_page.view;
+  view.visible_rows = view.page_rows = popup.height;
+  view.visible_columns = view.page_columns = popup.width;
+  view.client.right = to16(popup.width * ws.state.cell_width);
+  view.client.bottom = to16(popup.height * ws.state.cell_height);
+}
+
 StatusWord write_popup_page(Workspace& ws, PageFileState& state, int number) {
   PopupFlagsOnly flags(ws.state.flags);
   number_items(ws.popup_page);
@@ -90,6 +89,7 @@ StatusWord load_popup_page(Workspace& ws, PageFileState& state, const POPUP& pop
                            const std::string& title) {
   ws.popup_current = true;
   release_page(ws);
+  ws.popup_page.view = PageView{};
   size_popup_view(ws, popup);
   state.popup_info = PageSourceInfo{};
   fs::path path = source_file_path(ws.settings, popup.page);

@@ -9,6 +9,9 @@ struct PageFileState;
 struct POPUP;
 struct Workspace;
 
+// The popup page's view shows the popup's cells, its client area in pixels.
+void size_popup_view(Workspace& ws, const POPUP& popup);
+
 // Writes the popup page as the source of popup `number`: items numbered
 // from 1, lesson and header page 0, EditorFlags 0x0200 alone meanwhile.
 StatusWord write_popup_page(Workspace& ws, PageFileState& state, int number);

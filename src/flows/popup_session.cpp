@@ -96,14 +96,6 @@ std::string title_of(const PageRecord& page) {
   return {};
 }
 
-void size_view(Workspace& ws, const POPUP& popup) {
-  PageView& view = ws.popup_page.view;
-  view.visible_rows = view.page_rows = popup.height;
-  view.visible_columns = view.page_columns = popup.width;
-  view.client.right = to16(popup.width * ws.state.cell_width);
-  view.client.bottom = to16(popup.height * ws.state.cell_height);
-}
-
 // Whole cells in `pixels`; a window dragged past the grid's left or top
 // edge lands on cell 0.
 int cells(int pixels, int cell) {
@@ -159,7 +151,7 @@ void resize_popup(Workspace& ws, PopupSession& session, int client_width, int cl
   POPUP& popup = *session.popup;
   popup.width = to16(std::max(1, cells(client_width - 2, ws.state.cell_width) + 1));
   popup.height = to16(std::max(1, cells(client_height - 2, ws.state.cell_height) + 1));
-  size_view(ws, popup);
+  size_popup_view(ws, popup);
   ws.state.PageChanged = 1;
 }
 
