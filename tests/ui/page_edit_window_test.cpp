@@ -472,6 +472,12 @@ TEST_F(PageEditing, PageLevelIsAskedUntilANumberIsTyped) {
   EXPECT_EQ(pages.main_info.page_level, 0);
 }
 
+TEST_F(PageEditing, PopUpViewIsOfferedAndShowsTheRegistry) {
+  EXPECT_TRUE(window->commandEnabled(c::kPopupView));
+  run(c::kPopupView);
+  EXPECT_EQ(pageDialogs.asked, std::vector<std::string>{"popupview"});
+}
+
 // A step made on the page and opened: the step edit dialog takes the CDB
 // Label commands and greys the page's Create entries while it is open; the
 // criterion typed there is in the saved source.

@@ -5,6 +5,10 @@
 #include <optional>
 #include <string>
 
+namespace lp {
+struct Workspace;
+}
+
 namespace lp::ui {
 
 // The dialogs of the page edit window. The window asks through this
@@ -29,6 +33,8 @@ class PageDialogs {
   virtual std::optional<std::string> choosePageFile() = 0;
   // "Open" in its Copy to Disk form: a directory ending with a separator.
   virtual std::optional<std::string> chooseTargetDirectory() = 0;
+  // "POPUP_VIEW": the popup registry, whose unused entries may be deleted.
+  virtual void showPopupView(Workspace& ws) = 0;
 };
 
 // The real dialogs, owned by the main window.
@@ -40,6 +46,7 @@ class QtPageDialogs : public PageDialogs {
   std::optional<std::string> askHelpText(const std::string& text, int width, int height) override;
   std::optional<std::string> choosePageFile() override;
   std::optional<std::string> chooseTargetDirectory() override;
+  void showPopupView(Workspace& ws) override;
 
  private:
   QPointer<QWidget> owner_;

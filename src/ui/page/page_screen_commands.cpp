@@ -78,6 +78,8 @@ void PageScreen::command(int number) {
       return copyToDisk();
     case c::kPageLevel:
       return pageLevel();
+    case c::kPopupView:
+      return dialogs_->showPopupView(ws_);
     case c::kHelpText:
       return helpText();
     case c::kUndo:
@@ -203,9 +205,9 @@ void PageScreen::toggleRowColumnDisplay() {
 
 void PageScreen::updateMenuState() {
   for (int number : window_.commandNumbers()) window_.setCommandEnabled(number, false);
-  for (int number :
-       {c::kExit, c::kClose, c::kSave, c::kRowColumnDisplay, c::kTypeover, c::kLockAllStep,
-        c::kExportTelvo, c::kCopyToDisk, c::kPageLevel, c::kHelpIndex, c::kUsingHelp, c::kAbout}) {
+  for (int number : {c::kExit, c::kClose, c::kSave, c::kRowColumnDisplay, c::kTypeover,
+                     c::kLockAllStep, c::kExportTelvo, c::kCopyToDisk, c::kPageLevel, c::kPopupView,
+                     c::kHelpIndex, c::kUsingHelp, c::kAbout}) {
     window_.setCommandEnabled(number, true);
   }
   PageMenuState menu = page_menu_state(ws_, edit_, PageMenuContext{});
