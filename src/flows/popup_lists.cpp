@@ -85,8 +85,12 @@ bool popup_file_deletable(Workspace& ws, const TEXTBOX& box) {
   return only_this_page && links_on_page(ws, box.popup->page) <= 1;
 }
 
-StatusWord delete_popup_box(Workspace& ws, TEXTBOX& box, bool with_file) {
-  ChangeReport report;
+bool popup_box_current(const Workspace& ws) {
+  const TEXTBOX* box = ws.page().context.current_box;
+  return box && box->kind == object_kind::kPopupLink;
+}
+
+StatusWord delete_popup_box(Workspace& ws, TEXTBOX& box, bool with_file, ChangeReport& report) {
   if (with_file) mark_box(ws, box, box_mark::kDeletePopup, &report);
   ws.page().context.current_box = &box;
   return dispatch(ws, action::kDelete, object_kind::kExercise, 0, &report);

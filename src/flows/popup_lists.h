@@ -7,6 +7,7 @@
 
 namespace lp {
 
+struct ChangeReport;
 struct TEXTBOX;
 struct Workspace;
 
@@ -38,6 +39,8 @@ bool popup_deletable(Workspace& ws, int index);
 bool popup_file_deletable(Workspace& ws, const TEXTBOX& box);
 // Delete on "delpopup": with `with_file` the box is marked so that its
 // source goes when the page is saved; then the box is deleted as a step.
-StatusWord delete_popup_box(Workspace& ws, TEXTBOX& box, bool with_file);
+StatusWord delete_popup_box(Workspace& ws, TEXTBOX& box, bool with_file, ChangeReport& report);
+// Delete on the page goes through "delpopup" when a popup box is current.
+bool popup_box_current(const Workspace& ws);
 
 }  // namespace lp

@@ -379,7 +379,7 @@ TEST_F(PopupFlow, DeletingTheBoxTakesTheSourceOnlyWhenAsked) {
     TEXTBOX& box = new_popup_box(4, with_file ? "Gone" : "Kept");
     ASSERT_TRUE(save_page_command(ws()));
     int number = box.popup->page;
-    ASSERT_EQ(delete_popup_box(ws(), box, with_file), kOk);
+    ASSERT_EQ(delete_popup_box(ws(), box, with_file, report), kOk);
     EXPECT_EQ(ws().main_page.context.boxes.get() != nullptr, true);
     ASSERT_TRUE(save_page_command(ws()));
     EXPECT_EQ(fs::exists(source(number)), !with_file) << number;

@@ -156,7 +156,7 @@ bool save_popup_dialogs(Workspace& ws, const QDir& dir) {
   bool ok = save_picture(choose, dir, "popup_dialog.png");
   PopupDialog view(ws, {}, {});
   ok &= save_picture(view, dir, "popup_view.png");
-  DeletePopupDialog remove(ws, box);
+  DeletePopupDialog remove(ws, box, report);
   ok &= save_picture(remove, dir, "delete_popup.png");
   return ok;
 }

@@ -478,6 +478,15 @@ TEST_F(PageEditing, PopUpViewIsOfferedAndShowsTheRegistry) {
   EXPECT_EQ(pageDialogs.asked, std::vector<std::string>{"popupview"});
 }
 
+TEST_F(PageEditing, DeleteOnAPopupBoxAsksTheDeletePopupDialog) {
+  clickAt(2, 6);
+  run(c::kPopup);
+  ASSERT_NE(ws->page().context.current_box, nullptr);
+  run(c::kDelete);
+  EXPECT_EQ(pageDialogs.asked, std::vector<std::string>{"delpopup"});
+  EXPECT_NE(ws->page().context.current_box, nullptr);  // the scripted answer kept it
+}
+
 // A step made on the page and opened: the step edit dialog takes the CDB
 // Label commands and greys the page's Create entries while it is open; the
 // criterion typed there is in the saved source.

@@ -140,7 +140,8 @@ TEXTBOX& popup_box(Workspace& ws, int number, int row) {
 
 TEST_F(PopupDialogTest, DeletePopupOffersTheSourceFileOnlyForAPopupNoOtherPageShows) {
   TEXTBOX& shown = popup_box(*ws, 1000, 4);
-  DeletePopupDialog kept(*ws, shown);
+  ChangeReport report;
+  DeletePopupDialog kept(*ws, shown, report);
   EXPECT_EQ(kept.objectName(), "delpopup");
   kept.show();
   EXPECT_FALSE(child<QCheckBox>(kept, "button212")->isEnabled());
@@ -148,7 +149,7 @@ TEST_F(PopupDialogTest, DeletePopupOffersTheSourceFileOnlyForAPopupNoOtherPageSh
   EXPECT_EQ(ws->main_page.context.boxes.get(), &shown);
 
   TEXTBOX& spare = popup_box(*ws, 1001, 12);
-  DeletePopupDialog dialog(*ws, spare);
+  DeletePopupDialog dialog(*ws, spare, report);
   dialog.show();
   auto* withFile = child<QCheckBox>(dialog, "button212");
   ASSERT_TRUE(withFile->isEnabled());

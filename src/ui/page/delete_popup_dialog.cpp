@@ -9,10 +9,12 @@
 
 namespace lp::ui {
 
-DeletePopupDialog::DeletePopupDialog(Workspace& ws, TEXTBOX& box, QWidget* parent)
+DeletePopupDialog::DeletePopupDialog(Workspace& ws, TEXTBOX& box, ChangeReport& report,
+                                     QWidget* parent)
     : QDialog(parent),
       ws_(ws),
       box_(box),
+      report_(report),
       withFile_(new QCheckBox(QStringLiteral("Delete &Associated  Popup Source File"), this)) {
   setObjectName("delpopup");
   setWindowTitle(QStringLiteral("Confirm delete popup"));
@@ -28,7 +30,7 @@ DeletePopupDialog::DeletePopupDialog(Workspace& ws, TEXTBOX& box, QWidget* paren
 
 void DeletePopupDialog::accept() {
   bool withFile = withFile_->isEnabled() && withFile_->isChecked();
-  if (StatusWord status = delete_popup_box(ws_, box_, withFile); status != kOk) {
+  if (StatusWord status = delete_popup_box(ws_, box_, withFile, report_); status != kOk) {
     show_error(ws_.ui, status);
   }
   QDialog::accept();

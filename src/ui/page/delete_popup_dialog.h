@@ -3,6 +3,7 @@
 #include <QDialog>
 
 namespace lp {
+struct ChangeReport;
 struct TEXTBOX;
 struct Workspace;
 }  // namespace lp
@@ -15,13 +16,14 @@ class DeletePopupDialog : public QDialog {
   Q_OBJECT
 
  public:
-  DeletePopupDialog(Workspace& ws, TEXTBOX& box, QWidget* parent = nullptr);
+  DeletePopupDialog(Workspace& ws, TEXTBOX& box, ChangeReport& report, QWidget* parent = nullptr);
 
   void accept() override;
 
  private:
   Workspace& ws_;
   TEXTBOX& box_;
+  ChangeReport& report_;
   QCheckBox* withFile_;
 };
 

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+#include "ui/page/delete_popup_dialog.h"
 #include "ui/page/help_text_dialog.h"
 #include "ui/page/page_level_dialog.h"
 #include "ui/page/popup_dialog.h"
@@ -57,6 +58,11 @@ void QtPageDialogs::showPopupView(Workspace& ws) {
       },
       owner_);
   dialog.exec();
+}
+
+bool QtPageDialogs::askDeletePopup(Workspace& ws, TEXTBOX& box, ChangeReport& report) {
+  DeletePopupDialog dialog(ws, box, report, owner_);
+  return dialog.exec() == QDialog::Accepted;
 }
 
 }  // namespace lp::ui

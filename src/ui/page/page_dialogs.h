@@ -6,8 +6,10 @@
 #include <string>
 
 namespace lp {
+struct ChangeReport;
+struct TEXTBOX;
 struct Workspace;
-}
+}  // namespace lp
 
 namespace lp::ui {
 
@@ -35,6 +37,8 @@ class PageDialogs {
   virtual std::optional<std::string> chooseTargetDirectory() = 0;
   // "POPUP_VIEW": the popup registry, whose unused entries may be deleted.
   virtual void showPopupView(Workspace& ws) = 0;
+  // "delpopup" on the current popup box; true when the box was deleted.
+  virtual bool askDeletePopup(Workspace& ws, TEXTBOX& box, ChangeReport& report) = 0;
 };
 
 // The real dialogs, owned by the main window.
@@ -47,6 +51,7 @@ class QtPageDialogs : public PageDialogs {
   std::optional<std::string> choosePageFile() override;
   std::optional<std::string> chooseTargetDirectory() override;
   void showPopupView(Workspace& ws) override;
+  bool askDeletePopup(Workspace& ws, TEXTBOX& box, ChangeReport& report) override;
 
  private:
   QPointer<QWidget> owner_;
