@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include "flows/page_edit_commands.h"
 #include "lpdb/popup_registry.h"
+#include "named_child.h"
 #include "page/step_records.h"
 #include "test_workspace.h"
 #include "ui/page/delete_popup_dialog.h"
@@ -16,13 +17,6 @@
 
 namespace lp::ui {
 namespace {
-
-template <class T>
-T* child(QWidget& dialog, const char* name) {
-  T* widget = dialog.findChild<T*>(QString::fromLatin1(name));
-  EXPECT_NE(widget, nullptr) << name;
-  return widget;
-}
 
 std::vector<std::string> rows(QListWidget* list) {
   std::vector<std::string> out;
