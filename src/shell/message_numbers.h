@@ -62,6 +62,7 @@ inline constexpr StatusWord kMaxColumnsExceeded = 95;
 inline constexpr StatusWord kInvalidDataType = 99;
 inline constexpr StatusWord kInitCdbLabelFailed = 101;
 inline constexpr StatusWord kInvalidParserNodeType = 102;
+inline constexpr StatusWord kInvalidSelection = 110;
 inline constexpr StatusWord kInvalidSourcePageNumber = 114;
 inline constexpr StatusWord kPageSourceCorrupted = 115;
 inline constexpr StatusWord kEmptyPassword = 116;

@@ -5,13 +5,17 @@
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <cstdio>
 
+#include "flows/page_edit_commands.h"
 #include "lpdb/lesson_ops.h"
 #include "lpdb/page_ops.h"
+#include "lpdb/popup_registry.h"
 #include "page/dispatch.h"
+#include "page/step_records.h"
 #include "page/text_grid.h"
 #include "pagefiles/page_file_hooks.h"
 #include "panel_shots.h"
@@ -19,10 +23,12 @@
 #include "shell/boxes.h"
 #include "shell/startup_flags.h"
 #include "test_workspace.h"
+#include "ui/page/delete_popup_dialog.h"
 #include "ui/page/help_text_dialog.h"
 #include "ui/page/page_grid.h"
 #include "ui/page/page_palette.h"
 #include "ui/page/page_screen.h"
+#include "ui/page/popup_dialog.h"
 #include "ui/shell/about_box.h"
 #include "ui/shell/checkpoint_clock.h"
 #include "ui/shell/display_metrics.h"
@@ -130,6 +136,31 @@ bool save_page_dialogs(UiPort& ui, const QDir& dir) {
   return ok;
 }
 
+// The popup dialogs over two registered popups, one of them linked from a
+// box of the page.
+bool save_popup_dialogs(Workspace& ws, const QDir& dir) {
+  for (const char* title : {"Holding speeds", "ATC phraseology"}) {
+    PopupRecord record;
+    record.title.assign(title);
+    if (new_popup(ws.lpdb, ws.ui, record) != kOk) return false;
+  }
+  ws.main_page.view.cursor_x = 2;
+  ws.main_page.view.cursor_y = 30;
+  ws.main_page.context.current_box = nullptr;
+  ChangeReport report;
+  if (!create_on_page(ws, object_kind::kPopupLink, report)) return false;
+  TEXTBOX& box = *ws.main_page.context.current_box;
+  box.popup->page = 1000;
+  PopupDialog choose(ws, [](const PopupChoice&) { return false; }, {});
+  choose.findChild<QLineEdit*>(QStringLiteral("edit1008"))->setText(QStringLiteral("Fuel"));
+  bool ok = save_picture(choose, dir, "popup_dialog.png");
+  PopupDialog view(ws, {}, {});
+  ok &= save_picture(view, dir, "popup_view.png");
+  DeletePopupDialog remove(ws, box, report);
+  ok &= save_picture(remove, dir, "delete_popup.png");
+  return ok;
+}
+
 int make_screenshots(const QDir& dir) {
   loadResources();
   WorkspaceDir workspace("PAGE_ATTRIB MAX_LESSON = 30, MAX_PAGE = 10, MULTI_PAGE;\r\n");
@@ -185,6 +216,7 @@ int make_screenshots(const QDir& dir) {
   ok &= save_picture(window, dir, "page_screen.png");
   ok &= save_page_editing(window, *ws, metrics.cell, dir);
   ok &= save_page_dialogs(ui, dir);
+  ok &= save_popup_dialogs(*ws, dir);
   return ok ? 0 : 1;
 }
 

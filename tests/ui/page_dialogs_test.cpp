@@ -6,18 +6,12 @@
 #include <QTest>
 #include <QTimer>
 
+#include "named_child.h"
 #include "ui/page/help_text_dialog.h"
 #include "ui/page/page_level_dialog.h"
 
 namespace lp::ui {
 namespace {
-
-template <class T>
-T* child(QWidget& dialog, const char* name) {
-  T* widget = dialog.findChild<T*>(QString::fromLatin1(name));
-  EXPECT_NE(widget, nullptr) << name;
-  return widget;
-}
 
 TEST(PageLevelDialog, ShowsTheLevelAndEnterStoresTheNumberTyped) {
   std::string stored;

@@ -472,6 +472,21 @@ TEST_F(PageEditing, PageLevelIsAskedUntilANumberIsTyped) {
   EXPECT_EQ(pages.main_info.page_level, 0);
 }
 
+TEST_F(PageEditing, PopUpViewIsOfferedAndShowsTheRegistry) {
+  EXPECT_TRUE(window->commandEnabled(c::kPopupView));
+  run(c::kPopupView);
+  EXPECT_EQ(pageDialogs.asked, std::vector<std::string>{"popupview"});
+}
+
+TEST_F(PageEditing, DeleteOnAPopupBoxAsksTheDeletePopupDialog) {
+  clickAt(2, 6);
+  run(c::kPopup);
+  ASSERT_NE(ws->page().context.current_box, nullptr);
+  run(c::kDelete);
+  EXPECT_EQ(pageDialogs.asked, std::vector<std::string>{"delpopup"});
+  EXPECT_NE(ws->page().context.current_box, nullptr);  // the scripted answer kept it
+}
+
 // A step made on the page and opened: the step edit dialog takes the CDB
 // Label commands and greys the page's Create entries while it is open; the
 // criterion typed there is in the saved source.

@@ -28,6 +28,11 @@ class ScriptedPageDialogs : public PageDialogs {
     helpTextShown = text;
     return take(helpTexts).value_or(std::nullopt);
   }
+  void showPopupView(Workspace&) override { asked.emplace_back("popupview"); }
+  bool askDeletePopup(Workspace&, TEXTBOX&, ChangeReport&) override {
+    asked.emplace_back("delpopup");
+    return false;
+  }
   std::optional<std::string> choosePageFile() override {
     asked.emplace_back("file");
     return take(files);

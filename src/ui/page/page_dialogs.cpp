@@ -2,9 +2,12 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QMessageBox>
 
+#include "ui/page/delete_popup_dialog.h"
 #include "ui/page/help_text_dialog.h"
 #include "ui/page/page_level_dialog.h"
+#include "ui/page/popup_dialog.h"
 #include "ui/shell/latin1.h"
 
 namespace lp::ui {
@@ -41,6 +44,25 @@ std::optional<std::string> QtPageDialogs::chooseTargetDirectory() {
   if (dir.isEmpty()) return std::nullopt;
   if (!dir.endsWith(QLatin1Char('/'))) dir += QLatin1Char('/');
   return to_bytes(dir);
+}
+
+void QtPageDialogs::showPopupView(Workspace& ws) {
+  QWidget* owner = owner_;
+  PopupDialog dialog(
+      ws, {},
+      [owner] {
+        return QMessageBox::question(
+                   owner, QStringLiteral("Delete Popup"),
+                   QStringLiteral("Are you sure you want to delete this popup?")) ==
+               QMessageBox::Yes;
+      },
+      owner_);
+  dialog.exec();
+}
+
+bool QtPageDialogs::askDeletePopup(Workspace& ws, TEXTBOX& box, ChangeReport& report) {
+  DeletePopupDialog dialog(ws, box, report, owner_);
+  return dialog.exec() == QDialog::Accepted;
 }
 
 }  // namespace lp::ui

@@ -5,6 +5,12 @@
 #include <optional>
 #include <string>
 
+namespace lp {
+struct ChangeReport;
+struct TEXTBOX;
+struct Workspace;
+}  // namespace lp
+
 namespace lp::ui {
 
 // The dialogs of the page edit window. The window asks through this
@@ -29,6 +35,10 @@ class PageDialogs {
   virtual std::optional<std::string> choosePageFile() = 0;
   // "Open" in its Copy to Disk form: a directory ending with a separator.
   virtual std::optional<std::string> chooseTargetDirectory() = 0;
+  // "POPUP_VIEW": the popup registry, whose unused entries may be deleted.
+  virtual void showPopupView(Workspace& ws) = 0;
+  // "delpopup" on the current popup box; true when the box was deleted.
+  virtual bool askDeletePopup(Workspace& ws, TEXTBOX& box, ChangeReport& report) = 0;
 };
 
 // The real dialogs, owned by the main window.
@@ -40,6 +50,8 @@ class QtPageDialogs : public PageDialogs {
   std::optional<std::string> askHelpText(const std::string& text, int width, int height) override;
   std::optional<std::string> choosePageFile() override;
   std::optional<std::string> chooseTargetDirectory() override;
+  void showPopupView(Workspace& ws) override;
+  bool askDeletePopup(Workspace& ws, TEXTBOX& box, ChangeReport& report) override;
 
  private:
   QPointer<QWidget> owner_;

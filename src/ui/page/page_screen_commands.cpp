@@ -6,6 +6,7 @@
 #include "flows/close_flow.h"
 #include "flows/page_edit_menu.h"
 #include "flows/page_file_commands.h"
+#include "flows/popup_lists.h"
 #include "page/workspace.h"
 #include "pagefiles/page_file_state.h"
 #include "pagefiles/revision_entry.h"
@@ -51,7 +52,12 @@ void PageScreen::command(int number) {
     case c::kButton:
       return create(28);
     case c::kDelete:
-      change([this] { return delete_current_box_command(ws_, questions_, report_); });
+      change([this] {
+        if (popup_box_current(ws_)) {
+          return dialogs_->askDeletePopup(ws_, *ws_.page().context.current_box, report_);
+        }
+        return delete_current_box_command(ws_, questions_, report_);
+      });
       return repaint();
     case c::kCut:
       return copy(true);
@@ -78,6 +84,8 @@ void PageScreen::command(int number) {
       return copyToDisk();
     case c::kPageLevel:
       return pageLevel();
+    case c::kPopupView:
+      return dialogs_->showPopupView(ws_);
     case c::kHelpText:
       return helpText();
     case c::kUndo:
@@ -203,9 +211,9 @@ void PageScreen::toggleRowColumnDisplay() {
 
 void PageScreen::updateMenuState() {
   for (int number : window_.commandNumbers()) window_.setCommandEnabled(number, false);
-  for (int number :
-       {c::kExit, c::kClose, c::kSave, c::kRowColumnDisplay, c::kTypeover, c::kLockAllStep,
-        c::kExportTelvo, c::kCopyToDisk, c::kPageLevel, c::kHelpIndex, c::kUsingHelp, c::kAbout}) {
+  for (int number : {c::kExit, c::kClose, c::kSave, c::kRowColumnDisplay, c::kTypeover,
+                     c::kLockAllStep, c::kExportTelvo, c::kCopyToDisk, c::kPageLevel, c::kPopupView,
+                     c::kHelpIndex, c::kUsingHelp, c::kAbout}) {
     window_.setCommandEnabled(number, true);
   }
   PageMenuState menu = page_menu_state(ws_, edit_, PageMenuContext{});
