@@ -55,11 +55,11 @@ HistoryRecord make_history_record(std::string_view user, std::string_view date,
   return record;
 }
 
-void HistoryFile::set_path(std::string path, Journal* journal, const WriteObserver* observer) {
+void HistoryFile::set_path(std::string path, Journal* journal, const WriteHooks* hooks) {
   file_.close();
   path_ = std::move(path);
   journal_ = journal;
-  file_.attach(file_id::kHistory, journal, observer);
+  file_.attach(file_id::kHistory, journal, hooks);
 }
 
 StatusWord HistoryFile::create_fresh() {
@@ -103,8 +103,8 @@ StatusWord HistoryFile::write_head(int slot, std::int32_t head) {
 
 StatusWord HistoryFile::write_history(int slot, const HistoryRecord& record) {
   JournalScope scope(journal_);
-  open_history();
-  if (!file_.is_open()) return msg::kFileNotOpen;
+  StatusWord opened = open_history();
+  if (!file_.is_open()) return opened == kOk ? msg::kFileNotOpen : opened;
   StatusWord status = kOk;
   std::int32_t head = -1;
   if (has_history(slot) && (status = read_head(slot, head)) == kOk) {
@@ -166,8 +166,8 @@ StatusWord HistoryFile::read_next_history(HistoryRecord& out) {
 
 StatusWord HistoryFile::delete_history(int slot) {
   JournalScope scope(journal_);
-  open_history();
-  if (!file_.is_open()) return msg::kFileNotOpen;
+  StatusWord opened = open_history();
+  if (!file_.is_open()) return opened == kOk ? msg::kFileNotOpen : opened;
   StatusWord status = has_history(slot) ? write_head(slot, -1) : kOk;
   file_.close();
   return status;

@@ -99,6 +99,18 @@ StatusWord create(ToolContext& context, LpdbSession& s, LessonArgs& args) {
   return make_only_page(s, ui, slot, entry);
 }
 
+// "--password -" reads the password from one line of standard input, so
+// that it never shows in the process list. A password longer than the
+// field keeps is refused rather than cut.
+StatusWord take_password(ConsoleUiPort& ui, LessonArgs& args) {
+  if (args.password == "-" && !std::getline(std::cin, args.password)) args.password.clear();
+  if (!args.password.empty() && args.password.back() == '\r') args.password.pop_back();
+  if (args.password.size() <= kPasswordLength) return kOk;
+  show_error(ui, msg::kInputOutOfRange,
+             "password longer than " + std::to_string(kPasswordLength) + " characters");
+  return msg::kInputOutOfRange;
+}
+
 // A protected lesson is deleted only with its password.
 StatusWord remove(ToolContext& context, LpdbSession& s, LessonArgs& args) {
   ConsoleUiPort& ui = context.console();
@@ -112,6 +124,7 @@ StatusWord remove(ToolContext& context, LpdbSession& s, LessonArgs& args) {
   if (!confirm(ui, "Are you sure you want to delete lesson?")) return kOk;
   if ((lesson.flags & lesson_flag::kProtected) != 0) {
     if (!args.password_given) return msg::kAccessDenied;
+    if (StatusWord status = take_password(ui, args); status != kOk) return status;
     if (StatusWord status = check_lesson_password(s.db, slot, args.password); status != kOk)
       return status;
   }
@@ -123,9 +136,11 @@ StatusWord remove(ToolContext& context, LpdbSession& s, LessonArgs& args) {
 
 using PasswordOperation = StatusWord (*)(Lpdb&, int, std::string_view);
 
-StatusWord with_password(LpdbSession& s, const LessonArgs& args, PasswordOperation operation) {
+StatusWord with_password(ToolContext& context, LpdbSession& s, LessonArgs& args,
+                         PasswordOperation operation) {
   int slot = slot_of(s, args.lesson);
   if (slot < 0) return msg::kLessonDoesNotExist;
+  if (take_password(context.console(), args) != kOk) return kOk;
   return operation(s.db, slot, args.password);
 }
 
@@ -149,12 +164,14 @@ void add_password_command(CLI::App* lesson, ToolContext& context, const char* na
                           const char* help, PasswordOperation operation) {
   auto args = std::make_shared<LessonArgs>();
   auto* command = add_lesson_number(lesson->add_subcommand(name, help), args);
-  command->add_option("--password", args->password, "the lesson password")->required();
+  command
+      ->add_option("--password", args->password, "the lesson password; - reads one line of stdin")
+      ->required();
   command->callback([&context, args, operation] {
     LpdbSession session(context);
     StatusWord status = open_session(context, session);
     if (status == kOk) {
-      status = with_password(session, *args, operation);
+      status = with_password(context, session, *args, operation);
       if (status != kOk) show_error(context.console(), status);
     }
     context.exit_code = context.exit_for(status);
@@ -184,7 +201,8 @@ void add_lesson_command(CLI::App& app, ToolContext& context) {
   auto* delete_cmd =
       add_lesson_number(lesson->add_subcommand("delete", "delete lesson N"), delete_args);
   auto* password =
-      delete_cmd->add_option("--password", delete_args->password, "password of a protected lesson");
+      delete_cmd->add_option("--password", delete_args->password,
+                             "password of a protected lesson; - reads one line of stdin");
   delete_cmd->callback([&context, delete_args, password] {
     delete_args->password_given = password->count() > 0;
     run(context, *delete_args, remove);

@@ -3,6 +3,7 @@
 #include <array>
 #include <iostream>
 
+#include "shell/boxes.h"
 #include "tool/commands.h"
 
 namespace {
@@ -39,6 +40,10 @@ int main(int argc, char** argv) {
   } catch (const CLI::ParseError& e) {
     app.exit(e);
     return 2;
+  } catch (const std::exception& e) {
+    // The last resort: nothing ends the program without a message.
+    std::cerr << lp::error_box_text(0, e.what()) << "\n";
+    return 1;
   }
   return context.exit_code;
 }
