@@ -22,7 +22,8 @@ namespace lp {
 //
 // The primitives here guard the file: records are read and written only
 // inside the file and behind the header, bitmaps and directory, which only
-// their own primitives write. A bad offset gives 9, a closed file 8.
+// their own primitives write. A bad offset gives 9, a closed file 8, a
+// write the system refuses (a full disk, a read-only file) 94.
 class Lpdb {
  public:
   explicit Lpdb(DatabaseLocker& locker);

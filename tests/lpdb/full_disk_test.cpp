@@ -60,6 +60,7 @@ TEST_P(FullDiskTest, EveryFailedWriteLeavesTheOperationUndone) {
     db->set_write_gate({});
     completed = status == kOk;
     if (completed) continue;
+    EXPECT_EQ(status, msg::kCannotWriteFile);
     ASSERT_TRUE(db->is_open());
     EXPECT_EQ(read_file(lpdb_file()), before);
     EXPECT_EQ(page_numbers(1), numbers);
