@@ -131,7 +131,13 @@ StatusWord remove(ToolContext& context, LpdbSession& s, LessonArgs& args) {
   Transaction transaction(s.db);
   if (StatusWord status = delete_lesson(s.db, s.lesson, s.flags, ui, slot); status != kOk)
     return status;
-  return s.db.history().delete_history(slot);
+  StatusWord status = s.db.history().delete_history(slot);
+  if (status != kOk) {
+    // The lesson goes with its history or not at all.
+    s.db.journal().mark_failed();
+    show_error(ui, status, s.db.history().path() + ": lesson not deleted");
+  }
+  return kOk;
 }
 
 using PasswordOperation = StatusWord (*)(Lpdb&, int, std::string_view);

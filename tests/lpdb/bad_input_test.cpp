@@ -199,6 +199,20 @@ TEST_F(BadInputTest, UnreadableJournalStopsTheOpen) {
   EXPECT_EQ(read_file(db_file("lpdb.dat")), before);
 }
 
+// A lesson goes with its history or not at all; the box names history.dat.
+TEST_F(BadInputTest, LessonDeleteWithDamagedHistoryDeletesNothing) {
+  make_lessons();
+  write_file(db_file("history.dat"), std::string(8, '\x01'));
+  Bytes before = read_file(db_file("lpdb.dat"));
+  ProgramResult run = lptool({"--yes", "lesson", "delete", "1"});
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_EQ(run.err, "Error <7> : Data unrecognizable[" + db_file("history.dat") +
+                         ": lesson not deleted]\n");
+  EXPECT_EQ(read_file(db_file("lpdb.dat")), before);
+  for (const char* page : {"page0001.src", "page0002.src"}) EXPECT_TRUE(fs::exists(source(page)));
+  EXPECT_EQ(lptool({"lpdb", "check"}).exit_code, 0);
+}
+
 TEST_F(BadInputTest, StaleTemporariesGoWhenTheDatabaseOpens) {
   make_lessons();
   write_file(source("page0001.src.lptmp"), "half a page");
