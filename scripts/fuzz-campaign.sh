@@ -4,7 +4,8 @@
 # executions in all, split over JOBS processes, on a corpus kept in
 # OUT_DIR/NAME (grown from the seeds in tests/fixtures/fuzz/NAME). Prints
 # per target the executions, the seconds, and whether a crash, leak or
-# timeout was found; findings stay in OUT_DIR/NAME/findings.
+# timeout was found; findings stay in OUT_DIR/NAME/findings. FUZZ_SECONDS,
+# when set, also bounds each process's time.
 # Usage: scripts/fuzz-campaign.sh BUILD_DIR [RUNS] [JOBS] [OUT_DIR] [TARGET ...]
 set -euo pipefail
 build=$(cd "${1:?build directory}" && pwd)
@@ -23,6 +24,8 @@ fi
 ((${#targets[@]} > 0)) || { echo "fuzz-campaign: no fuzz targets in $build" >&2; exit 1; }
 
 per_job=$(((runs + jobs - 1) / jobs))
+limit=()
+[[ -n ${FUZZ_SECONDS:-} ]] && limit=(-max_total_time="$FUZZ_SECONDS")
 failed=0
 printf '%-14s %12s %8s  %s\n' target executions seconds result
 for bin in "${targets[@]}"; do
@@ -34,7 +37,7 @@ for bin in "${targets[@]}"; do
   [[ -d "$seeds" ]] && args+=("$seeds")
   start=$(date +%s)
   result=clean
-  (cd "$dir/logs" && "$bin" -jobs="$jobs" -workers="$jobs" -runs="$per_job" -timeout=10 \
+  (cd "$dir/logs" && "$bin" -jobs="$jobs" -workers="$jobs" -runs="$per_job" "${limit[@]}" -timeout=10 \
       -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$dir/findings/" "${args[@]}" \
       >"$dir/campaign.log" 2>&1) || result=FOUND
   seconds=$(($(date +%s) - start))
