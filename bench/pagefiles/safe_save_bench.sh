@@ -15,26 +15,12 @@ pages=${4:-20}
 runs=${5:-10}
 lptool="$build/src/tool/lptool"
 rewrite="$build/bench/pagefiles/atomic_rewrite"
-for program in "$lptool" "$rewrite"; do
-  [[ -x "$program" ]] || { echo "safe_save_bench: $program is not built" >&2; exit 1; }
-done
-for tool in hyperfine jq; do
-  command -v "$tool" >/dev/null || { echo "safe_save_bench: $tool is not installed" >&2; exit 1; }
-done
-source_dir=$(cd "$(dirname "$0")/../.." && pwd)
+source "$(dirname "$0")/workspace.sh"
+bench_needs safe_save_bench "$lptool" "$rewrite" hyperfine jq
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/lpdb" "$work/src"
-cp -r "$source_dir/data/demo/frdb" "$work/frdb"
-cat >"$work/lpuinit.dat" <<INIT
-LPDBPATH "$work/lpdb/";
-SRCPATH "$work/src/";
-FRDBPATH "$work/frdb/";
-VALIDPAGE RANGE = 1 : 9999;
-POPUP_PAGE RANGE = 10000 : 10999;
-PAGE_ATTRIB MULTI_PAGE, MAX_LESSON = 100, MAX_PAGE = 40;
-INIT
+bench_workspace "$work"
 cat >"$work/steps.lps" <<STEPS
 goto 1 5
 create step
@@ -44,16 +30,7 @@ label selection XZALT integer 1500
 label criterion XZSPD real 120 >
 place
 STEPS
-
-tool() { "$lptool" --init "$work/lpuinit.dat" --user bench "$@" >/dev/null; }
-echo "making $lessons lessons of $pages pages ..." >&2
-for lesson in $(seq "$lessons"); do
-  tool lesson create "$lesson" --title "Lesson $lesson of the benchmark"
-  for page in $(seq "$pages"); do
-    tool page create "$lesson" "$page" --title "Page $page"
-    tool edit "$lesson" "$page" "$work/steps.lps"
-  done
-done
+bench_pages "$work" "$lptool" "$lessons" "$pages" "$work/steps.lps"
 files=$(find "$work/src" -name '*.src' | wc -l)
 
 commands=(-n "update-all (after)" "$lptool --init $work/lpuinit.dat update-all")
