@@ -183,6 +183,10 @@ TEST_F(BadInputTest, EndlessInputIsRefused) {
   ProgramResult run = lptool({"page", "dump", "/dev/zero"});
   EXPECT_EQ(run.exit_code, 1);
   EXPECT_EQ(run.err, "Error <4> : Error opening file[/dev/zero]\n");
+  ProgramResult endless_init = run_program({LPTOOL_PATH, "--init", "/dev/zero", "settings"}, dir);
+  EXPECT_EQ(endless_init.exit_code, 1);
+  EXPECT_EQ(endless_init.err,
+            "Error <56> : Could not open initialization file LPUINIT.DAT[/dev/zero]\n");
 }
 
 TEST_F(BadInputTest, UnreadableJournalStopsTheOpen) {
