@@ -116,15 +116,13 @@ void Journal::commit() {
 }
 
 // The journal on the disk puts the files back; when that fails it stays
-// for the next open to replay.
-bool Journal::roll_back_now() {
-  bool done = true;
+// for the next open to replay, and no later transaction may overwrite it.
+void Journal::roll_back_now() {
   if (file_.is_open()) {
     file_.close();
-    done = roll_back(path_, file_paths_);
+    if (!roll_back(path_, file_paths_)) kept_for_replay_ = true;
   }
   forget();
-  return done;
 }
 
 void Journal::forget() {
@@ -138,7 +136,7 @@ void Journal::forget() {
 
 bool Journal::ensure_open() {
   if (file_.is_open()) return true;
-  if (path_.empty() || !file_.create(path_)) return false;
+  if (path_.empty() || kept_for_replay_ || !file_.create(path_)) return false;
   std::int64_t offset = 0;
   if (!file_.append(kMagic, offset)) return false;
   unsynced_ = true;

@@ -62,9 +62,10 @@ class Journal {
   RecordFile file_;
   int depth_ = 0;
   bool failed_ = false;
-  bool unsynced_ = false;                      // entries written since the last sync
-  std::array<std::string, 2> file_paths_;      // by id, the files the transaction touched
-  std::map<int, std::int64_t> original_size_;  // id -> size at the start
+  bool kept_for_replay_ = false;           // a roll back failed: the journal on the disk must stay
+  bool unsynced_ = false;                  // entries written since the last sync
+  std::array<std::string, 2> file_paths_;  // by id, the files the transaction touched
+  std::map<int, std::int64_t> original_size_;                  // id -> size at the start
   std::map<int, std::map<std::int64_t, std::int64_t>> saved_;  // id -> start -> end
   std::vector<std::string> deletes_;
 
@@ -73,7 +74,7 @@ class Journal {
   bool write_entry(std::uint8_t kind, int id, std::int64_t value, ConstByteSpan bytes);
   bool make_durable();
   void commit();
-  bool roll_back_now();
+  void roll_back_now();
   void forget();
 };
 
