@@ -38,6 +38,7 @@ class Journal {
   bool active() const { return depth_ > 0; }
   // A write of the running transaction failed.
   void mark_failed() { failed_ = true; }
+  bool failed() const { return failed_; }
 
   // Saves what `file` holds at [offset, offset + size) before it is changed.
   bool save_original(RecordFile& file, int id, std::int64_t offset, std::size_t size);

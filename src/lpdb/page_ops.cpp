@@ -62,7 +62,8 @@ StatusWord insert_page(Lpdb& db, LessonContext& context, EditorFlags flags, UiPo
   bool allocated = false;
   if (entry.number == kAllocateNumber) {
     int number = number_for_new_page(db, context, flags, ui, allocated);
-    if (number < 0) return msg::kNoMoreFreePages;
+    // A number that could not be written down is no sign of a full range.
+    if (number < 0) return db.journal().failed() ? msg::kCannotWriteFile : msg::kNoMoreFreePages;
     entry.number = page_number_field(number);
   }
   // The page's file exists before any record lists the page: empty, it

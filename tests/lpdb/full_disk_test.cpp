@@ -3,6 +3,7 @@
 // the operation would have deleted is gone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -28,6 +29,14 @@ class FullDiskTest : public LpdbTest, public ::testing::WithParamInterface<Faili
     return db->history().delete_history(slot);
   }
   StatusWord delete_second_page() { return remove_page(1, 1); }
+  StatusWord create_fourth_page() { return create_page(1, 3, "p3"); }
+  std::vector<std::string> source_files() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(settings.SRCPATH))
+      names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
 
  protected:
   // Lesson 2 (slot 1) with three pages and their files, and history.
@@ -54,17 +63,20 @@ TEST_P(FullDiskTest, EveryFailedWriteLeavesTheOperationUndone) {
     make_lesson();
     std::vector<int> numbers = page_numbers(1);
     Bytes before = read_file(lpdb_file());
+    std::vector<std::string> files = source_files();
     long writes = 0;
     db->set_write_gate([&writes, fail_at](int) { return ++writes < fail_at; });
     StatusWord status = operation.run(*this);
     db->set_write_gate({});
     completed = status == kOk;
     if (completed) continue;
-    EXPECT_EQ(status, msg::kCannotWriteFile);
+    // 94 for a record, 6 for the new page's file; never a message of its own
+    // such as 13 "no more free pages".
+    EXPECT_TRUE(status == msg::kCannotWriteFile || status == msg::kCannotCreateNewFile) << status;
     ASSERT_TRUE(db->is_open());
     EXPECT_EQ(read_file(lpdb_file()), before);
     EXPECT_EQ(page_numbers(1), numbers);
-    for (int number : numbers) EXPECT_TRUE(std::filesystem::exists(source(number))) << number;
+    EXPECT_EQ(source_files(), files);
     EXPECT_FALSE(std::filesystem::exists(settings.LPDBPATH + "lpdb.jnl"));
     expect_sound();
     reopen(settings);
@@ -80,8 +92,11 @@ INSTANTIATE_TEST_SUITE_P(
                          [](LpdbTest& test) {
                            return static_cast<FullDiskTest&>(test).delete_lesson_and_history(1);
                          }},
-        FailingOperation{"page delete", [](LpdbTest& test) {
-                           return static_cast<FullDiskTest&>(test).delete_second_page();
+        FailingOperation{
+            "page delete",
+            [](LpdbTest& test) { return static_cast<FullDiskTest&>(test).delete_second_page(); }},
+        FailingOperation{"page create", [](LpdbTest& test) {
+                           return static_cast<FullDiskTest&>(test).create_fourth_page();
                          }}));
 
 }  // namespace
