@@ -11,24 +11,12 @@ lessons=${2:-100}
 pages=${3:-20}
 runs=${4:-10}
 lptool="$build/src/tool/lptool"
-[[ -x "$lptool" ]] || { echo "update_all_bench: $lptool is not built" >&2; exit 1; }
-for tool in hyperfine jq; do
-  command -v "$tool" >/dev/null || { echo "update_all_bench: $tool is not installed" >&2; exit 1; }
-done
-source_dir=$(cd "$(dirname "$0")/../.." && pwd)
+source "$(dirname "$0")/workspace.sh"
+bench_needs update_all_bench "$lptool" hyperfine jq
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/lpdb" "$work/src"
-cp -r "$source_dir/data/demo/frdb" "$work/frdb"
-cat >"$work/lpuinit.dat" <<INIT
-LPDBPATH "$work/lpdb/";
-SRCPATH "$work/src/";
-FRDBPATH "$work/frdb/";
-VALIDPAGE RANGE = 1 : 9999;
-POPUP_PAGE RANGE = 10000 : 10999;
-PAGE_ATTRIB MULTI_PAGE, MAX_LESSON = 100, MAX_PAGE = 40;
-INIT
+bench_workspace "$work"
 
 # Five steps down the page, each with two selections and a criterion.
 for row in 5 9 13 17 21; do
@@ -44,15 +32,7 @@ place
 STEP
 done >"$work/steps.lps"
 
-tool() { "$lptool" --init "$work/lpuinit.dat" --user bench "$@" >/dev/null; }
-echo "making $lessons lessons of $pages pages ..." >&2
-for lesson in $(seq "$lessons"); do
-  tool lesson create "$lesson" --title "Lesson $lesson of the benchmark"
-  for page in $(seq "$pages"); do
-    tool page create "$lesson" "$page" --title "Page $page"
-    tool edit "$lesson" "$page" "$work/steps.lps"
-  done
-done
+bench_pages "$work" "$lptool" "$lessons" "$pages" "$work/steps.lps"
 files=$(find "$work/src" -name '*.src' | wc -l)
 bytes=$(cat "$work"/src/*.src | wc -c)
 

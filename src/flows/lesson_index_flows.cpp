@@ -129,13 +129,22 @@ FlowResult remove_lesson_flow(IndexFlowContext& c, int slot, bool cut) {
     return declined();
   }
   StatusWord status = kOk;
+  bool shown = false;
   {
     Transaction transaction(ws.lpdb);
     status = dispatch(ws, cut ? action::kCut : action::kDelete, object_kind::kLesson, to16(slot));
-    if (status == kOk) status = dispatch(ws, action::kDelete, object_kind::kHistory, to16(slot));
+    if (status == kOk) {
+      status = dispatch(ws, action::kDelete, object_kind::kHistory, to16(slot));
+      // The lesson goes with its history or not at all.
+      if (status != kOk) {
+        ws.lpdb.journal().mark_failed();
+        show_error(ws.ui, status, ws.lpdb.history().path() + ": lesson not deleted");
+        shown = true;
+      }
+    }
   }
   FlowResult result{status == kOk ? FlowOutcome::Done : FlowOutcome::Failed};
-  if (status != kOk) show_error(ws.ui, status);
+  if (status != kOk && !shown) show_error(ws.ui, status);
   result.refresh = true;
   result.select = slot;
   result.clipboard_changed = cut && ws.lesson.clipboard.kind == clip_kind::kLesson;

@@ -25,11 +25,24 @@ StatusWord ready_for_page_reads(IndexFlowContext& c) {
   return c.before_page_reads ? c.before_page_reads() : kOk;
 }
 
-// Only a page that has a source file is read when it opens.
+namespace {
+
+bool holds_something(const std::string& file) {
+  std::error_code failed;
+  auto size = std::filesystem::file_size(file, failed);
+  return !failed && size > 0;
+}
+
+}  // namespace
+
+// Only a page whose source file holds something is read when it opens (a
+// page just created has an empty source and opens as a new page), or one
+// whose source is restored from its backup.
 StatusWord ready_to_open(IndexFlowContext& c, const PageEntry& page) {
-  std::error_code ignored;
-  std::string source = page_source_name(c.ws.settings, page_number_of(page.number));
-  return std::filesystem::exists(source, ignored) ? ready_for_page_reads(c) : kOk;
+  int number = page_number_of(page.number);
+  bool read = holds_something(page_source_name(c.ws.settings, number)) ||
+              holds_something(page_backup_name(c.ws.settings, number));
+  return read ? ready_for_page_reads(c) : kOk;
 }
 
 namespace {

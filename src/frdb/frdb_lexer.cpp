@@ -7,6 +7,7 @@
 
 #include "cdb/number_text.h"
 #include "shell/boxes.h"
+#include "shell/input_file.h"
 #include "shell/message_numbers.h"
 
 namespace lp {
@@ -81,10 +82,7 @@ void FrdbLexer::keep_last_word() {
 }
 
 bool FrdbLexer::open(const std::string& path) {
-  std::error_code error;
-  if (std::filesystem::is_directory(path, error)) return false;
-  file_.open(path, std::ios::binary);
-  if (!file_) return false;
+  if (!open_input_file(path, file_)) return false;
   next_token();
   return true;
 }

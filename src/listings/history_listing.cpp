@@ -7,6 +7,7 @@
 #include "lpdb/lesson_ops.h"
 #include "page/dispatch.h"
 #include "page/workspace.h"
+#include "shell/boxes.h"
 #include "shell/message_numbers.h"
 #include "source/source_format.h"
 
@@ -46,7 +47,10 @@ std::string lesson_history(Workspace& ws, int number, StatusWord& status) {
 StatusWord write_history_listing(Workspace& ws, const std::string& path,
                                  std::optional<int> lesson) {
   ListingFile file(path);
-  if (!file.is_open()) return msg::kErrorOpeningFile;
+  if (!file.is_open()) {
+    show_error(ws.ui, msg::kErrorOpeningFile, path);
+    return msg::kErrorOpeningFile;
+  }
   std::vector<int> numbers;
   if (lesson) {
     numbers.push_back(*lesson);
@@ -57,7 +61,12 @@ StatusWord write_history_listing(Workspace& ws, const std::string& path,
   std::string text;
   for (int number : numbers) text += lesson_history(ws, number, status);
   ws.lpdb.history().close_history();
-  if (!file.write(text)) return msg::kErrorOpeningFile;
+  // A failure names the file it came from: history.dat read, or the listing written.
+  if (status != kOk) show_error(ws.ui, status, ws.lpdb.history().path());
+  if (!file.write(text)) {
+    show_error(ws.ui, msg::kErrorOpeningFile, path);
+    return msg::kErrorOpeningFile;
+  }
   return status;
 }
 

@@ -16,7 +16,8 @@ inline constexpr const char* kHistoryListingName = "history.lst";
 // heading and every revision history record from the newest. history.dat
 // is closed afterwards. Returns 0; 4 when the file cannot be created or
 // written; the status of history.dat when it cannot be read (the headings
-// are written all the same). Nothing is shown here.
+// are written all the same). Each failure is shown with the path of the
+// file it came from: the listing, or history.dat.
 StatusWord write_history_listing(Workspace& ws, const std::string& path,
                                  std::optional<int> lesson = std::nullopt);
 

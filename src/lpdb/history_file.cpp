@@ -55,11 +55,11 @@ HistoryRecord make_history_record(std::string_view user, std::string_view date,
   return record;
 }
 
-void HistoryFile::set_path(std::string path, Journal* journal, const WriteObserver* observer) {
+void HistoryFile::set_path(std::string path, Journal* journal, const WriteHooks* hooks) {
   file_.close();
   path_ = std::move(path);
   journal_ = journal;
-  file_.attach(file_id::kHistory, journal, observer);
+  file_.attach(file_id::kHistory, journal, hooks);
 }
 
 StatusWord HistoryFile::create_fresh() {
@@ -98,13 +98,13 @@ StatusWord HistoryFile::read_head(int slot, std::int32_t& head) {
 StatusWord HistoryFile::write_head(int slot, std::int32_t head) {
   std::array<std::uint8_t, 4> bytes{};
   put_i32(bytes, 0, head);
-  return file_.write_at(head_offset(slot), bytes) ? kOk : msg::kSeekError;
+  return file_.write_at(head_offset(slot), bytes) ? kOk : msg::kCannotWriteFile;
 }
 
 StatusWord HistoryFile::write_history(int slot, const HistoryRecord& record) {
   JournalScope scope(journal_);
-  open_history();
-  if (!file_.is_open()) return msg::kFileNotOpen;
+  StatusWord opened = open_history();
+  if (!file_.is_open()) return opened == kOk ? msg::kFileNotOpen : opened;
   StatusWord status = kOk;
   std::int32_t head = -1;
   if (has_history(slot) && (status = read_head(slot, head)) == kOk) {
@@ -114,10 +114,11 @@ StatusWord HistoryFile::write_history(int slot, const HistoryRecord& record) {
     put_bytes(bytes, 22, record.description.bytes);
     put_i32(bytes, 122, head);
     std::int64_t offset = 0;
-    if (file_.size() > std::numeric_limits<std::int32_t>::max() -
-                           static_cast<std::int64_t>(kHistoryRecordSize) ||
-        !file_.append(bytes, offset))
+    if (file_.size() >
+        std::numeric_limits<std::int32_t>::max() - static_cast<std::int64_t>(kHistoryRecordSize))
       status = msg::kSeekError;
+    else if (!file_.append(bytes, offset))
+      status = msg::kCannotWriteFile;
     else
       status = write_head(slot, static_cast<std::int32_t>(offset));
   }
@@ -166,8 +167,8 @@ StatusWord HistoryFile::read_next_history(HistoryRecord& out) {
 
 StatusWord HistoryFile::delete_history(int slot) {
   JournalScope scope(journal_);
-  open_history();
-  if (!file_.is_open()) return msg::kFileNotOpen;
+  StatusWord opened = open_history();
+  if (!file_.is_open()) return opened == kOk ? msg::kFileNotOpen : opened;
   StatusWord status = has_history(slot) ? write_head(slot, -1) : kOk;
   file_.close();
   return status;
@@ -188,7 +189,7 @@ StatusWord HistoryFile::shift_history(int slot) {
       std::vector<std::uint8_t> moved(heads.size());
       put_i32(moved, 0, -1);
       std::copy(heads.begin(), heads.end() - 4, moved.begin() + 4);
-      if (!file_.write_at(head_offset(slot), moved)) status = msg::kSeekError;
+      if (!file_.write_at(head_offset(slot), moved)) status = msg::kCannotWriteFile;
     }
   }
   file_.close();

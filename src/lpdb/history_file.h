@@ -35,7 +35,7 @@ HistoryRecord make_history_record(std::string_view user, std::string_view date,
 // journal, so that a change of both files is undone together.
 class HistoryFile {
  public:
-  void set_path(std::string path, Journal* journal, const WriteObserver* observer);
+  void set_path(std::string path, Journal* journal, const WriteHooks* hooks);
   const std::string& path() const { return path_; }
   bool is_open() const { return file_.is_open(); }
 

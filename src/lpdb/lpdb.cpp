@@ -26,7 +26,7 @@ std::int64_t Lpdb::records_start() const {
 
 StatusWord Lpdb::write_header() {
   if (!file_.is_open()) return msg::kFileNotOpen;
-  return file_.write_at(0, encode(header_)) ? kOk : msg::kSeekError;
+  return file_.write_at(0, encode(header_)) ? kOk : msg::kCannotWriteFile;
 }
 
 bool Lpdb::record_fits(std::int64_t offset, std::size_t size) const {
@@ -42,7 +42,7 @@ StatusWord Lpdb::read_bytes(std::int64_t offset, ByteSpan out) {
 StatusWord Lpdb::write_bytes(std::int64_t offset, ConstByteSpan data) {
   if (!file_.is_open()) return msg::kFileNotOpen;
   if (!record_fits(offset, data.size())) return msg::kSeekError;
-  return file_.write_at(offset, data) ? kOk : msg::kSeekError;
+  return file_.write_at(offset, data) ? kOk : msg::kCannotWriteFile;
 }
 
 StatusWord Lpdb::append_bytes(ConstByteSpan data, std::int32_t& offset) {
@@ -52,7 +52,7 @@ StatusWord Lpdb::append_bytes(ConstByteSpan data, std::int32_t& offset) {
       end + static_cast<std::int64_t>(data.size()) > std::numeric_limits<std::int32_t>::max())
     return msg::kSeekError;
   std::int64_t at = 0;
-  if (!file_.append(data, at)) return msg::kSeekError;
+  if (!file_.append(data, at)) return msg::kCannotWriteFile;
   offset = static_cast<std::int32_t>(at);
   return kOk;
 }
@@ -73,7 +73,7 @@ StatusWord Lpdb::set_directory_entries(int first, const std::vector<std::int32_t
   std::vector<std::uint8_t> bytes(4 * values.size());
   for (std::size_t i = 0; i < values.size(); ++i) put_i32(bytes, 4 * i, values[i]);
   std::int64_t offset = header_.directory_offset + 4 * static_cast<std::int64_t>(first);
-  if (!file_.write_at(offset, bytes)) return msg::kSeekError;
+  if (!file_.write_at(offset, bytes)) return msg::kCannotWriteFile;
   std::copy(values.begin(), values.end(), directory_.begin() + first);
   return kOk;
 }
@@ -83,7 +83,7 @@ StatusWord Lpdb::write_bitmap_word(PageBitmap& bitmap, std::size_t index) {
   if (index >= bitmap.words.size()) return msg::kSeekError;
   std::array<std::uint8_t, 4> bytes{};
   put_i32(bytes, 0, static_cast<std::int32_t>(bitmap.words[index]));
-  return file_.write_at(bitmap.word_offset(index), bytes) ? kOk : msg::kSeekError;
+  return file_.write_at(bitmap.word_offset(index), bytes) ? kOk : msg::kCannotWriteFile;
 }
 
 StatusWord Lpdb::write_bitmap(PageBitmap& bitmap) {
@@ -91,7 +91,7 @@ StatusWord Lpdb::write_bitmap(PageBitmap& bitmap) {
   std::vector<std::uint8_t> bytes(4 * bitmap.words.size());
   for (std::size_t i = 0; i < bitmap.words.size(); ++i)
     put_i32(bytes, 4 * i, static_cast<std::int32_t>(bitmap.words[i]));
-  return file_.write_at(bitmap.file_offset, bytes) ? kOk : msg::kSeekError;
+  return file_.write_at(bitmap.file_offset, bytes) ? kOk : msg::kCannotWriteFile;
 }
 
 int Lpdb::popups_in_use() const {

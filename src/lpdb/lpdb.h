@@ -22,7 +22,8 @@ namespace lp {
 //
 // The primitives here guard the file: records are read and written only
 // inside the file and behind the header, bitmaps and directory, which only
-// their own primitives write. A bad offset gives 9, a closed file 8.
+// their own primitives write. A bad offset gives 9, a closed file 8, a
+// write the system refuses (a full disk, a read-only file) 94.
 class Lpdb {
  public:
   explicit Lpdb(DatabaseLocker& locker);
@@ -31,8 +32,11 @@ class Lpdb {
   ~Lpdb();
 
   // Observes every write of this database's files; set it before opening.
-  void set_write_observer(WriteObserver observer) { observer_ = std::move(observer); }
-  const WriteObserver& write_observer() const { return observer_; }
+  void set_write_observer(WriteObserver observer) { hooks_.after = std::move(observer); }
+  // Asked before every write of this database's files; set it before opening.
+  void set_write_gate(WriteGate gate) { hooks_.before = std::move(gate); }
+  const WriteHooks& write_hooks() const { return hooks_; }
+  void set_write_hooks(const WriteHooks& hooks) { hooks_ = hooks; }
 
   // Opens an existing file as it is (no lock, no check against the
   // settings); open_lpdb() is the start-up path. `journaled` is false for
@@ -41,11 +45,15 @@ class Lpdb {
   // Makes a new, empty file from the settings (header, bitmaps, directory).
   StatusWord create_empty(const std::string& path, const InitSettings& settings, bool journaled);
   void close();
+  // Reads the file again after a transaction was rolled back; when that
+  // fails the database is closed (every operation then gives 8).
+  void reload();
 
   bool is_open() const { return file_.is_open(); }
   const std::string& path() const { return file_.path(); }
   const InitSettings& settings() const { return settings_; }
   DatabaseLocker& locker() { return locker_; }
+  DiskPort& disk() { return locker_.disk(); }
   void hold_lock(std::unique_ptr<DatabaseLock> lock) { lock_ = std::move(lock); }
   bool holds_lock() const { return lock_ != nullptr; }
 
@@ -94,7 +102,7 @@ class Lpdb {
  private:
   DatabaseLocker& locker_;
   std::unique_ptr<DatabaseLock> lock_;
-  WriteObserver observer_;
+  WriteHooks hooks_;
   InitSettings settings_;
   RecordFile file_;
   Journal journal_;

@@ -21,13 +21,19 @@ StatusWord Lpdb::attach(const std::string& path, const InitSettings& settings, b
   file_.close();
   settings_ = settings;
   if (journaled) {
-    journal_.set_path(lpdb_journal_path(settings), &observer_);
-    history_.set_path(history_path(settings), &journal_, &observer_);
+    journal_.set_path(lpdb_journal_path(settings), &hooks_, &locker_.disk());
+    history_.set_path(history_path(settings), &journal_, &hooks_);
   }
   file_.attach(journaled ? file_id::kLpdb : file_id::kWorkFile, journaled ? &journal_ : nullptr,
-               &observer_);
+               &hooks_);
   if (!file_.open(path)) return msg::kErrorOpeningFile;
   return load();
+}
+
+void Lpdb::reload() {
+  // Only the journaled database runs transactions.
+  std::string path = file_.path();
+  if (attach(path, settings_, true) != kOk) file_.close();
 }
 
 StatusWord Lpdb::load() {
@@ -80,7 +86,7 @@ StatusWord Lpdb::create_empty(const std::string& path, const InitSettings& setti
   std::copy(head.begin(), head.end(), bytes.begin());
   {
     RecordFile made;
-    made.attach(journaled ? file_id::kLpdb : file_id::kWorkFile, nullptr, &observer_);
+    made.attach(journaled ? file_id::kLpdb : file_id::kWorkFile, nullptr, &hooks_);
     if (!made.create(path) || !made.write_at(0, bytes)) return msg::kCannotCreateNewFile;
   }
   StatusWord status = attach(path, settings, journaled);

@@ -12,6 +12,9 @@ std::string lpdb_path(const InitSettings& settings) {
 std::string lpdb_new_path(const InitSettings& settings) {
   return settings.LPDBPATH + "lpdb.new";
 }
+std::string lpdb_old_path(const InitSettings& settings) {
+  return settings.LPDBPATH + "lpdb.old";
+}
 std::string lpdb_journal_path(const InitSettings& settings) {
   return settings.LPDBPATH + "lpdb.jnl";
 }

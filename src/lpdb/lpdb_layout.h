@@ -7,9 +7,11 @@
 namespace lp {
 
 // "%slpdb.dat" and its companions in LPDBPATH: the rebuild's work file,
-// the rollback journal, the lock file and history.dat.
+// the file a rebuild replaced, the rollback journal, the lock file and
+// history.dat.
 std::string lpdb_path(const InitSettings& settings);
 std::string lpdb_new_path(const InitSettings& settings);
+std::string lpdb_old_path(const InitSettings& settings);
 std::string lpdb_journal_path(const InitSettings& settings);
 std::string lpdb_lock_path(const InitSettings& settings);
 std::string history_path(const InitSettings& settings);

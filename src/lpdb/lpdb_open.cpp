@@ -4,6 +4,7 @@
 
 #include "lpdb/profile_scales.h"
 #include "lpdb/rebuild.h"
+#include "lpdb/safe_replace.h"
 #include "shell/boxes.h"
 #include "shell/message_numbers.h"
 
@@ -34,16 +35,25 @@ StatusWord create_database(Lpdb& db, const InitSettings& settings) {
   std::string new_path = lpdb_new_path(settings);
   {
     Lpdb work(db.locker());
-    work.set_write_observer(db.write_observer());
+    work.set_write_hooks(db.write_hooks());
     ProfileScaleRecord scale = default_profile_scale();
     if (work.create_empty(new_path, settings, false) != kOk ||
         add_profile_scale(work, scale) != kOk)
       return msg::kCannotCreateNewFile;
   }
-  std::error_code error;
-  std::filesystem::rename(new_path, lpdb_path(settings), error);
-  if (error) return msg::kCannotCreateNewFile;
+  DiskPort& disk = db.disk();
+  if (!disk.sync_file(new_path) || !disk.rename(new_path, lpdb_path(settings)))
+    return msg::kCannotCreateNewFile;
+  disk.sync_directory(directory_of(new_path));
   return db.attach(lpdb_path(settings), settings, true) == kOk ? kOk : msg::kErrorOpeningFile;
+}
+
+// An empty file holds nothing and may be made a new database; any other
+// file that is not a database is the user's, and is left as it is.
+bool holds_nothing(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::is_regular_file(path, error) &&
+         std::filesystem::file_size(path, error) == 0 && !error;
 }
 
 StatusWord open_steps(Lpdb& db, LessonContext& context, EditorFlags& flags, UiPort& ui,
@@ -51,13 +61,22 @@ StatusWord open_steps(Lpdb& db, LessonContext& context, EditorFlags& flags, UiPo
   if (hooks.prepare_page_model && !hooks.prepare_page_model()) return msg::kOutOfMemory;
   if (StatusWord status = take_lock(db, ui, settings); status != kOk) return status;
   std::string path = lpdb_path(settings);
-  if (!Journal::roll_back(lpdb_journal_path(settings), {path, history_path(settings)}))
+  // The callers name lpdb.dat with the status; a journal that cannot be
+  // read is named here.
+  if (!Journal::roll_back(lpdb_journal_path(settings), {path, history_path(settings)})) {
+    show_error(ui, msg::kErrorOpeningFile, lpdb_journal_path(settings));
     return msg::kErrorOpeningFile;
+  }
+  remove_stale_temporaries(db.disk(), settings);
   std::error_code error;
-  if (!std::filesystem::exists(path, error)) return create_database(db, settings);
+  bool missing = !std::filesystem::exists(path, error) && !error;
+  if (missing || holds_nothing(path)) return create_database(db, settings);
   StatusWord status = db.attach(path, settings, true);
-  if (status == msg::kErrorOpeningFile) return status;
-  if (status == kOk && header_fits_settings(db.header(), settings)) return kOk;
+  if (status != kOk) {
+    db.close();
+    return status;
+  }
+  if (header_fits_settings(db.header(), settings)) return kOk;
   return replace_lpdb(db, context, flags, ui, hooks.profile_popups);
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "shell/boxes.h"
+#include "shell/input_file.h"
 #include "shell/message_numbers.h"
 #include "shell/status_word.h"
 
@@ -52,7 +53,8 @@ std::string page_backup_name(const InitSettings& s, int number) {
 }
 
 bool copy_file(UiPort& ui, const std::string& from, const std::string& to) {
-  FilePtr in(std::fopen(from.c_str(), "rb"));
+  std::ifstream checked;
+  FilePtr in(open_input_file(from, checked) ? std::fopen(from.c_str(), "rb") : nullptr);
   if (!in) {
     show_error(ui, msg::kErrorOpeningFile, from);
     return false;

@@ -9,6 +9,7 @@
 #include "lpdb/page_numbers.h"
 #include "lpdb/popup_registry.h"
 #include "lpdb/shared_numbers.h"
+#include "shell/boxes.h"
 #include "shell/message_numbers.h"
 
 namespace lp {
@@ -62,8 +63,17 @@ StatusWord insert_page(Lpdb& db, LessonContext& context, EditorFlags flags, UiPo
   bool allocated = false;
   if (entry.number == kAllocateNumber) {
     int number = number_for_new_page(db, context, flags, ui, allocated);
-    if (number < 0) return msg::kNoMoreFreePages;
+    // A number that could not be written down is no sign of a full range.
+    if (number < 0) return db.journal().failed() ? msg::kCannotWriteFile : msg::kNoMoreFreePages;
     entry.number = page_number_field(number);
+  }
+  // The page's file exists before any record lists the page: empty, it
+  // reads as a new page; rolled back, it goes with the records.
+  std::string source = page_source_name(db.settings(), page_number_of(entry.number));
+  if (!db.journal().create_file(source)) {
+    show_error(ui, msg::kCannotOpenSourceFile, source);
+    if (allocated) release_page_number(db, page_number_of(entry.number));
+    return msg::kCannotCreateNewFile;
   }
   entry.steps = 0;
   entry.popups.fill(0);

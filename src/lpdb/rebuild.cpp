@@ -8,6 +8,7 @@
 #include "lpdb/lpdb_layout.h"
 #include "lpdb/page_ops.h"
 #include "lpdb/profile_scales.h"
+#include "lpdb/safe_replace.h"
 #include "shell/boxes.h"
 #include "shell/message_numbers.h"
 
@@ -142,6 +143,21 @@ bool rebuild_into(Lpdb& db, Lpdb& work, LessonContext& context, EditorFlags& fla
          work.write_bitmap(work.popup_bitmap()) == kOk && work.write_header() == kOk;
 }
 
+// The finished work file takes the database's name in one step; the file it
+// replaces stays as "lpdb.old", since a rebuild drops what the new settings
+// leave out.
+StatusWord put_in_place(DiskPort& disk, const InitSettings& settings) {
+  std::string path = lpdb_path(settings);
+  std::string old = lpdb_old_path(settings);
+  std::string work = lpdb_new_path(settings);
+  disk.remove(old);
+  std::error_code error;
+  if (!disk.link(path, old)) std::filesystem::copy_file(path, old, error);
+  if (error || !disk.sync_file(work) || !disk.rename(work, path)) return msg::kCannotCreateNewFile;
+  disk.sync_directory(directory_of(path));
+  return kOk;
+}
+
 }  // namespace
 
 StatusWord rebuild_lpdb(Lpdb& db, Lpdb& work, LessonContext& context, EditorFlags& flags,
@@ -161,25 +177,25 @@ StatusWord replace_lpdb(Lpdb& db, LessonContext& context, EditorFlags& flags, Ui
   StatusWord status = kOk;
   {
     Lpdb work(db.locker());
-    work.set_write_observer(db.write_observer());
+    work.set_write_hooks(db.write_hooks());
     status = rebuild_lpdb(db, work, context, flags, ui, new_path);
     // The registry is put right before the new file takes the old one's
     // place, so that the file found under the name is always complete.
     if (status == kOk && check_popup_registry(work, context, flags, ui, profile_popups) != kOk)
       status = msg::kCannotCreateNewFile;
   }
-  std::error_code error;
   if (status == kOk) {
     db.file().close();
-    std::filesystem::rename(new_path, lpdb_path(settings), error);
-    if (error) status = msg::kCannotCreateNewFile;
-  } else {
-    std::filesystem::remove(new_path, error);
+    status = put_in_place(db.disk(), settings);
   }
+  if (status != kOk) db.disk().remove(new_path);
   StatusWord opened = db.attach(lpdb_path(settings), settings, true);
   hide_working(ui);
   if (status != kOk) return status;
-  return opened == kOk ? kOk : msg::kErrorOpeningFile;
+  if (opened != kOk) return msg::kErrorOpeningFile;
+  show_warning(ui, msg::kDetailOnly,
+               "lpdb.dat rebuilt; the previous file is kept as " + lpdb_old_path(settings));
+  return kOk;
 }
 
 }  // namespace lp

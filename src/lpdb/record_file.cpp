@@ -7,10 +7,10 @@
 
 namespace lp {
 
-void RecordFile::attach(int id, Journal* journal, const WriteObserver* observer) {
+void RecordFile::attach(int id, Journal* journal, const WriteHooks* hooks) {
   id_ = id;
   journal_ = journal;
-  observer_ = observer;
+  hooks_ = hooks;
 }
 
 bool RecordFile::open(const std::string& path) {
@@ -29,7 +29,8 @@ bool RecordFile::open(const std::string& path) {
 bool RecordFile::create(const std::string& path) {
   close();
   // A journaled file is only ever made where none was: rolling back removes it.
-  if (journal_ != nullptr && journal_->active() && !journal_->note_new_file(id_)) return false;
+  if (journal_ != nullptr && journal_->active() && !journal_->note_new_file(id_, path))
+    return false;
   file_ = std::fopen(path.c_str(), "w+b");
   if (file_ == nullptr) return false;
   path_ = path;
@@ -62,14 +63,21 @@ bool RecordFile::write_at(std::int64_t offset, ConstByteSpan data) {
   if (file_ == nullptr || offset < 0) return false;
   if (journal_ != nullptr && journal_->active() &&
       !journal_->save_original(*this, id_, offset, data.size()))
-    return false;
-  if (!seek(offset)) return false;
+    return failed();
+  if (hooks_ != nullptr && hooks_->before && !hooks_->before(id_)) return failed();
+  if (!seek(offset)) return failed();
   bool written = std::fwrite(data.data(), 1, data.size(), file_) == data.size();
   written = std::fflush(file_) == 0 && written;
-  if (!written) return false;
+  if (!written) return failed();
   size_ = std::max(size_, offset + static_cast<std::int64_t>(data.size()));
-  if (observer_ != nullptr && *observer_) (*observer_)(id_, offset, data.size());
+  if (hooks_ != nullptr && hooks_->after) hooks_->after(id_, offset, data.size());
   return true;
+}
+
+bool RecordFile::failed() {
+  // Whatever a transaction wrote before this write must not be kept.
+  if (journal_ != nullptr && journal_->active()) journal_->mark_failed();
+  return false;
 }
 
 bool RecordFile::append(ConstByteSpan data, std::int64_t& offset) {

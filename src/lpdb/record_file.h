@@ -21,6 +21,13 @@ inline constexpr int kWorkFile = 3;  // lpdb.new during a rebuild
 // Called after every write that reached the operating system; tests use it
 // to count writes and to stop the process at a chosen one.
 using WriteObserver = std::function<void(int file, std::int64_t offset, std::size_t size)>;
+// Asked before every write; false fails the write as a full disk would.
+using WriteGate = std::function<bool(int file)>;
+
+struct WriteHooks {
+  WriteObserver after;
+  WriteGate before;
+};
 
 // A binary file read and written in place at explicit offsets. Every write
 // is flushed to the operating system before it returns, and, while a
@@ -32,8 +39,8 @@ class RecordFile {
   RecordFile& operator=(const RecordFile&) = delete;
   ~RecordFile() { close(); }
 
-  // Journal and observer are optional; they must outlive the file.
-  void attach(int id, Journal* journal, const WriteObserver* observer);
+  // Journal and hooks are optional; they must outlive the file.
+  void attach(int id, Journal* journal, const WriteHooks* hooks);
 
   bool open(const std::string& path);    // an existing file, read and write
   bool create(const std::string& path);  // made new (or emptied), read and write
@@ -53,9 +60,10 @@ class RecordFile {
   std::int64_t size_ = 0;
   int id_ = 0;
   Journal* journal_ = nullptr;
-  const WriteObserver* observer_ = nullptr;
+  const WriteHooks* hooks_ = nullptr;
 
   bool seek(std::int64_t offset);
+  bool failed();
 };
 
 }  // namespace lp

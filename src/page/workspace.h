@@ -9,6 +9,7 @@
 #include "lpdb/lesson_context.h"
 #include "lpdb/lesson_ops.h"
 #include "lpdb/lpdb.h"
+#include "lpdb/safe_replace.h"
 #include "page/cdb_scratch.h"
 #include "page/change_report.h"
 #include "page/edit_clipboard.h"
@@ -81,6 +82,7 @@ struct Workspace {
   SELECTION* last_inserted = nullptr;  // the item the last list insert added
 
   std::unique_ptr<ProfileLink> profile;
+  SaveBatch* save_batch = nullptr;  // set while batch work saves many pages
   DispatchHooks hooks;
   std::string step_text;       // the step edit dialog's text for place step, CR LF between lines
   CdbScratchFile cdb_scratch;  // made at start-up in the working directory

@@ -13,6 +13,7 @@
 #include "shell/boxes.h"
 #include "shell/message_numbers.h"
 #include "source/pgsread.h"
+#include "source/source_writer.h"
 
 namespace lp {
 namespace {
@@ -30,6 +31,15 @@ bool has_content(const std::string& path) {
   std::error_code error;
   auto size = fs::file_size(path, error);
   return !error && size > 0;
+}
+
+// A save that died between its renames (or an older program's) can leave
+// the page only under its backup name: the backup is the page.
+void restore_lost_source(Workspace& ws, const std::string& path) {
+  std::string backup = backup_path_of(path).string();
+  if (has_content(path) || !has_content(backup)) return;
+  if (!ws.lpdb.disk().rename(backup, path)) return;
+  show_warning(ws.ui, msg::kDetailOnly, "Page file restored from its backup: " + path);
 }
 
 bool checkpoint_offered(const Workspace& ws, const PageFileState& state,
@@ -74,6 +84,12 @@ StatusWord load_page(Workspace& ws, PageFileState& state, int number, const std:
   release_page(ws);
   reset_view_origin(ws.main_page.view);
   std::string path = page_source_name(ws.settings, number);
+  restore_lost_source(ws, path);
+  std::error_code error;
+  if (fs::exists(path, error) && !fs::is_regular_file(path, error)) {
+    show_error(ws.ui, msg::kErrorOpeningFile, path);
+    return msg::kErrorOpeningFile;
+  }
   if (!has_content(path)) return make_new_page(ws, state, number, stamp);
   int read = read_page_source(ws, path, ws.main_page, state.main_info, state.popups);
   if (page_kind(ws) == PageKind::Profile) set_up_profile_page(ws);

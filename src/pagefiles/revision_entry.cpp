@@ -31,7 +31,9 @@ StatusWord enter_revision_history(Workspace& ws, PageSourceInfo& info, std::stri
   HistoryRecord record = make_history_record(ws.state.UserName, date, comment);
   auto slot = static_cast<std::int16_t>(ws.lesson.CurrentLesson);
   StatusWord status = dispatch(ws, action::kStore, object_kind::kHistory, slot, &record);
-  if (status != kOk) show_error(ws.ui, status);
+  // The page is still saved with its revision entry; only history.dat
+  // lacks the record, and the box names it.
+  if (status != kOk) show_error(ws.ui, status, ws.lpdb.history().path() + ": record not written");
   info.history.pending = RevisionEntry{date, time_text(), ws.state.UserName, comment};
   return kOk;
 }

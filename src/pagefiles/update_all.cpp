@@ -116,10 +116,16 @@ StatusWord update_all(Workspace& ws, PageFileState& state) {
   }
   CrlfStreamBuf crlf(*file.rdbuf());
   std::ostream log(&crlf);
+  // Every page is renamed into place as it is written; the durability
+  // point, after which the backups go, is once for the whole run.
+  SaveBatch batch(ws.lpdb.disk());
+  ws.save_batch = &batch;
   int slots = std::min<int>(ws.lpdb.slot_count(), ws.settings.MAX_LESSON);
   for (int slot = 0; slot < slots; ++slot) {
     if (lesson_in_slot(ws.lpdb, slot)) update_lesson_pages(ws, state, slot, log);
   }
+  ws.save_batch = nullptr;
+  batch.finish();
   hide_working(ws.ui);
   release_page(ws);
   ws.lesson.CurrentPageIndex = -1;

@@ -1,5 +1,6 @@
 #pragma once
 #include "lpdb/database_lock.h"
+#include "platform/posix_disk.h"
 
 namespace lp {
 
@@ -10,6 +11,10 @@ namespace lp {
 class PosixDatabaseLocker : public DatabaseLocker {
  public:
   LockResult lock(const std::string& lock_path, std::unique_ptr<DatabaseLock>& held) override;
+  DiskPort& disk() override { return disk_; }
+
+ private:
+  PosixDisk disk_;
 };
 
 }  // namespace lp

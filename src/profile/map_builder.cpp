@@ -63,13 +63,19 @@ void mark_boxes(Workspace& ws, OccupancyMap& map) {
   }
 }
 
+// The cell of a pixel coordinate, shifted by `offset` cells; far-off
+// coordinates of damaged pages give the nearest representable cell.
+int cell_index(double pixel, int cell, int offset) {
+  double index = std::floor(pixel / cell) + offset;
+  return saturate32(static_cast<std::int64_t>(std::clamp(index, -2147483648.0, 2147483647.0)));
+}
+
 }  // namespace
 
 MapCell map_cell_of(const Workspace& ws, double x, double y) {
   int cw = std::max<int>(1, ws.state.cell_width);
   int ch = std::max<int>(1, ws.state.cell_height);
-  return {saturate32(static_cast<std::int64_t>(std::floor(y / ch))) + ws.page().view.top_row,
-          saturate32(static_cast<std::int64_t>(std::floor(x / cw)))};
+  return {cell_index(y, ch, ws.page().view.top_row), cell_index(x, cw, 0)};
 }
 
 void mark_segment(Workspace& ws, const LINE_STRUCT& segment, std::uint8_t value) {
@@ -86,8 +92,7 @@ void mark_segment(Workspace& ws, const LINE_STRUCT& segment, std::uint8_t value)
     double t = length > 0 ? std::min(d, length) / length : 0;
     double x = std::trunc(segment.x1 + t * dx + 0.5);
     double y = std::trunc(segment.y1 + t * dy + 0.5);
-    map.mark(static_cast<int>(std::floor(y / ch)) + top, static_cast<int>(std::floor(x / cw)),
-             value);
+    map.mark(cell_index(y, ch, top), cell_index(x, cw, 0), value);
     if (d >= length) break;
   }
 }

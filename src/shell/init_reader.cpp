@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "shell/init_statements.h"
+#include "shell/input_file.h"
 #include "shell/message_numbers.h"
 
 namespace lp {
@@ -90,10 +91,8 @@ void read_statements(InitReadContext& context) {
 
 StatusWord read_init_file(const std::string& file_name, InitSettings& settings, UiPort& ui) {
   set_default_settings(settings);
-  std::error_code error;
-  if (std::filesystem::is_directory(file_name, error)) return msg::kCannotOpenLpuinit;
-  std::ifstream in(file_name, std::ios::binary);
-  if (!in.is_open()) return msg::kCannotOpenLpuinit;
+  std::ifstream in;
+  if (!open_input_file(file_name, in)) return msg::kCannotOpenLpuinit;
   if (!in.seekg(0)) return msg::kErrorReadingLpuinit;
   InitParser parser(in, ui);
   InitReadContext context{parser, settings, {}};

@@ -17,8 +17,8 @@ namespace fs = std::filesystem;
 StatusWord write_export_file(Workspace& ws, PageSourceInfo& info, const ExportRequest& request,
                              const fs::path& path) {
   std::ofstream out;
-  if (StatusWord opened = open_replacement(ws.ui, path, out); opened != kOk) return opened;
-  return finish_replacement(ws.ui, path, out, generate_export_source(ws, info, request, out));
+  if (StatusWord opened = open_replacement(ws, path, out); opened != kOk) return opened;
+  return finish_replacement(ws, path, out, generate_export_source(ws, info, request, out));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "page/object_kind.h"
+#include "shell/input_file.h"
 
 namespace lp {
 namespace {
@@ -25,8 +26,8 @@ bool next_piece(std::istream& in, std::string& piece) {
 }  // namespace
 
 int page_kind_of_file(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return -1;
+  std::ifstream in;
+  if (!open_input_file(path, in)) return -1;
   return page_kind_of_stream(in);
 }
 

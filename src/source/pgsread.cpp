@@ -6,6 +6,7 @@
 
 #include "page/record_chain.h"
 #include "shell/boxes.h"
+#include "shell/input_file.h"
 #include "shell/message_numbers.h"
 #include "source/directive_names.h"
 #include "source/reader_context.h"
@@ -218,7 +219,8 @@ int read_page_source(Workspace& ws, const std::filesystem::path& path, PageRecor
   start_read(ws, page, info, popups);
   std::optional<std::string> bytes = read_file_bytes(path);
   if (!bytes) {
-    show_error(ws.ui, msg::kCannotCreateNewFile, path.string());
+    show_error(ws.ui, refused_input(path) ? msg::kErrorOpeningFile : msg::kCannotCreateNewFile,
+               path.string());
     return kSourceNotOpened;
   }
   return read_held_bytes(ws, std::move(*bytes), path, page, info, popups, options);

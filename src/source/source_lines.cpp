@@ -1,26 +1,12 @@
 #include "source/source_lines.h"
 
-#include <fstream>
-#include <iterator>
+#include "shell/input_file.h"
 
 namespace lp {
 
 std::optional<std::string> read_file_bytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  if (!in) return std::nullopt;
-  std::streamoff size = in.tellg();
-  in.seekg(0);
-  if (size <= 0 || !in) {
-    // Not a plain file whose size is known: read what comes.
-    in.clear();
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return bytes;
-  }
-  std::string bytes(static_cast<std::size_t>(size), '\0');
-  in.read(bytes.data(), size);
-  bytes.resize(static_cast<std::size_t>(in.gcount()));
-  if (in.bad()) return std::nullopt;
+  std::string bytes;
+  if (!read_input_file(path, bytes)) return std::nullopt;
   return bytes;
 }
 

@@ -1,10 +1,11 @@
 // Saving a page source safely: the new file is written beside the old one
 // and renamed into place, so a crash leaves the old file or the new one,
-// never half of one.
+// never half of one, and never no file.
 #include <fstream>
 #include <system_error>
 
 #include "lpdb/page_files.h"
+#include "lpdb/safe_replace.h"
 #include "page/workspace.h"
 #include "shell/boxes.h"
 #include "shell/message_numbers.h"
@@ -17,19 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path temporary_path_of(const fs::path& path) {
-  fs::path temporary = path;
-  temporary += ".new";
-  return temporary;
-}
-
-// The old file goes to the backup name, the new file takes its place.
-bool replace_file(const fs::path& temporary, const fs::path& path, const fs::path& backup) {
-  std::error_code ignored;
-  fs::remove(backup, ignored);
-  if (fs::exists(path, ignored)) fs::rename(path, backup, ignored);
-  std::error_code failed;
-  fs::rename(temporary, path, failed);
-  return !failed;
+  return fs::path(temporary_name_of(path.string()));
 }
 
 }  // namespace
@@ -46,35 +35,31 @@ fs::path backup_path_of(const fs::path& path) {
   return backup;
 }
 
-StatusWord open_replacement(UiPort& ui, const fs::path& path, std::ofstream& out) {
+StatusWord open_replacement(Workspace& ws, const fs::path& path, std::ofstream& out) {
   out.open(temporary_path_of(path), std::ios::binary | std::ios::trunc);
   if (out) return kOk;
-  show_error(ui, msg::kCannotOpenSourceFile, path.string());
+  show_error(ws.ui, msg::kCannotOpenSourceFile, path.string());
   return msg::kCannotCreateNewFile;
 }
 
-StatusWord finish_replacement(UiPort& ui, const fs::path& path, std::ofstream& out,
+StatusWord finish_replacement(Workspace& ws, const fs::path& path, std::ofstream& out,
                               const GenerationResult& result) {
   out.close();
   StatusWord status = kOk;
   if (result.write_failed) {
     status = msg::kCannotWriteFile;
   } else if (out.fail()) {
-    show_error(ui, msg::kCannotCloseSourceFile);
+    show_error(ws.ui, msg::kCannotCloseSourceFile, path.string());
     status = msg::kCannotCloseSourceFile;
   }
-  fs::path temporary = temporary_path_of(path);
-  fs::path backup = backup_path_of(path);
-  if (status == kOk && !replace_file(temporary, path, backup)) {
-    show_error(ui, msg::kCannotOpenSourceFile, path.string());
+  std::string temporary = temporary_path_of(path).string();
+  if (status == kOk &&
+      !replace_file_safely(ws.lpdb.disk(), temporary, path.string(), backup_path_of(path).string(),
+                           result.generation_error, ws.save_batch)) {
+    show_error(ws.ui, msg::kCannotOpenSourceFile, path.string());
     status = msg::kCannotCreateNewFile;
   }
-  std::error_code ignored;
-  if (status != kOk) {
-    fs::remove(temporary, ignored);
-  } else if (!result.generation_error) {
-    fs::remove(backup, ignored);
-  }
+  if (status != kOk) ws.lpdb.disk().remove(temporary);
   return status;
 }
 
@@ -82,11 +67,11 @@ StatusWord write_page_source(Workspace& ws, PageSourceInfo& info,
                              const SourceWriteRequest& request) {
   fs::path path = source_file_path(ws.settings, request.file_page, request.file_name);
   std::ofstream out;
-  if (StatusWord opened = open_replacement(ws.ui, path, out); opened != kOk) return opened;
+  if (StatusWord opened = open_replacement(ws, path, out); opened != kOk) return opened;
   if (!request.checkpoint) show_working(ws.ui, "...writing to " + path.string() + "...");
   RevisionHistory kept = info.history;
   StatusWord status =
-      finish_replacement(ws.ui, path, out, generate_page_source(ws, info, request, out));
+      finish_replacement(ws, path, out, generate_page_source(ws, info, request, out));
   // Nothing was saved: the history entry waits for the next save.
   if (status != kOk) info.history = std::move(kept);
   if (!request.checkpoint) hide_working(ws.ui);

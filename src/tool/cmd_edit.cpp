@@ -10,6 +10,7 @@
 #include "pagefiles/page_lifecycle.h"
 #include "pagefiles/revision_entry.h"
 #include "shell/boxes.h"
+#include "shell/input_file.h"
 #include "shell/message_numbers.h"
 #include "source/source_writer.h"
 #include "tool/commands.h"
@@ -60,8 +61,7 @@ StatusWord save(LpdbSession& s, const EditArgs& args) {
 int edit(ToolContext& context, const EditArgs& args) {
   std::ifstream file;
   if (args.script != "-") {
-    file.open(args.script);
-    if (!file) {
+    if (!open_input_file(args.script, file)) {
       show_error(context.console(), msg::kCannotOpenForReading, args.script);
       return 1;
     }

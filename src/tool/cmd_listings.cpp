@@ -134,7 +134,9 @@ StatusWord history_command(ToolContext&, LpdbSession& s, const ListingArgs& args
   written.path = kHistoryListingName;
   std::optional<int> lesson;
   if (args.lesson != 0) lesson = args.lesson;
-  return write_history_listing(s.ws, written.path, lesson);
+  StatusWord status = write_history_listing(s.ws, written.path, lesson);
+  written.shown = status != kOk;
+  return status;
 }
 
 void add_viewer_options(ToolCommand* command, ListingArgs& args) {

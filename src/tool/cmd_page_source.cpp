@@ -17,6 +17,7 @@
 #include "profile/profile_model.h"
 #include "shell/boxes.h"
 #include "shell/init_reader.h"
+#include "shell/input_file.h"
 #include "shell/message_numbers.h"
 #include "source/page_kind_of_file.h"
 #include "source/source_writer.h"
@@ -49,7 +50,8 @@ bool prepare_for_file(SourceSession& session, const std::filesystem::path& file)
   Workspace& ws = session.ws;
   int kind = page_kind_of_file(file);
   if (kind < 0) {
-    show_error(ws.ui, msg::kCannotCreateNewFile, file.string());
+    show_error(ws.ui, refused_input(file) ? msg::kErrorOpeningFile : msg::kCannotCreateNewFile,
+               file.string());
     return false;
   }
   if (kind == object_kind::kProfilePopup) ws.state.flags |= editor_flag::kProfilePage;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "shell/boxes.h"
 #include "tool/commands.h"
 
 namespace {
@@ -121,6 +122,10 @@ int main(int argc, char** argv) {
   } catch (const CLI::ParseError& e) {
     app.exit(e);
     return 2;
+  } catch (const std::exception& e) {
+    // The last resort: nothing ends the program without a message.
+    std::cerr << lp::error_box_text(0, e.what()) << "\n";
+    return 1;
   }
   return context.exit_code;
 }

@@ -234,7 +234,7 @@ TEST_F(ExportFileTest, OldFileIsReplacedAndItsBackupRemoved) {
   EXPECT_EQ(export_page_source(space.ws, info, {7, 1, 1}), kOk);
   EXPECT_NE(file_bytes(path), "old");
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "page0007.bak"));
-  EXPECT_FALSE(std::filesystem::exists(dir.path() / "page0007.src.new"));
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "page0007.src.lptmp"));
   std::string caption = "caption:...writing to " + path.string() + "...";
   EXPECT_NE(std::find(space.ui.working_events.begin(), space.ui.working_events.end(), caption),
             space.ui.working_events.end());

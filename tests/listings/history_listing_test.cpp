@@ -78,6 +78,9 @@ TEST_F(HistoryListingTest, UnrecognizedHistoryFileIs7) {
   std::ofstream(history, std::ios::binary | std::ios::trunc) << std::string(8, '\x01');
   EXPECT_EQ(write_history_listing(w(), path(), 1), 7);
   EXPECT_EQ(file_text(path()), "\r\n\r\n\r\nLESSON #1   : <ENGINE FAILURE LESSON>\r\n\r\n");
+  // The box names the damaged input, not the listing written.
+  EXPECT_EQ(ui.texts(),
+            std::vector<std::string>{"Error <7> : Data unrecognizable[" + history + "]"});
 }
 
 // Lessons in slots 1 and 3 give two table lines, numbered 1 and 3.

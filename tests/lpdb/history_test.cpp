@@ -101,7 +101,7 @@ TEST_F(HistoryTest, AnotherSlotCountIsRefusedAndLeftAlone) {
   write_file(path, std::string(other.begin(), other.end()));
   EXPECT_EQ(history.open_history(), msg::kDataUnrecognizable);
   EXPECT_FALSE(history.is_open());
-  EXPECT_EQ(history.write_history(1, record("x")), msg::kFileNotOpen);
+  EXPECT_EQ(history.write_history(1, record("x")), msg::kDataUnrecognizable);
   HistoryRecord out;
   EXPECT_EQ(history.read_first_history(1, out), msg::kFileNotOpen);
   EXPECT_EQ(read_file(path), other);

@@ -187,6 +187,7 @@ TEST_F(LessonTest, PasteNeedsALessonOnTheClipboard) {
 TEST_F(LessonTest, CopyOfAPageWithoutSourceShowsTheMissingFile) {
   ASSERT_EQ(create_lesson(0, "No sources"), kOk);
   ASSERT_EQ(create_page(0, 0, "p"), kOk);
+  std::filesystem::remove(source(1));
   ASSERT_EQ(copy_lesson(*db, context, flags, ui, 0), kOk);
   EXPECT_EQ(ui.texts(),
             std::vector<std::string>{"Error <4> : Error opening file[" + source(1) + "]"});

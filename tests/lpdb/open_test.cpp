@@ -132,11 +132,16 @@ TEST_F(OpenTest, AnotherMarkerIsRebuilt) {
   EXPECT_EQ(lesson(3).title.str(), "Old format");
 }
 
-TEST_F(OpenTest, AFileTooShortForItsTablesIsRebuiltEmpty) {
+// Nothing can be rebuilt from a file that holds no database: it is the
+// user's to mend, and stays as it is.
+TEST_F(OpenTest, AFileTooShortForItsHeaderIsRefusedUnchanged) {
   write_file(lpdb_file(), std::string(100, '\x07'));
-  ASSERT_EQ(open(), kOk);
-  EXPECT_TRUE(rebuilt(ui));
-  EXPECT_EQ(db->slot_count(), 100);
+  EXPECT_EQ(open(), msg::kDataUnrecognizable);
+  EXPECT_FALSE(rebuilt(ui));
+  EXPECT_EQ(ui.texts(), std::vector<std::string>{"Error <7> : Data unrecognizable"});
+  EXPECT_EQ(read_file(lpdb_file()), Bytes(100, 7));
+  EXPECT_FALSE(std::filesystem::exists(settings.LPDBPATH + "lpdb.old"));
+  db.reset();
 }
 
 TEST_F(OpenTest, FileThatCannotBeOpenedGives4) {

@@ -98,6 +98,7 @@ TEST_F(PageNumberTest, NumbersOutsideEveryRangeAreNeverHandedOut) {
   set_range(changed.LessonRangeList, 0, 1, 3);
   set_range(changed.LessonRangeList, 1, 40, 41);
   reopen(changed);
+  ui.boxes.clear();  // the rebuild's notice
   std::vector<int> got;
   for (int i = 0; i < 5; ++i) got.push_back(allocate_page_number(*db, ui, flags, false));
   EXPECT_EQ(got, (std::vector<int>{1, 2, 3, 40, 41}));
@@ -117,6 +118,7 @@ TEST_F(PageNumberTest, SplitRangesKeepProfileAndTextNumbersApart) {
   set_range(changed.LessonRangeList, 1, 100, 109);
   set_range(changed.LessonRangeList, 2, 110, 140);
   reopen(changed);
+  ui.boxes.clear();  // the rebuild's notice
   EditorFlags profile = editor_flag::kProfilePage;
   EXPECT_EQ(allocate_page_number(*db, ui, 0, false), 110);
   for (int i = 0; i < 10; ++i) ASSERT_EQ(allocate_page_number(*db, ui, profile, false), 100 + i);

@@ -57,6 +57,7 @@ TEST_F(PageTest, NoFreeNumberIs13) {
   changed.LessonRangeList = {};
   set_range(changed.LessonRangeList, 0, 10, 11);
   reopen(changed);
+  ui.boxes.clear();  // the rebuild's notice
   ASSERT_EQ(create_lesson(1, "Small"), kOk);
   ASSERT_EQ(create_page(1, 0, "p"), kOk);
   ASSERT_EQ(create_page(1, 1, "p"), kOk);

@@ -72,8 +72,11 @@ TEST_F(RebuildTest, AProfilePageOutsideTheNewPopupRangeLosesItsLink) {
   InitSettings changed = settings;
   changed.PopupRangeList.ranges[0] = {2001, 2999};
   reopen(changed);
-  EXPECT_EQ(ui.texts(), std::vector<std::string>{"Warning <208> : PROFILE/POPUP_PAGE RANGE is "
-                                                 "changed in LPUINIT.DAT[profile link is lost]"});
+  EXPECT_EQ(ui.texts(), (std::vector<std::string>{
+                            "Warning <208> : PROFILE/POPUP_PAGE RANGE is "
+                            "changed in LPUINIT.DAT[profile link is lost]",
+                            "Warning <0> : [lpdb.dat rebuilt; the previous file is kept as " +
+                                settings.LPDBPATH + "lpdb.old]"}));
   EXPECT_EQ(lesson(0).profile_page, 0);
   EXPECT_EQ(lesson(1).profile_page, 2001);
   EXPECT_TRUE(db->popup_bitmap().test(2001));

@@ -36,7 +36,9 @@ TEST_F(OpenSaveTest, PageOpenedForTheFirstTimeGetsItsFileAtOnce) {
   make_lesson(0, "Navigation");
   make_page(0, "Approach");
   int number = page_number(0);
-  EXPECT_FALSE(exists(src(number)));
+  // Listed, the page has its file from the start: empty, a new page.
+  EXPECT_TRUE(exists(src(number)));
+  EXPECT_EQ(file_text(src(number)), "");
 
   ASSERT_EQ(open_page(0, "Approach"), kOk);
 
@@ -57,7 +59,7 @@ TEST_F(OpenSaveTest, StaleFileOfAReusedNumberIsKeptAsOld) {
   make_page(0, "Approach");
   ASSERT_EQ(page_number(0), 1);
   EXPECT_EQ(file_text(companion(1, "old")), "left over\r\n");
-  EXPECT_FALSE(exists(src(1)));
+  EXPECT_EQ(file_text(src(1)), "");
   EXPECT_EQ(ui.texts(), std::vector<std::string>{
                             "Warning <202> : Page file exist, rename to .old[" + src(1) + "]"});
 

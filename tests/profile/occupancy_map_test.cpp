@@ -62,6 +62,27 @@ TEST_F(Map, MarksTheProfileLineOverTheArrowsCellByCell) {
   }
 }
 
+// Coordinates of a damaged page near the 32-bit limit give the last cell
+// instead of overflowing when the view's first row is added.
+TEST_F(Map, FarOffPixelsGiveTheNearestCell) {
+  ws.main_page.view.top_row = 2;
+  const double far = 2147483647.0 * ws.state.cell_height;
+  struct Case {
+    double x, y;
+    int row, col;
+  };
+  for (const Case& c :
+       {Case{0, far, 2147483647, 0}, Case{-far * 4, -far * 4, -2147483648, -2147483648},
+        Case{far * ws.state.cell_width, 0, 2, 2147483647}}) {
+    MapCell cell = map_cell_of(ws, c.x, c.y);
+    EXPECT_EQ(cell.row, c.row) << c.x << "," << c.y;
+    EXPECT_EQ(cell.column, c.col) << c.x << "," << c.y;
+  }
+  // Under the sanitizers, marking such a segment must not overflow either.
+  segment(0, 2147483000, 120, 2147483000, 0);
+  model->rebuild_map(ws);
+}
+
 TEST_F(Map, ASlopedSegmentLeavesNoGapBetweenColumns) {
   segment(120, 700, 360, 500, 0);
   model->rebuild_map(ws);

@@ -46,10 +46,11 @@ inline std::vector<std::string> program_environment(const ProgramPlace& place) {
 }
 
 // Runs a program from an argument list (no shell), with stdout and stderr
-// caught in files under `scratch`.
+// caught in files under `scratch` and stdin from `input` when one is given.
 inline ProgramResult run_program(const std::vector<std::string>& args,
                                  const std::filesystem::path& scratch,
-                                 const ProgramPlace& place = {}) {
+                                 const ProgramPlace& place = {},
+                                 const std::filesystem::path& input = {}) {
   std::filesystem::path out_file = scratch / "stdout.txt";
   std::filesystem::path err_file = scratch / "stderr.txt";
   posix_spawn_file_actions_t actions;
@@ -60,6 +61,7 @@ inline ProgramResult run_program(const std::vector<std::string>& args,
                                    0644);
   posix_spawn_file_actions_addopen(&actions, 2, err_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                    0644);
+  if (!input.empty()) posix_spawn_file_actions_addopen(&actions, 0, input.c_str(), O_RDONLY, 0);
   std::vector<std::string> environment = program_environment(place);
   std::vector<char*> argv;
   for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
