@@ -34,10 +34,11 @@ constexpr char upper(char c) {
   return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
-// The keyword begins with the word, upper-cased.
-bool begins_with(std::string_view keyword, std::string_view word) {
+// The keyword begins with the word, upper-cased, whose first character is
+// known to match.
+inline bool begins_with(std::string_view keyword, std::string_view word) {
   if (word.size() > keyword.size()) return false;
-  for (std::size_t i = 0; i < word.size(); ++i) {
+  for (std::size_t i = 1; i < word.size(); ++i) {
     if (upper(word[i]) != keyword[i]) return false;
   }
   return true;
@@ -55,8 +56,12 @@ std::optional<FrdbToken> keyword_of(std::string_view word) {
   char first = upper(word.front());
   if (first < 'A' || first > 'Z') return std::nullopt;
   const LetterRange& range = kLetterRanges[static_cast<std::size_t>(first - 'A')];
+  // Most words part from the keywords at their second character.
+  const char second = word.size() > 1 ? upper(word[1]) : '\0';
   for (std::size_t i = range.first; i < range.end; ++i) {
-    if (begins_with(kFrdbKeywords[i], word)) return static_cast<FrdbToken>(i + 1);
+    std::string_view keyword = kFrdbKeywords[i];
+    if (second != '\0' && keyword[1] != second) continue;
+    if (begins_with(keyword, word)) return static_cast<FrdbToken>(i + 1);
   }
   return std::nullopt;
 }
