@@ -29,6 +29,9 @@ struct IndexFlowContext {
 StatusWord ready_for_page_reads(IndexFlowContext& c);
 // ready_for_page_reads before `page` opens, when it has a source file to read.
 StatusWord ready_to_open(IndexFlowContext& c, const PageEntry& page);
+// Opens the page at `position` of the open lesson (Lesson page/Modify) and
+// says which screen follows; the stamp is the page's title, or blanks.
+FlowResult open_lesson_page(IndexFlowContext& c, int position, bool title_stamp);
 
 // The flows of the Lesson Plan Index and the Sub-Index. `slot` and
 // `position` are the selected row (0-based, -1 for none). Each user

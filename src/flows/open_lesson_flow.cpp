@@ -45,6 +45,25 @@ StatusWord ready_to_open(IndexFlowContext& c, const PageEntry& page) {
   return read ? ready_for_page_reads(c) : kOk;
 }
 
+FlowResult open_lesson_page(IndexFlowContext& c, int position, bool title_stamp) {
+  Workspace& ws = c.ws;
+  PageEntry entry;
+  std::string stamp = "   ";
+  if (dispatch(ws, action::kGet, object_kind::kLessonPage, to16(position), &entry) == kOk) {
+    if (title_stamp) stamp = entry.title.str();
+    if (StatusWord status = ready_to_open(c, entry); status != kOk) return failure(ws.ui, status);
+  }
+  StatusWord status =
+      dispatch(ws, action::kModify, object_kind::kLessonPage, to16(position), &stamp);
+  hide_working(ws.ui);
+  if (status != kOk) return failure(ws.ui, status);
+  FlowResult result;
+  result.page_opened = true;
+  bool profile = (ws.state.flags & editor_flag::kProfilePage) != 0;
+  result.next = profile ? NextScreen::ProfileEdit : NextScreen::PageEdit;
+  return result;
+}
+
 namespace {
 
 // Steps are numbered across the pages of a lesson: the first opening saves
@@ -69,20 +88,7 @@ StatusWord validate_page_subindex(IndexFlowContext& c) {
 }
 
 FlowResult open_only_page(IndexFlowContext& c) {
-  Workspace& ws = c.ws;
-  PageEntry page;
-  if (dispatch(ws, action::kGet, object_kind::kLessonPage, 0, &page) == kOk) {
-    if (StatusWord status = ready_to_open(c, page); status != kOk) return failure(ws.ui, status);
-  }
-  std::string stamp = "   ";
-  StatusWord status = dispatch(ws, action::kModify, object_kind::kLessonPage, 0, &stamp);
-  hide_working(ws.ui);
-  if (status != kOk) return failure(ws.ui, status);
-  FlowResult result;
-  result.page_opened = true;
-  bool profile = (ws.state.flags & editor_flag::kProfilePage) != 0;
-  result.next = profile ? NextScreen::ProfileEdit : NextScreen::PageEdit;
-  return result;
+  return open_lesson_page(c, 0, false);
 }
 
 // The opening shown: a refused password ends it quietly (the password

@@ -96,23 +96,8 @@ FlowResult copy_page_flow(IndexFlowContext& c, int position) {
 }
 
 FlowResult open_page_flow(IndexFlowContext& c, int position) {
-  Workspace& ws = c.ws;
-  if (position < 0) return failure(ws.ui, msg::kSelectItemToModify);
-  PageEntry entry;
-  std::string stamp;
-  if (dispatch(ws, action::kGet, object_kind::kLessonPage, to16(position), &entry) == kOk) {
-    stamp = entry.title.str();
-    if (StatusWord status = ready_to_open(c, entry); status != kOk) return failure(ws.ui, status);
-  }
-  StatusWord status =
-      dispatch(ws, action::kModify, object_kind::kLessonPage, to16(position), &stamp);
-  hide_working(ws.ui);
-  if (status != kOk) return failure(ws.ui, status);
-  FlowResult result;
-  result.page_opened = true;
-  bool profile = (ws.state.flags & editor_flag::kProfilePage) != 0;
-  result.next = profile ? NextScreen::ProfileEdit : NextScreen::PageEdit;
-  return result;
+  if (position < 0) return failure(c.ws.ui, msg::kSelectItemToModify);
+  return open_lesson_page(c, position, true);
 }
 
 int sub_index_preselection(const Workspace& ws) {

@@ -9,7 +9,7 @@ namespace lp {
 namespace format_detail {
 namespace {
 
-// One conversion specification after its "%".
+// One conversion after its "%": flags, width, precision, size, letter.
 struct Spec {
   bool left = false;
   bool zero = false;
@@ -30,7 +30,7 @@ int read_count(const char*& p) {
   return n;
 }
 
-// Reads the specification after "%"; false when it is not one of ours,
+// Reads the conversion after "%"; false when it is not one of ours,
 // `p` then still at its start.
 bool read_spec(const char*& p, Spec& spec) {
   const char* q = p;

@@ -224,17 +224,8 @@ int make_screenshots(const QDir& dir) {
 }  // namespace lp::ui
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: lpedit_screenshots DIR\n");
-    return 2;
-  }
-  QDir dir(QString::fromLocal8Bit(argv[1]));
-  if (!dir.mkpath(QStringLiteral("."))) {
-    std::fprintf(stderr, "cannot make %s\n", argv[1]);
-    return 1;
-  }
-  int status = lp::ui::make_screenshots(dir);
-  return lp::ui::make_panel_screenshots(dir) != 0 ? 1 : status;
+  return lp::ui::picture_main(argc, argv, "lpedit_screenshots", [](const QDir& dir) {
+    int status = lp::ui::make_screenshots(dir);
+    return lp::ui::make_panel_screenshots(dir) != 0 ? 1 : status;
+  });
 }

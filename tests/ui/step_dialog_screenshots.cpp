@@ -122,13 +122,5 @@ int make_pictures(const QDir& dir) {
 }  // namespace lp::ui
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: step_dialog_screenshots DIR\n");
-    return 2;
-  }
-  QDir dir(QString::fromLocal8Bit(argv[1]));
-  if (!dir.mkpath(QStringLiteral("."))) return 1;
-  return lp::ui::make_pictures(dir);
+  return lp::ui::picture_main(argc, argv, "step_dialog_screenshots", lp::ui::make_pictures);
 }
