@@ -7,6 +7,7 @@
 #include "flows/page_edit_menu.h"
 #include "flows/page_file_commands.h"
 #include "flows/popup_lists.h"
+#include "flows/profile_open_flow.h"
 #include "page/workspace.h"
 #include "pagefiles/page_file_state.h"
 #include "pagefiles/revision_entry.h"
@@ -88,6 +89,9 @@ void PageScreen::command(int number) {
       return dialogs_->showPopupView(ws_);
     case c::kHelpText:
       return helpText();
+    case c::kModifyProfile:
+      return follow_flow(window_, context_.clock, open_profile_flow(flows_, false, {}),
+                         PageOpening::OpenCommand);
     case c::kUndo:
       return undo(false);
     case c::kRedo:
@@ -216,13 +220,15 @@ void PageScreen::updateMenuState() {
                      c::kHelpIndex, c::kUsingHelp, c::kAbout}) {
     window_.setCommandEnabled(number, true);
   }
-  PageMenuState menu = page_menu_state(ws_, edit_, PageMenuContext{});
+  PageMenuState menu = page_menu_state(ws_, edit_, menuContext());
   const std::pair<int, bool> state[] = {
-      {c::kStep, menu.step},         {c::kAtis, menu.atis},       {c::kPopup, menu.popup},
-      {c::kButton, menu.button},     {c::kCopy, menu.copy},       {c::kCut, menu.cut},
-      {c::kDelete, menu.delete_box}, {c::kOpen, menu.delete_box}, {c::kHelpText, menu.help_text},
-      {c::kPaste, menu.paste},       {c::kImport, menu.import},   {c::kUndo, undo_.can_undo()},
-      {c::kRedo, undo_.can_redo()},
+      {c::kStep, menu.step},          {c::kAtis, menu.atis},
+      {c::kPopup, menu.popup},        {c::kButton, menu.button},
+      {c::kCopy, menu.copy},          {c::kCut, menu.cut},
+      {c::kDelete, menu.delete_box},  {c::kOpen, menu.delete_box},
+      {c::kHelpText, menu.help_text}, {c::kPaste, menu.paste},
+      {c::kImport, menu.import},      {c::kUndo, undo_.can_undo()},
+      {c::kRedo, undo_.can_redo()},   {c::kModifyProfile, menu.modify_profile},
   };
   for (const auto& [number, enabled] : state) window_.setCommandEnabled(number, enabled);
   window_.setCommandText(c::kPaste, to_qstring(menu.paste_text) + QStringLiteral("\tShft+Insert"));

@@ -1,6 +1,7 @@
 #include "ui/shell/screens.h"
 
 #include "ui/page/page_screen.h"
+#include "ui/profile/profile_screen.h"
 #include "ui/shell/commands.h"
 #include "ui/shell/lesson_index_screen.h"
 #include "ui/shell/main_window.h"
@@ -15,6 +16,7 @@ void install_screens(MainWindow& window, const ScreenContext& context,
   window.addScreen(std::make_unique<LessonIndexScreen>(window, context, commands));
   window.addScreen(std::make_unique<SubIndexScreen>(window, context, commands));
   window.addScreen(std::make_unique<PageScreen>(window, context, metrics, palette));
+  window.addScreen(std::make_unique<ProfileScreen>(window, context, metrics, palette));
   MainWindow* w = &window;
   QObject::connect(window.list(), &IndexList::rowActivated, w, [w](int) {
     Screen* current = w->currentScreen();

@@ -9,8 +9,8 @@ struct DisplayMetrics;
 struct PagePalette;
 
 // Gives the main window its screens (Lesson Plan Index, Sub-Index, page
-// screen) and connects the list's double click, Enter and selection to the
-// current index screen.
+// screen, profile screen) and connects the list's double click, Enter and
+// selection to the current index screen.
 void install_screens(MainWindow& window, const ScreenContext& context,
                      const DisplayMetrics& metrics, const PagePalette& palette);
 
