@@ -108,23 +108,31 @@ class ProfileEditing : public testing::Test {
     screen = dynamic_cast<ProfileScreen*>(window->currentScreen());
     screen->setDialogs(&pageDialogs);
     graph = screen->profileView()->graph();
-    closeStepEditor("Start");
+    icStepOpened = closeStepEditor("Start");
     QApplication::processEvents();
     ASSERT_TRUE(ui.boxes.empty()) << ui.texts().front();
   }
 
   void run(int command) { window->runCommand(command); }
-  void closeStepEditor(const char* text) {
+  // Answers true when a step editor was open.
+  bool closeStepEditor(const char* text) {
+    bool open = false;
     for (auto* detail : window->findChildren<QDialog*>(QStringLiteral("DETAIL"))) {
       if (!detail->isVisible()) continue;
+      open = true;
       QTest::keyClicks(detail->findChild<QPlainTextEdit*>(QStringLiteral("edit1108")), text);
       detail->findChild<QPushButton*>(QStringLiteral("button1006"))->click();
     }
+    return open;
   }
   void click(int x, int y, Qt::MouseButton button = Qt::LeftButton) {
     QTest::mouseClick(graph, button, {}, QPoint(x, y));
   }
-  void move(int x, int y) { QTest::mouseMove(graph, QPoint(x, y)); }
+  // From a pixel beside it: a move to where the pointer already is sends nothing.
+  void move(int x, int y) {
+    QTest::mouseMove(graph, QPoint(x + 1, y + 1));
+    QTest::mouseMove(graph, QPoint(x, y));
+  }
   void save() {
     dialogs.histories = {"drawn"};
     run(c::kSave);
@@ -171,6 +179,8 @@ class ProfileEditing : public testing::Test {
   std::unique_ptr<MainWindow> window;
   ProfileScreen* screen = nullptr;
   ProfileGraph* graph = nullptr;
+  bool icStepOpened = false;
+  QColor at(int x, int y) { return graph->grab().toImage().pixelColor(x, y); }
 };
 
 TEST_F(ProfileEditing, TheScreenShowsTheProfilePageFromItsFirstRow) {
@@ -185,6 +195,34 @@ TEST_F(ProfileEditing, TheScreenShowsTheProfilePageFromItsFirstRow) {
   EXPECT_FALSE(screen->drawHelp()->isVisible());
   // The Title box holds the lesson's title.
   EXPECT_EQ(screen->profileView()->titleField()->text(), "Flight");
+  // The new page's initial-conditions step was opened for editing at once.
+  EXPECT_TRUE(icStepOpened);
+  EXPECT_EQ(model_text(*ws), "step -100 min 0 at 1,3\n");
+}
+
+TEST_F(ProfileEditing, LinesArrowsAndTheSelectionHaveTheirPens) {
+  drawFlight();
+  run(c::kArrowMode);
+  click(400, 100);
+  click(400, 200);
+  click(400, 200, Qt::RightButton);
+  EXPECT_EQ(at(70, 574), QColor(Qt::white));       // the climb
+  EXPECT_EQ(at(400, 150), QColor(Qt::yellow));     // the arrow
+  EXPECT_EQ(at(300, 300), QColor(0, 0, 128));      // the page
+  EXPECT_EQ(at(300, 612), QColor(128, 128, 128));  // a grid line at 0 feet
+  run(c::kArrowMode);
+  click(170, 460);
+  EXPECT_EQ(at(190, 459), QColor(128, 0, 0));  // the selected cruise (the caret aside)
+  EXPECT_EQ(at(70, 574), QColor(Qt::white));
+}
+
+TEST_F(ProfileEditing, CreateStepTakesTheTimeUnderTheCursorAndLandsBesideItsPhase) {
+  drawFlight();
+  click(170, 460);  // the cruise becomes the current phase; the cursor is at column 21
+  run(c::kStep);
+  EXPECT_TRUE(closeStepEditor("Level off"));
+  EXPECT_TRUE(ui.boxes.empty()) << ui.texts().front();
+  expectFiles("step_on_cruise");
 }
 
 TEST_F(ProfileEditing, LineModeDrawsAClimbACruiseAndADescent) {

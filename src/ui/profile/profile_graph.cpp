@@ -54,13 +54,21 @@ void ProfileGraph::drawSegment(QPainter& p, const LINE_STRUCT& segment, const QP
 }
 
 // Lines first, then the axes, then (in the page grid) the boxes.
-void ProfileGraph::paintUnderBoxes(QPainter& p, const QRect&) {
+void ProfileGraph::paintUnderBoxes(QPainter& p, const QRect& dirty) {
   ProfileModel& model = profile_of(ws_);
+  // Only segments that reach into the dirty rectangle, pen and head included.
+  const QRect reach = dirty.adjusted(-8, -8, 8, 8).translated(shift(), 0);
+  auto near = [&reach](const LINE_STRUCT& s) {
+    return QRect(QPoint(s.x1, s.y1), QPoint(s.x2, s.y2)).normalized().intersects(reach);
+  };
   for (const LINE_STRUCT& segment : model.lines) {
-    drawSegment(p, segment, segment.highlighted ? pens_.selectedLine : pens_.line);
+    if (near(segment))
+      drawSegment(p, segment, segment.highlighted ? pens_.selectedLine : pens_.line);
   }
   for (const LINE_STRUCT& segment : model.arrows) {
-    drawSegment(p, segment, segment.highlighted ? pens_.selectedArrow : pens_.arrow);
+    if (near(segment)) {
+      drawSegment(p, segment, segment.highlighted ? pens_.selectedArrow : pens_.arrow);
+    }
   }
   if (model.scale.flags & 1) drawGridLines(p);
   drawFrame(p);
