@@ -11,6 +11,10 @@
 namespace lp {
 namespace {
 
+bool names_a_grid(const Workspace& ws, int row) {
+  return row >= 0 && row < std::clamp<int>(ws.lpdb.header().scale_count, 0, kScaleSlots);
+}
+
 bool done(Workspace& ws, StatusWord status) {
   if (status == kOk) return true;
   show_error(ws.ui, status);
@@ -49,7 +53,7 @@ bool add_grid(Workspace& ws, ProfileScaleRecord& scale) {
 }
 
 bool grid_to_modify(Workspace& ws, int row) {
-  if (row >= 0) return true;
+  if (names_a_grid(ws, row)) return true;
   show_error(ws.ui, msg::kSelectItemToModify, "grid");
   return false;
 }
@@ -60,7 +64,7 @@ bool replace_grid(Workspace& ws, int row, ProfileScaleRecord& scale) {
 }
 
 bool delete_grid(Workspace& ws, int row) {
-  if (row < 0) {
+  if (!names_a_grid(ws, row)) {
     show_error(ws.ui, msg::kSelectItemToDelete, "grid");
     return false;
   }

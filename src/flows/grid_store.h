@@ -9,8 +9,8 @@ namespace lp {
 struct Workspace;
 
 // The profile scales stored in lpdb.dat, as the grid dialogs ("grid",
-// "savegrid") list them. Rows are indexes into the stored scales; -1 is no
-// selection. Each operation shows its own failure; false means it failed
+// "savegrid") list them. Rows are indexes into the stored scales; -1 (or a
+// row past them) is no selection. Each operation shows its own failure; false means it failed
 // or was refused.
 
 // Every stored scale in slot order; a read failure is shown and ends the
