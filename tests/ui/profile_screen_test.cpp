@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -133,6 +134,25 @@ class ProfileEditing : public testing::Test {
     QTest::mouseMove(graph, QPoint(x + 1, y + 1));
     QTest::mouseMove(graph, QPoint(x, y));
   }
+  // Answers the modal dialog `name` once it is up: each field takes its
+  // text, then OK.
+  void answerDialog(const char* name, std::vector<std::pair<const char*, const char*>> fields) {
+    QTimer::singleShot(0, [this, name, fields] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      if (!dialog || dialog->objectName() != QLatin1String(name)) {
+        answered = "no " + std::string(name);
+        if (dialog) dialog->close();
+        return;
+      }
+      for (const auto& [field, text] : fields) {
+        auto* edit = dialog->findChild<QLineEdit*>(QLatin1String(field));
+        edit->selectAll();
+        QTest::keyClicks(edit, QLatin1String(text));
+      }
+      answered = dialog->windowTitle().toStdString();
+      dialog->findChild<QPushButton*>(QStringLiteral("button1012"))->click();
+    });
+  }
   void save() {
     dialogs.histories = {"drawn"};
     run(c::kSave);
@@ -180,6 +200,7 @@ class ProfileEditing : public testing::Test {
   ProfileScreen* screen = nullptr;
   ProfileGraph* graph = nullptr;
   bool icStepOpened = false;
+  std::string answered;
   QColor at(int x, int y) { return graph->grab().toImage().pixelColor(x, y); }
 };
 
@@ -263,6 +284,40 @@ TEST_F(ProfileEditing, ASelectedLineIsDeletedWithDelete) {
   run(c::kDelete);
   EXPECT_EQ(dialogs.asked.size(), asked);  // a phase without steps goes at once
   expectFiles("delete_cruise");
+}
+
+}  // namespace
+}  // namespace lp::ui
+
+namespace lp::ui {
+namespace {
+
+TEST_F(ProfileEditing, ADoubleClickOnTheSelectedCruiseModifiesItThroughThePhaseDialog) {
+  drawFlight();
+  click(190, 460);
+  answerDialog("PHASEDEF", {{"edit1105", "30"}});
+  QTest::mouseDClick(graph, Qt::LeftButton, {}, QPoint(190, 460));
+  EXPECT_EQ(answered, "Cruise");
+  // The cruise lasts 30 minutes; the descent after it moves on by 10.
+  expectFiles("modify_cruise");
+}
+
+TEST_F(ProfileEditing, APhaseButtonDefinesANewPhaseThroughThePhaseDialog) {
+  drawFlight();
+  answerDialog("PHASEDEF",
+               {{"edit1104", "50"}, {"edit1105", "10"}, {"edit1106", "0"}, {"edit1107", "0"}});
+  run(c::kFirstPhase + 4);
+  EXPECT_EQ(answered, "Landing");
+  EXPECT_EQ(profile_of(*ws).lines.back().phase, 401);
+}
+
+TEST_F(ProfileEditing, ModifyGridRescalesTheDrawnProfile) {
+  drawFlight();
+  answerDialog("modgrid", {{"edit1040", "3"}, {"edit1017", "20000"}});
+  run(c::kModifyGrid);
+  EXPECT_EQ(answered, "Modify Grid ");
+  EXPECT_EQ(profile_of(*ws).scale.time_span, 180);
+  expectFiles("modify_grid");
 }
 
 }  // namespace

@@ -144,6 +144,7 @@ class PageScreen : public Screen {
   void pageLevel();
   void helpText();
   void copyToDisk();
+  void openProfile(bool create);
   void undo(bool redo);
   void toggleTypeover();
   void toggleRowColumnDisplay();

@@ -15,6 +15,7 @@
 #include "shell/startup_flags.h"
 #include "ui/page/page_grid.h"
 #include "ui/page/page_screen.h"
+#include "ui/profile/grid_dialog.h"
 #include "ui/shell/commands.h"
 #include "ui/shell/follow_flow.h"
 #include "ui/shell/latin1.h"
@@ -89,9 +90,9 @@ void PageScreen::command(int number) {
       return dialogs_->showPopupView(ws_);
     case c::kHelpText:
       return helpText();
+    case c::kProfile:
     case c::kModifyProfile:
-      return follow_flow(window_, context_.clock, open_profile_flow(flows_, false, {}),
-                         PageOpening::OpenCommand);
+      return openProfile(number == c::kProfile);
     case c::kUndo:
       return undo(false);
     case c::kRedo:
@@ -166,6 +167,13 @@ void PageScreen::import() {
   repaintAll();
 }
 
+// A new profile first takes its grid from the grid selection dialog.
+void PageScreen::openProfile(bool create) {
+  auto chooseGrid = [this] { return GridDialog::choose(ws_, &window_); };
+  follow_flow(window_, context_.clock, open_profile_flow(flows_, create, chooseGrid),
+              PageOpening::OpenCommand);
+}
+
 void PageScreen::copyToDisk() {
   if (std::optional<std::string> target = dialogs_->chooseTargetDirectory()) {
     copy_page_to_disk_command(ws_, *target);
@@ -222,13 +230,14 @@ void PageScreen::updateMenuState() {
   }
   PageMenuState menu = page_menu_state(ws_, edit_, menuContext());
   const std::pair<int, bool> state[] = {
-      {c::kStep, menu.step},          {c::kAtis, menu.atis},
-      {c::kPopup, menu.popup},        {c::kButton, menu.button},
-      {c::kCopy, menu.copy},          {c::kCut, menu.cut},
-      {c::kDelete, menu.delete_box},  {c::kOpen, menu.delete_box},
-      {c::kHelpText, menu.help_text}, {c::kPaste, menu.paste},
-      {c::kImport, menu.import},      {c::kUndo, undo_.can_undo()},
-      {c::kRedo, undo_.can_redo()},   {c::kModifyProfile, menu.modify_profile},
+      {c::kStep, menu.step},           {c::kAtis, menu.atis},
+      {c::kPopup, menu.popup},         {c::kButton, menu.button},
+      {c::kCopy, menu.copy},           {c::kCut, menu.cut},
+      {c::kDelete, menu.delete_box},   {c::kOpen, menu.delete_box},
+      {c::kHelpText, menu.help_text},  {c::kPaste, menu.paste},
+      {c::kImport, menu.import},       {c::kUndo, undo_.can_undo()},
+      {c::kRedo, undo_.can_redo()},    {c::kModifyProfile, menu.modify_profile},
+      {c::kProfile, menu.new_profile},
   };
   for (const auto& [number, enabled] : state) window_.setCommandEnabled(number, enabled);
   window_.setCommandText(c::kPaste, to_qstring(menu.paste_text) + QStringLiteral("\tShft+Insert"));

@@ -2,13 +2,17 @@
 
 #include <QIcon>
 
+#include "flows/profile_grid_flow.h"
 #include "flows/profile_screen_flows.h"
 #include "page/workspace.h"
 #include "profile/profile_model.h"
 #include "profile/profile_title.h"
 #include "ui/profile/draw_help_window.h"
+#include "ui/profile/modgrid_dialog.h"
+#include "ui/profile/phase_dialog.h"
 #include "ui/profile/profile_graph.h"
 #include "ui/profile/profile_window.h"
+#include "ui/profile/savegrid_dialog.h"
 #include "ui/shell/commands.h"
 #include "ui/shell/latin1.h"
 #include "ui/shell/main_window.h"
@@ -77,6 +81,8 @@ void ProfileScreen::command(int number) {
       return toggleMode(DrawingMode::Arrow);
     case c::kStep:
       return createStep();
+    case c::kModifyGrid:
+      return modifyGrid();
     case c::kDelete:
       if (!ws_.page().context.current_box && profile_of(ws_).selected_line) {
         return deleteSelection();
@@ -89,7 +95,7 @@ void ProfileScreen::command(int number) {
       if (drawing_.active()) escaped();
       break;
     default:
-      if (phase_command(number)) return;
+      if (phase_command(number)) return newPhase(number - c::kFirstPhase);
       break;
   }
   PageScreen::command(number);
@@ -104,16 +110,49 @@ PageMenuContext ProfileScreen::menuContext() const {
 
 void ProfileScreen::updateMenuState() {
   PageScreen::updateMenuState();
-  for (int number : {c::kLineMode, c::kArrowMode}) window_.setCommandEnabled(number, true);
+  for (int number : {c::kLineMode, c::kArrowMode, c::kModifyGrid}) {
+    window_.setCommandEnabled(number, true);
+  }
   for (int number = c::kFirstPhase; number < c::kFirstPhase + c::kPhaseCommands; ++number) {
     window_.setCommandEnabled(number, true);
   }
 }
 
-// Modify on a selected line with no box current is the phase dialog's.
+// Modify (and a double click) on a selected line with no box current opens
+// the phase dialog; an arrow has nothing to modify.
 void ProfileScreen::modify() {
-  if (!ws_.page().context.current_box && profile_of(ws_).selected_line) return;
-  PageScreen::modify();
+  LINE_STRUCT* line = profile_of(ws_).selected_line;
+  if (ws_.page().context.current_box || !line) return PageScreen::modify();
+  if (line->list == line_list::kProfile) modifyPhase(*line);
+}
+
+void ProfileScreen::newPhase(int phaseClass) {
+  if (drawing_.active()) escaped();
+  change(
+      [this, phaseClass] { return PhaseDialog::newPhase(ws_, questions_, phaseClass, &window_); });
+  repaintAll();
+}
+
+void ProfileScreen::modifyPhase(LINE_STRUCT& segment) {
+  change([this, &segment] { return PhaseDialog::modifyPhase(ws_, questions_, segment, &window_); });
+  repaintAll();
+}
+
+// "modgrid" for the page's scale, with "&SAVE" to store it among the
+// grids; on OK the page is rescaled to it.
+void ProfileScreen::modifyGrid() {
+  ModGridDialog::Options options;
+  options.save = [this](ProfileScaleRecord& scale) {
+    return SaveGridDialog::save(ws_, scale, &window_);
+  };
+  ModGridDialog dialog(ws_, profile_of(ws_).scale, options, &window_);
+  if (dialog.exec() != QDialog::Accepted) return;
+  change([this, &dialog] {
+    apply_grid_to_page(ws_, dialog.scale());
+    return true;
+  });
+  profile_->relayout();
+  repaintAll();
 }
 
 void ProfileScreen::toggleMode(DrawingMode mode) {

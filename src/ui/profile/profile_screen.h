@@ -43,6 +43,9 @@ class ProfileScreen : public PageScreen {
   void showMode();
   void scrolled(int leftColumn);
   void createStep();
+  void newPhase(int phaseClass);
+  void modifyPhase(LINE_STRUCT& segment);
+  void modifyGrid();
   void deleteSelection();
   void writeBackTitle();
   void showPageFields();
