@@ -46,6 +46,13 @@ void ProfileScreen::connectDrawing() {
                    [this](QPoint pixel) { pointerMoved(pixel); });
   QObject::connect(graph, &ProfileGraph::drawingEscaped, profile_, [this] { escaped(); });
   QObject::connect(help_, &DrawHelpWindow::escaped, profile_, [this] { escaped(); });
+  // After the page screen's own handling of a click: a line or arrow that
+  // became selected, or stopped being so, changes its pen.
+  QObject::connect(graph, &PageGrid::cellPressed, profile_, [this](int, int) {
+    const LINE_STRUCT* selected = profile_of(ws_).selected_line;
+    if (selected != shownSelection_) profile_->graph()->update();
+    shownSelection_ = selected;
+  });
 }
 
 void ProfileScreen::enter() {

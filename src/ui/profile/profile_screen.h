@@ -34,6 +34,8 @@ class ProfileScreen : public PageScreen {
   ProfileWindow* profile_;
   DrawHelpWindow* help_;
   ProfileDrawing drawing_;
+  // The line or arrow drawn with the highlight pen (compared, never used).
+  const LINE_STRUCT* shownSelection_ = nullptr;
 
   void connectDrawing();
   void toggleMode(DrawingMode mode);
