@@ -68,7 +68,6 @@ struct PhaseValues {
 
 // The fields in the dialog's order; the first refusal is shown.
 std::optional<PhaseValues> read_fields(UiPort& ui, const PhaseForm& form) {
-  PhaseValues v;
   auto start = minutes_field(ui, form.start_time, "Time");
   if (!start) return std::nullopt;
   auto duration = minutes_field(ui, form.duration, "Duration");

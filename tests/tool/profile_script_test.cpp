@@ -163,3 +163,30 @@ TEST(ProfilePageCommand, NeedsProfilePopups) {
 
 }  // namespace
 }  // namespace lp
+
+namespace lp {
+namespace {
+
+const std::filesystem::path kProfileDemo =
+    std::filesystem::path(LP_SOURCE_DIR) / "data/demo/profile";
+
+TEST(ProfileDemo, ConfigurationOffersProfileLessons) {
+  test::ToolWorkspace ws;
+  auto result = test::run_program(
+      {LPTOOL_PATH, "--init", (kProfileDemo / "lpuinit.dat").string(), "settings"}, ws.path("."));
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(result.exit_code, 0);
+  EXPECT_NE(result.out.find("\"profile_mode\": 1"), std::string::npos);
+  EXPECT_NE(result.out.find("\"SPLIT_RANGES\": true"), std::string::npos);
+}
+
+TEST(ProfileDemo, ScriptDrawsTheDemoLesson) {
+  test::ToolWorkspace ws(kProfileAttrib);
+  profile_lesson(ws);
+  auto result = ws.run({"edit", "1", "1", (kProfileDemo / "scripts/climb_out.lps").string()});
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(result.exit_code, 0);
+}
+
+}  // namespace
+}  // namespace lp

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include "flows/grid_store.h"
@@ -261,6 +263,48 @@ TEST_F(GridDialogs, SaveGridAddsOrReplaces) {
   child<QPushButton>(dialog, "button1011")->click();
   EXPECT_EQ(dialog.result(), QDialog::Rejected);
   EXPECT_EQ(ws->lpdb.header().scale_count, 2);
+}
+
+// The modal dialog open at the next turn of its event loop.
+void when_open(std::function<void(QWidget&)> act) {
+  QTimer::singleShot(0, [act] {
+    QWidget* modal = QApplication::activeModalWidget();
+    ASSERT_NE(modal, nullptr);
+    act(*modal);
+  });
+}
+
+TEST_F(GridDialogs, PageGridIsSavedAsNewAndThePageRescaled) {
+  ASSERT_EQ(define_phase(*ws, phase_class::kClimb, 0, 20, 0, 10000), kOk);
+  when_open([](QWidget& modgrid) {
+    EXPECT_EQ(modgrid.objectName(), "modgrid");
+    child<QLineEdit>(modgrid, "edit1040")->setText("4.00");
+    child<QLineEdit>(modgrid, "edit1041")->setText("20");
+    when_open([](QWidget& savegrid) {
+      EXPECT_EQ(savegrid.objectName(), "savegrid");
+      child<QPushButton>(savegrid, "button412")->click();
+    });
+    child<QPushButton>(modgrid, "button412")->click();
+  });
+  EXPECT_TRUE(ModGridDialog::modifyPageGrid(*ws, nullptr));
+  EXPECT_TRUE(ui.texts().empty());
+  EXPECT_EQ(ws->lpdb.header().scale_count, 2);
+  EXPECT_EQ(ws->lesson.scale.time_span, 240);
+  EXPECT_EQ(lines(), "101 0,727-84,547 0-20 min 0-10000 ft\n");  // still 20 minutes
+  EXPECT_EQ(ws->state.PageChanged, 1);
+}
+
+TEST_F(GridDialogs, PageGridCancelledLeavesThePage) {
+  ASSERT_EQ(define_phase(*ws, phase_class::kClimb, 0, 20, 0, 10000), kOk);
+  ws->state.PageChanged = 0;
+  when_open([](QWidget& modgrid) {
+    child<QLineEdit>(modgrid, "edit1040")->setText("4.00");
+    QTest::keyClick(&modgrid, Qt::Key_Escape);
+  });
+  EXPECT_FALSE(ModGridDialog::modifyPageGrid(*ws, nullptr));
+  EXPECT_EQ(lines(), "101 0,727-168,547 0-20 min 0-10000 ft\n");
+  EXPECT_EQ(ws->state.PageChanged, 0);
+  EXPECT_EQ(ws->lpdb.header().scale_count, 1);
 }
 
 }  // namespace
