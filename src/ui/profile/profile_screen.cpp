@@ -209,7 +209,10 @@ void ProfileScreen::showMode() {
     return;
   }
   if (!help_->isVisible()) {
-    help_->move(window_.mapToGlobal(QPoint(window_.width() - help_->sizeHint().width() - 20, 60)));
+    // Over the status bar at the bottom right, clear of the graph's labels.
+    QSize size = help_->sizeHint();
+    help_->move(window_.mapToGlobal(
+        QPoint(window_.width() - size.width() - 20, window_.height() - size.height() - 40)));
     help_->show();
   }
 }
