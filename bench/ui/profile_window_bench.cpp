@@ -3,14 +3,11 @@
 // image, beside filling the same image; and a rubber-band update while a
 // line is drawn (the band's old and new places redrawn), beside filling
 // the same rectangles. Each timed benchmark reports its median and 99.9th
-// percentile (median_us, p999_us).
+// percentile on the wall clock and on the thread's CPU clock.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
-#include <algorithm>
-#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -26,37 +23,14 @@
 #include "ui/page/page_palette.h"
 #include "ui/profile/profile_graph.h"
 #include "ui/profile/profile_window.h"
+#include "ui/qt_bench.h"
 
 namespace lp {
 namespace {
 
 using bench::NoLocker;
 using bench::QuietUiPort;
-
-class Times {
- public:
-  template <class F>
-  void time(benchmark::State& state, F&& run) {
-    auto start = std::chrono::steady_clock::now();
-    run();
-    std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    state.SetIterationTime(took.count());
-    us_.push_back(took.count() * 1e6);
-  }
-  void report(benchmark::State& state) {
-    if (us_.empty()) return;
-    state.counters["median_us"] = percentile(0.5);
-    state.counters["p999_us"] = percentile(0.999);
-  }
-
- private:
-  std::vector<double> us_;
-  double percentile(double share) {
-    std::sort(us_.begin(), us_.end());
-    auto at = static_cast<std::size_t>(share * static_cast<double>(us_.size()));
-    return us_[std::min(us_.size() - 1, at)];
-  }
-};
+using bench::Times;
 
 // Nine hours in steps of 10 minutes with grid lines; 200 segments climbing
 // and descending in turn, 50 arrows of three points and 40 steps.
@@ -146,58 +120,62 @@ void BM_FillProfileImage(benchmark::State& state) {
 }
 BENCHMARK(BM_FillProfileImage)->UseManualTime()->Iterations(300);
 
-// The band from a point of the line to the pointer, which moves a few
-// pixels each time: its old and new rectangles are redrawn.
-QRegion band_region(const Workspace& ws, const ProfileDrawing& drawing) {
-  QRect r;
-  for (PixelPoint p : rubber_band(ws, drawing)) r |= QRect(p.x, p.y, 1, 1);
-  return QRegion(r.adjusted(-4, -4, 4, 4));
-}
+// A line being drawn from a point of the graph; each move takes the
+// pointer a few pixels on, and answers the band's old and new rectangles.
+struct Band {
+  explicit Band(Workspace& workspace) : ws(workspace) {
+    ChangeReport report;
+    toggle_drawing_mode(ws, drawing, DrawingMode::Line, report);
+    drawing_click(ws, drawing, {300, 400}, false, report);
+  }
+  QRegion region() const {
+    QRect r;
+    for (PixelPoint p : rubber_band(ws, drawing)) r |= QRect(p.x, p.y, 1, 1);
+    return QRegion(r.adjusted(-4, -4, 4, 4));
+  }
+  QRegion move() {
+    QRegion dirty = region();
+    drawing_moved(ws, drawing, {360 + step % 40, 300 + step % 30});
+    ++step;
+    return dirty + region();
+  }
 
+  Workspace& ws;
+  ProfileDrawing drawing;
+  int step = 0;
+};
+
+// The band's move up to its repainted pixels.
 void BM_RubberBandUpdate(benchmark::State& state) {
   BusyProfile page;
   if (!page.busy()) return state.SkipWithError("the profile was not filled");
   ui::ProfileGraph* graph = page.window->graph();
-  ProfileDrawing drawing;
-  graph->setDrawing(&drawing);
-  ChangeReport report;
-  toggle_drawing_mode(page.ws, drawing, DrawingMode::Line, report);
-  drawing_click(page.ws, drawing, {300, 400}, false, report);
+  Band band(page.ws);
+  graph->setDrawing(&band.drawing);
   QImage image(graph->size(), QImage::Format_RGB32);
-  int step = 0;
   Times times;
   for (auto _ : state) {
     times.time(state, [&] {
-      QRegion dirty = band_region(page.ws, drawing);
-      drawing_moved(page.ws, drawing, {360 + step % 40, 300 + step % 30});
-      dirty += band_region(page.ws, drawing);
+      QRegion dirty = band.move();
       graph->render(&image, dirty.boundingRect().topLeft(), dirty);
     });
-    ++step;
   }
   times.report(state);
 }
 BENCHMARK(BM_RubberBandUpdate)->UseManualTime()->Iterations(2000);
 
-// Reference: filling the band's rectangles in the same image.
+// Reference: the same moves, filling the band's rectangles in the image.
 void BM_FillBandRectangles(benchmark::State& state) {
   BusyProfile page;
-  ProfileDrawing drawing;
-  ChangeReport report;
-  toggle_drawing_mode(page.ws, drawing, DrawingMode::Line, report);
-  drawing_click(page.ws, drawing, {300, 400}, false, report);
+  Band band(page.ws);
   QImage image(page.window->graph()->size(), QImage::Format_RGB32);
-  int step = 0;
   Times times;
   for (auto _ : state) {
     times.time(state, [&] {
-      QRegion dirty = band_region(page.ws, drawing);
-      drawing_moved(page.ws, drawing, {360 + step % 40, 300 + step % 30});
-      dirty += band_region(page.ws, drawing);
+      QRegion dirty = band.move();
       QPainter p(&image);
       for (const QRect& r : dirty) p.fillRect(r, Qt::darkBlue);
     });
-    ++step;
   }
   times.report(state);
 }
@@ -207,10 +185,5 @@ BENCHMARK(BM_FillBandRectangles)->UseManualTime()->Iterations(2000);
 }  // namespace lp
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return lp::bench::run_qt_benchmarks(argc, argv);
 }

@@ -10,61 +10,19 @@
 # With LP_SHOT=FILE a screenshot is written when a window does not appear.
 set -euo pipefail
 
-if ! command -v xvfb-run >/dev/null; then
-  echo "SKIPPED: xvfb-run is not installed (apt-get install xvfb xauth)"
-  exit 77
-fi
-if ! command -v xdotool >/dev/null; then
-  echo "SKIPPED: xdotool is not installed (apt-get install xdotool)"
-  exit 77
-fi
+source "$(dirname "$0")/real_window_lib.sh"
 
 session() {
   set -euo pipefail
   cd "$work"
   TMPDIR="$work/tmp" "$lpedit" >"$work/lpedit.log" 2>&1 &
   local pid=$!
-  wait_for() {  # window name
-    for _ in $(seq 300); do
-      if xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; then
-        xdotool search --onlyvisible --name "$1" | tail -1
-        return 0
-      fi
-      sleep 0.1
-    done
-    echo "no window named '$1'" >&2
-    [[ -n ${LP_SHOT:-} ]] && import -window root "$LP_SHOT"
-    xdotool search --onlyvisible --name '.' getwindowname %@ >&2 || true
-    return 1
-  }
-  type_into() {  # window, text...
-    local window=$1
-    shift
-    xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
-    xdotool "$@"
-  }
   # A click at a point of the main window.
   click_at() {  # window, x, y, button
     xdotool mousemove --window "$1" "$2" "$3"
     sleep 0.2
     xdotool click "${4:-1}"
     sleep 0.3
-  }
-  create_dialog() {
-    for _ in $(seq 8); do
-      xdotool key alt+c
-      sleep 1
-      xdotool key l
-      for _ in $(seq 50); do
-        if xdotool search --onlyvisible --name '^Create LP$' >/dev/null 2>&1; then
-          xdotool search --onlyvisible --name '^Create LP$' | tail -1
-          return 0
-        fi
-        sleep 0.1
-      done
-      xdotool key Escape Escape
-    done
-    wait_for '^Create LP$'
   }
 
   type_into "$(wait_for '^About$')" key Return

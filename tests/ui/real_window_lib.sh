@@ -1,0 +1,51 @@
+# What the real-window tests share, sourced by each: the tools they need
+# (a missing one skips the test with 77) and, for the session inside the X
+# server, waiting for a window by its name, typing into it and opening the
+# "Create LP" dialog.
+
+if ! command -v xvfb-run >/dev/null; then
+  echo "SKIPPED: xvfb-run is not installed (apt-get install xvfb xauth)"
+  exit 77
+fi
+if ! command -v xdotool >/dev/null; then
+  echo "SKIPPED: xdotool is not installed (apt-get install xdotool)"
+  exit 77
+fi
+
+# Inside the session: every step waits for the window it types into.
+wait_for() {  # window name
+  for _ in $(seq 300); do
+    if xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; then
+      xdotool search --onlyvisible --name "$1" | tail -1
+      return 0
+    fi
+    sleep 0.1
+  done
+  echo "no window named '$1'" >&2
+  [[ -n ${LP_SHOT:-} ]] && import -window root "$LP_SHOT"
+  xdotool search --onlyvisible --name '.' getwindowname %@ >&2 || true
+  return 1
+}
+type_into() {  # window, text...
+  local window=$1
+  shift
+  xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+  xdotool "$@"
+}
+# Create > LP... by the menu's mnemonics, until the "Create LP" dialog is up.
+create_dialog() {
+  for _ in $(seq 8); do
+    xdotool key alt+c
+    sleep 1
+    xdotool key l
+    for _ in $(seq 50); do
+      if xdotool search --onlyvisible --name '^Create LP$' >/dev/null 2>&1; then
+        xdotool search --onlyvisible --name '^Create LP$' | tail -1
+        return 0
+      fi
+      sleep 0.1
+    done
+    xdotool key Escape Escape
+  done
+  wait_for '^Create LP$'
+}
