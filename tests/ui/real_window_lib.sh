@@ -1,7 +1,7 @@
 # What the real-window tests share, sourced by each: the tools they need
 # (a missing one skips the test with 77) and, for the session inside the X
-# server, waiting for a window by its name, typing into it and opening the
-# "Create LP" dialog.
+# server, waiting for a window by its name, typing into it, opening the
+# "Create LP" dialog and leaving the editor; outside it, the workspace.
 
 if ! command -v xvfb-run >/dev/null; then
   echo "SKIPPED: xvfb-run is not installed (apt-get install xvfb xauth)"
@@ -48,4 +48,31 @@ create_dialog() {
     xdotool key Escape Escape
   done
   wait_for '^Create LP$'
+}
+# File > Exit; the editor must end.
+exit_editor() {  # window, pid
+  type_into "$1" key alt+f
+  sleep 0.3
+  xdotool key x
+  for _ in $(seq 50); do
+    kill -0 "$2" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$2" 2>/dev/null; then
+    echo "lpedit did not end after Exit" >&2
+    kill "$2"
+    return 1
+  fi
+  wait "$2"
+}
+
+# A fresh workspace directory (named after the test) with the demo frame
+# database from SOURCE_DIR, its lpuinit.dat read from the input; prints it.
+make_workspace() {  # name, source dir
+  local dir
+  dir=$(mktemp -d "${LP_TEST_TMPDIR:-${TMPDIR:-/tmp}}/$1-XXXXXX")
+  mkdir -p "$dir/lpdb" "$dir/src" "$dir/frdb" "$dir/tmp"
+  cp "$2"/data/demo/frdb/{refer.lib,catsel.lib,malf.lib,frame.dat} "$dir/frdb/"
+  cat > "$dir/lpuinit.dat"
+  echo "$dir"
 }

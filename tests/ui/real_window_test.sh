@@ -97,19 +97,7 @@ session() {
   xdotool key l
   main=$(wait_for 'Lesson Plan Sub-Index')
   sleep 0.3
-  type_into "$main" key alt+f
-  sleep 0.3
-  xdotool key x
-  for _ in $(seq 50); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  if kill -0 "$pid" 2>/dev/null; then
-    echo "lpedit did not end after Exit" >&2
-    kill "$pid"
-    return 1
-  fi
-  wait "$pid"
+  exit_editor "$main" "$pid"
 }
 if [[ ${1:-} == --session ]]; then
   lpedit=$2
@@ -121,11 +109,7 @@ lpedit=$1
 lptool=$2
 source_dir=$3
 
-work=$(mktemp -d "${LP_TEST_TMPDIR:-${TMPDIR:-/tmp}}/real-window-XXXXXX")
-trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/lpdb" "$work/src" "$work/frdb" "$work/tmp"
-cp "$source_dir"/data/demo/frdb/{refer.lib,catsel.lib,malf.lib,frame.dat} "$work/frdb/"
-cat > "$work/lpuinit.dat" <<'INIT'
+work=$(make_workspace real-window "$source_dir" <<'INIT'
 LPDBPATH "lpdb/";
 SRCPATH "src/";
 FRDBPATH "frdb/";
@@ -133,6 +117,8 @@ VALIDPAGE RANGE = 1 : 999;
 POPUP_PAGE RANGE = 1000 : 1999;
 PAGE_ATTRIB MAX_LESSON = 20, MAX_PAGE = 10, MULTI_PAGE;
 INIT
+)
+trap 'rm -rf "$work"' EXIT
 
 status=0
 xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --session "$lpedit" "$work" || status=$?
