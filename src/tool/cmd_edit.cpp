@@ -4,6 +4,7 @@
 #include <iostream>
 #include <memory>
 
+#include "lpdb/fault_box.h"
 #include "lpdb/lesson_ops.h"
 #include "page/dispatch.h"
 #include "pagefiles/checkpoint.h"
@@ -72,7 +73,7 @@ int edit(ToolContext& context, const EditArgs& args) {
   if (status == kOk) status = load_frame_database(session);
   if (status == kOk) status = open_page(context, session, args);
   if (status != kOk) {
-    show_error(context.console(), status);
+    show_status(context.console(), session.db, status);
     return 1;
   }
   ScriptResult result = run_edit_script(session.ws, session.questions, script);
@@ -83,7 +84,7 @@ int edit(ToolContext& context, const EditArgs& args) {
   }
   if (result.outcome == ScriptResult::Outcome::Failed) return 1;
   status = save(session, args);
-  if (status != kOk) show_error(context.console(), status);
+  if (status != kOk) show_status(context.console(), session.db, status);
   return context.exit_for(status);
 }
 

@@ -3,6 +3,7 @@
 #include <iostream>
 #include <memory>
 
+#include "lpdb/fault_box.h"
 #include "lpdb/lesson_ops.h"
 #include "lpdb/lpdb_layout.h"
 #include "lpdb/page_files.h"
@@ -37,7 +38,7 @@ void run_with_pages(ToolContext& context, Command command) {
   std::string path;
   if (status == kOk) {
     status = command(session, path);
-    if (status != kOk) show_error(context.console(), status);
+    if (status != kOk) show_status(context.console(), session.db, status);
   }
   context.exit_code = context.exit_for(status);
   if (status == kOk && !path.empty()) std::cout << path << "\n";

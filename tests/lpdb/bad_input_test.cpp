@@ -79,8 +79,7 @@ TEST_P(DamagedDatabaseTest, IsRefusedOrRebuiltButNeverSilentlyReplaced) {
     ProgramResult run = lptool({"lpdb", command});
     if (d.refused) {
       EXPECT_EQ(run.exit_code, 1);
-      EXPECT_EQ(run.err, "Error <7> : Data unrecognizable\nError <7> : Data unrecognizable[" +
-                             db_file("lpdb.dat") + "]\n");
+      EXPECT_EQ(run.err, "Error <7> : Data unrecognizable[" + db_file("lpdb.dat") + "]\n");
       EXPECT_EQ(read_file(db_file("lpdb.dat")), bytes);
       EXPECT_FALSE(fs::exists(db_file("lpdb.old")));
       continue;
@@ -197,9 +196,7 @@ TEST_F(BadInputTest, UnreadableJournalStopsTheOpen) {
   Bytes before = read_file(db_file("lpdb.dat"));
   ProgramResult run = lptool({"lpdb", "check"});
   EXPECT_EQ(run.exit_code, 1);
-  EXPECT_EQ(run.err, "Error <4> : Error opening file[" + db_file("lpdb.jnl") +
-                         "]\nError <4> : Error opening file\nError <4> : Error opening file[" +
-                         db_file("lpdb.dat") + "]\n");
+  EXPECT_EQ(run.err, "Error <4> : Error opening file[" + db_file("lpdb.jnl") + "]\n");
   EXPECT_EQ(read_file(db_file("lpdb.dat")), before);
 }
 
