@@ -1,0 +1,49 @@
+#include "ui/listings/tabbed_text.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QTextOption>
+
+namespace lp::ui {
+namespace {
+
+QTextOption tab_layout(const QFont& font, int units) {
+  QTextOption layout(Qt::AlignLeft | Qt::AlignVCenter);
+  layout.setTabArray({dialog_tab_stop(font, units)});
+  layout.setWrapMode(QTextOption::NoWrap);
+  return layout;
+}
+
+}  // namespace
+
+qreal dialog_tab_stop(const QFont& font, int units) {
+  return static_cast<qreal>(units * QFontMetrics(font).averageCharWidth()) / 4;
+}
+
+void TabStopDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                            const QModelIndex& index) const {
+  QStyleOptionViewItem opt = option;
+  initStyleOption(&opt, index);
+  QString text = opt.text;
+  opt.text.clear();
+  QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
+  style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
+  bool selected = (opt.state & QStyle::State_Selected) != 0;
+  painter->save();
+  painter->setFont(opt.font);
+  painter->setPen(opt.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+  painter->drawText(QRectF(opt.rect.adjusted(2, 0, -2, 0)), text, tab_layout(opt.font, units_));
+  painter->restore();
+}
+
+TabStopLabel::TabStopLabel(const QString& text, int units, QWidget* parent)
+    : QLabel(text, parent), units_(units) {}
+
+void TabStopLabel::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setPen(palette().color(QPalette::WindowText));
+  painter.drawText(QRectF(contentsRect()), text(), tab_layout(font(), units_));
+}
+
+}  // namespace lp::ui
