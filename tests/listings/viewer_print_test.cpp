@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "shell/scratch_dir.h"
+#include "ui/save_picture.h"
 #include "viewer/find_bar.h"
 #include "viewer/listing_document.h"
 #include "viewer/print_listings.h"
@@ -214,6 +215,12 @@ TEST(ViewerFindTest, NextAndPreviousWrapAroundTheListing) {
   EXPECT_EQ(line(), 0);
   ASSERT_TRUE(find->findPrevious());
   EXPECT_EQ(line(), 4);
+  QDir pictures(QString::fromStdString(dir.path().string()));
+  QString root = qEnvironmentVariable("LP_TEST_TMPDIR");
+  if (!root.isEmpty() && QDir(root).mkpath(QStringLiteral("listing-dialogs"))) {
+    pictures.setPath(QDir(root).filePath(QStringLiteral("listing-dialogs")));
+  }
+  ui::save_picture(window, pictures, "lpview.png");
   find->field()->setText(QStringLiteral("Nowhere"));
   EXPECT_FALSE(find->findNext());
   EXPECT_EQ(line(), 4);

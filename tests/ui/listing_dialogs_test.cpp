@@ -292,6 +292,7 @@ TEST(CopyTargetDialogTest, ListsDirectoriesAndGoesIntoThem) {
   list->setCurrentRow(1);
   QTest::keyClick(list, Qt::Key_Return);
   EXPECT_EQ(dialog.currentDirectory(), QDir(root.filePath("lessons")).canonicalPath());
+  EXPECT_EQ(child<QLabel>(dialog, "static1088")->text(), dialog.currentDirectory());
   click(dialog, "button1012");
   EXPECT_EQ(dialog.target(),
             QFile::encodeName(QDir(root.filePath("lessons")).canonicalPath() + "/").toStdString());

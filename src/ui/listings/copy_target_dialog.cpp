@@ -26,7 +26,8 @@ CopyTargetDialog::CopyTargetDialog(const QString& start, QWidget* parent)
     : QDialog(parent),
       current_(start),
       name_(named<QLineEdit>(this, "edit1008")),
-      list_(named<QListWidget>(this, "list1000")) {
+      list_(named<QListWidget>(this, "list1000")),
+      where_(named<QLabel>(this, "static1088")) {
   setObjectName("Open");
   setWindowTitle(QStringLiteral("Copy to Disk"));
   auto* label = buddy_label(this, "Copy to :", name_);
@@ -36,6 +37,7 @@ CopyTargetDialog::CopyTargetDialog(const QString& start, QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(label);
   layout->addWidget(name_);
+  layout->addWidget(where_);
   layout->addWidget(list_);
   layout->addLayout(ok_cancel_row(this, QStringLiteral("OK"), QStringLiteral("Cancel")));
   setMinimumSize(320, 320);
@@ -43,6 +45,7 @@ CopyTargetDialog::CopyTargetDialog(const QString& start, QWidget* parent)
 }
 
 void CopyTargetDialog::listDirectories() {
+  where_->setText(QDir::toNativeSeparators(current_.absolutePath()));
   list_->clear();
   if (!current_.isRoot()) list_->addItem(entry_of(QStringLiteral("..")));
   const QStringList names =

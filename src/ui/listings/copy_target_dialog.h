@@ -1,6 +1,7 @@
 #pragma once
 #include <QDialog>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <optional>
@@ -8,9 +9,10 @@
 
 namespace lp::ui {
 
-// "Open" in its Copy to Disk form (caption "Copy to Disk"): the directories
-// of the current directory (list 1000, "[name]", "[..]" for the parent; a
-// double click or Enter goes into one) and the target typed in 1008. OK
+// "Open" in its Copy to Disk form (caption "Copy to Disk"): the current
+// directory (1088), its directories (list 1000, "[name]", "[..]" for the
+// parent; a double click or Enter goes into one) and the target typed in
+// 1008. OK
 // takes the typed target, or the current directory when none is typed.
 class CopyTargetDialog : public QDialog {
   Q_OBJECT
@@ -28,6 +30,7 @@ class CopyTargetDialog : public QDialog {
   QDir current_;
   QLineEdit* name_;
   QListWidget* list_;
+  QLabel* where_;
   std::optional<std::string> target_;
 
   void listDirectories();

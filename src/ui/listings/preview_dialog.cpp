@@ -62,7 +62,7 @@ void PreviewDialog::layOut(const PreviewRows& rows) {
   auto* top = new QHBoxLayout;
   top->addWidget(content);
   top->addLayout(output);
-  auto* heading = new TabStopLabel(to_qstring(rows.heading), rows.tab_stop, this);
+  auto* heading = new TabStopLabel(to_qstring(rows.heading), this);
   heading->setObjectName("static1008");
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);

@@ -8,9 +8,13 @@
 namespace lp::ui {
 namespace {
 
+// A heading's tabs stop every eight average characters.
+constexpr int kHeadingTabUnits = 32;
+
+// Tab stops every `units` dialog units, as a list box given one stop has.
 QTextOption tab_layout(const QFont& font, int units) {
   QTextOption layout(Qt::AlignLeft | Qt::AlignVCenter);
-  layout.setTabArray({dialog_tab_stop(font, units)});
+  layout.setTabStopDistance(dialog_tab_stop(font, units));
   layout.setWrapMode(QTextOption::NoWrap);
   return layout;
 }
@@ -37,13 +41,12 @@ void TabStopDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
   painter->restore();
 }
 
-TabStopLabel::TabStopLabel(const QString& text, int units, QWidget* parent)
-    : QLabel(text, parent), units_(units) {}
+TabStopLabel::TabStopLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}
 
 void TabStopLabel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setPen(palette().color(QPalette::WindowText));
-  painter.drawText(QRectF(contentsRect()), text(), tab_layout(font(), units_));
+  painter.drawText(QRectF(contentsRect()), text(), tab_layout(font(), kHeadingTabUnits));
 }
 
 }  // namespace lp::ui

@@ -4,11 +4,13 @@
 
 namespace lp::ui {
 
-// The listing dialogs' rows and headings are tab-separated with one tab
-// stop, given in dialog units (a quarter of the average character width).
+// The listing dialogs' rows are tab-separated with tab stops every so many
+// dialog units (a quarter of the average character width); their headings
+// have stops every eight characters, so that the Sub-Index heading's
+// "Page#" stands over the page numbers.
 qreal dialog_tab_stop(const QFont& font, int units);
 
-// A list row drawn with that tab stop.
+// A list row drawn with its tab stops.
 class TabStopDelegate : public QStyledItemDelegate {
   Q_OBJECT
 
@@ -21,18 +23,15 @@ class TabStopDelegate : public QStyledItemDelegate {
   int units_;
 };
 
-// A heading drawn with the same tab stop.
+// A heading drawn with its tab stops.
 class TabStopLabel : public QLabel {
   Q_OBJECT
 
  public:
-  TabStopLabel(const QString& text, int units, QWidget* parent);
+  TabStopLabel(const QString& text, QWidget* parent);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-
- private:
-  int units_;
 };
 
 }  // namespace lp::ui
