@@ -36,7 +36,7 @@ bool comes_before(const Workspace& ws, const TEXTBOX& a, const TEXTBOX& b) {
   return a.row < b.row || (a.row == b.row && a.col < b.col);
 }
 
-int insert_box(Workspace& ws, std::unique_ptr<TEXTBOX> box, ChangeReport* report) {
+TEXTBOX& link_box_in_order(Workspace& ws, std::unique_ptr<TEXTBOX> box, ChangeReport* report) {
   box->next.reset();
   box->prev = nullptr;
   PageRecord& page = ws.page();
@@ -44,11 +44,17 @@ int insert_box(Workspace& ws, std::unique_ptr<TEXTBOX> box, ChangeReport* report
   while (following && !comes_before(ws, *box, *following)) following = following->next.get();
   TEXTBOX& linked = link_before(page.context.boxes, following, std::move(box));
   queue_box(ws, linked, report);
+  return linked;
+}
+
+int insert_box(Workspace& ws, std::unique_ptr<TEXTBOX> box, ChangeReport* report) {
+  TEXTBOX& linked = link_box_in_order(ws, std::move(box), report);
   PageKind kind = page_kind(ws);
   if (kind == PageKind::Profile) {
     if (ws.profile) ws.profile->rebuild_map(ws);
     return 0;
   }
+  TEXTBOX* following = linked.next.get();
   if (kind == PageKind::Text && boxes_overlap(ws, &linked, following)) {
     show_error(ws.ui, msg::kTextOverlapped);
     return linked.row + linked.height - following->row + 1;

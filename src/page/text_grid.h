@@ -29,6 +29,11 @@ bool comes_before(const Workspace& ws, const TEXTBOX& a, const TEXTBOX& b);
 // move down; else 0. On a profile page the occupancy map is rebuilt.
 int insert_box(Workspace& ws, std::unique_ptr<TEXTBOX> box, ChangeReport* report);
 
+// Links the box into the current page in page order and queues it, with
+// none of insert_box's checks: for work that moves many boxes and settles
+// the page once at the end.
+TEXTBOX& link_box_in_order(Workspace& ws, std::unique_ptr<TEXTBOX> box, ChangeReport* report);
+
 // Takes the box off the current page and queues its rectangle.
 std::unique_ptr<TEXTBOX> unlink_box(Workspace& ws, TEXTBOX& box, ChangeReport* report);
 

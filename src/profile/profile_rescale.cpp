@@ -51,7 +51,7 @@ void move_boxes(Workspace& ws, const Rescaler& rescale) {
     box->col = saturate16(std::clamp(col, 0, std::max(0, kProfileColumnLimit - 1 - box->width)));
     box->row =
         saturate16(std::clamp(row, highest, std::max(highest, kProfileRowLimit - 1 - box->height)));
-    insert_box(ws, std::move(owned), nullptr);
+    link_box_in_order(ws, std::move(owned), nullptr);
   }
 }
 
