@@ -141,6 +141,16 @@ TEST_F(ListingFlows, CopiesOutOfRangeWriteNothing) {
   EXPECT_FALSE(std::filesystem::exists(src("lpag0001.lst")));
 }
 
+TEST_F(ListingFlows, MissingViewerIsReported) {
+  PreviewRows rows = open_sub_index(0);
+  ui.viewer_installed = false;
+  PreviewRequest request;
+  request.rows = {0};
+  run_preview(w(), rows, request);
+  EXPECT_EQ(ui.texts(), Args{"Error <120> : File not found[view.exe is not installed]"});
+  EXPECT_TRUE(std::filesystem::exists(src("lpag0001.lst")));
+}
+
 TEST_F(ListingFlows, NoRowChosenDoesNothing) {
   PreviewRows rows = open_sub_index(0);
   ui.viewer_starts.clear();

@@ -70,4 +70,10 @@ void CopyTargetDialog::accept() {
   QDialog::accept();
 }
 
+std::optional<std::string> choose_copy_target(QWidget* owner) {
+  CopyTargetDialog dialog(QDir::currentPath(), owner);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.target();
+}
+
 }  // namespace lp::ui

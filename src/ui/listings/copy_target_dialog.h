@@ -36,4 +36,8 @@ class CopyTargetDialog : public QDialog {
   void listDirectories();
 };
 
+// The dialog shown on the current directory: the target chosen, or
+// nothing when cancelled.
+std::optional<std::string> choose_copy_target(QWidget* owner);
+
 }  // namespace lp::ui

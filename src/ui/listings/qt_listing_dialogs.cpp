@@ -1,7 +1,5 @@
 #include "ui/listings/qt_listing_dialogs.h"
 
-#include <QDir>
-
 #include "ui/listings/copy_target_dialog.h"
 #include "ui/listings/directory_dialog.h"
 #include "ui/listings/history_print_dialog.h"
@@ -26,9 +24,7 @@ void QtListingDialogs::ask_directory(const DirectoryApply& apply) {
 }
 
 std::optional<std::string> QtListingDialogs::choose_target_directory() {
-  CopyTargetDialog dialog(QDir::currentPath(), owner_);
-  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-  return dialog.target();
+  return choose_copy_target(owner_);
 }
 
 }  // namespace lp::ui
