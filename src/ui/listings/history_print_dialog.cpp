@@ -29,16 +29,10 @@ HistoryPrintDialog::HistoryPrintDialog(const HistoryListingRequest& preset,
   screen_->setChecked(preset.screen);
   printer_->setChecked(preset.printer);
   auto* range = new QGroupBox(this);
-  auto* rangeRows = new QGridLayout(range);
-  rangeRows->addWidget(full_, 0, 0, 1, 2);
-  rangeRows->addWidget(partial_, 1, 0, 1, 2);
-  rangeRows->addWidget(buddy_label(this, "&Lesson Plan # :", lesson_), 2, 0);
-  rangeRows->addWidget(lesson_, 2, 1);
-  auto* output = new QGridLayout;
-  output->addWidget(screen_, 0, 0, 1, 2);
-  output->addWidget(printer_, 1, 0, 1, 2);
-  output->addWidget(buddy_label(this, "Cop&ies :", copies_), 2, 0);
-  output->addWidget(copies_, 2, 1);
+  range->setLayout(two_checks_and_field(full_, partial_,
+                                        buddy_label(this, "&Lesson Plan # :", lesson_), lesson_));
+  QGridLayout* output =
+      two_checks_and_field(screen_, printer_, buddy_label(this, "Cop&ies :", copies_), copies_);
   auto* top = new QHBoxLayout;
   top->addWidget(range);
   top->addLayout(output);

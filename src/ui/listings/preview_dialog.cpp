@@ -54,11 +54,8 @@ void PreviewDialog::layOut(const PreviewRows& rows) {
   auto* content = new QGroupBox(this);
   auto* contentRows = new QVBoxLayout(content);
   for (QWidget* radio : {full_, textOnly_, functionOnly_}) contentRows->addWidget(radio);
-  auto* output = new QGridLayout;
-  output->addWidget(screen_, 0, 0, 1, 2);
-  output->addWidget(printer_, 1, 0, 1, 2);
-  output->addWidget(buddy_label(this, "number of cop&ies :", copies_), 2, 0);
-  output->addWidget(copies_, 2, 1);
+  QGridLayout* output = two_checks_and_field(
+      screen_, printer_, buddy_label(this, "number of cop&ies :", copies_), copies_);
   auto* top = new QHBoxLayout;
   top->addWidget(content);
   top->addLayout(output);

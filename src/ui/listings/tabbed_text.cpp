@@ -1,9 +1,10 @@
 #include "ui/listings/tabbed_text.h"
 
-#include <QApplication>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QTextOption>
+
+#include "ui/shell/index_list.h"
 
 namespace lp::ui {
 namespace {
@@ -29,16 +30,7 @@ void TabStopDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
                             const QModelIndex& index) const {
   QStyleOptionViewItem opt = option;
   initStyleOption(&opt, index);
-  QString text = opt.text;
-  opt.text.clear();
-  QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
-  style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
-  bool selected = (opt.state & QStyle::State_Selected) != 0;
-  painter->save();
-  painter->setFont(opt.font);
-  painter->setPen(opt.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
-  painter->drawText(QRectF(opt.rect.adjusted(2, 0, -2, 0)), text, tab_layout(opt.font, units_));
-  painter->restore();
+  paint_tabbed_text(painter, opt, tab_layout(opt.font, units_));
 }
 
 TabStopLabel::TabStopLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}
