@@ -32,8 +32,11 @@ PageGrid* PageScreen::activeGrid() const {
 }
 
 void PageScreen::openPopup() {
+  if (popup_.is_open()) return;
+  // A box still being moved on the lesson page lands first.
+  moveDropped();
   TEXTBOX* box = ws_.page().context.current_box;
-  if (!box || popup_.is_open()) return;
+  if (!box) return;
   PopupDialogQuestion question(*dialogs_, ws_);
   if (open_popup(ws_, context_.pages, popup_, *box, question).done()) showPopupWindow();
 }

@@ -73,6 +73,12 @@ PopupWindow::PopupWindow(Workspace& ws, PopupSession& session, const DisplayMetr
           [this](QPoint pointer) { dragTo(pointer); })) {
   setObjectName("POPDLG");
   setAutoFillBackground(true);
+  // A thin frame in the caption's colour sets the window off the page.
+  setFrameStyle(QFrame::Box | QFrame::Plain);
+  setLineWidth(1);
+  QPalette framed = QFrame::palette();
+  framed.setColor(QPalette::WindowText, framed.color(QPalette::Highlight));
+  setPalette(framed);
   setCursor(Qt::ArrowCursor);
   grid_->setObjectName("grid703");
   captionBar_->setObjectName("caption");
@@ -123,12 +129,13 @@ QPoint PopupWindow::gridOrigin() const {
 void PopupWindow::followPopup() {
   const CharacterCell& c = metrics_.cell;
   int caption = captionHeight();
+  int border = frameWidth();
   QSize page(cells().width() * c.width, cells().height() * c.height);
   setGeometry(QRect(gridOrigin() + QPoint(cell().x() * c.width, cell().y() * c.height),
-                    QSize(page.width(), caption + page.height())));
-  captionBar_->setGeometry(0, 0, page.width(), caption);
-  grid_->setGeometry(0, caption, page.width(), page.height());
-  grip_->move(width() - grip_->width(), height() - grip_->height());
+                    QSize(page.width() + 2 * border, caption + page.height() + 2 * border)));
+  captionBar_->setGeometry(border, border, page.width(), caption);
+  grid_->setGeometry(border, border + caption, page.width(), page.height());
+  grip_->move(width() - border - grip_->width(), height() - border - grip_->height());
   grip_->raise();
   QString text = to_qstring(popup_caption(session_));
   captionText_->setText(text);
@@ -143,7 +150,9 @@ void PopupWindow::moveToCell(int column, int row) {
   QPoint target(std::clamp(column, 0, lastColumn), std::clamp(row, 0, lastRow));
   if (target == cell()) return;
   int caption = captionHeight();
-  move_popup(ws_, session_, target.x() * c.width, target.y() * c.height + caption, caption);
+  QPoint client = QPoint(target.x() * c.width, target.y() * c.height + caption) +
+                  QPoint(frameWidth(), frameWidth());
+  move_popup(ws_, session_, client.x(), client.y(), caption);
   followPopup();
 }
 
