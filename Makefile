@@ -65,6 +65,7 @@ demo-profile: programs
 screenshots: build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/release/tests/ui/lpedit_screenshots docs/screenshots
 	QT_QPA_PLATFORM=offscreen $(BUILD)/release/tests/ui/step_dialog_screenshots docs/screenshots
+	QT_QPA_PLATFORM=offscreen $(BUILD)/release/tests/ui/profile_dialog_screenshots docs/screenshots
 
 clean:
 	rm -rf $(BUILD)

@@ -190,3 +190,30 @@ TEST(ProfileDemo, ScriptDrawsTheDemoLesson) {
 
 }  // namespace
 }  // namespace lp
+
+namespace lp {
+namespace {
+
+// The script the user guide shows runs as it stands.
+TEST(ProfileDemo, UserGuideScriptRuns) {
+  std::string guide =
+      test::read_whole_file(std::filesystem::path(LP_SOURCE_DIR) / "docs/user-guide.html");
+  std::size_t intro = guide.find("places the step beside its phase:");
+  std::size_t begin = guide.find("<pre>", intro);
+  std::size_t end = guide.find("</pre>", begin);
+  ASSERT_NE(intro, std::string::npos);
+  ASSERT_NE(end, std::string::npos);
+  std::string sample = guide.substr(begin + 5, end - begin - 5);
+  test::ToolWorkspace ws(kProfileAttrib);
+  profile_lesson(ws);
+  std::filesystem::path script = ws.write("guide.lps", sample + "\n");
+  auto result = ws.run({"edit", "1", "1", script.string()});
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(result.exit_code, 0);
+  EXPECT_NE(test::read_whole_file(ws.path("src/page0001.src"))
+                .find("!VAD:LINES 1200, 10000, 3600, 10000$ 201"),
+            std::string::npos);
+}
+
+}  // namespace
+}  // namespace lp

@@ -12,6 +12,7 @@
 #include "ui/profile/modgrid_dialog.h"
 #include "ui/profile/phase_dialog.h"
 #include "ui/profile/savegrid_dialog.h"
+#include "ui/shell/create_dialog.h"
 
 namespace lp::ui {
 namespace {
@@ -47,9 +48,11 @@ bool draw(Pictures& p, const QDir& dir) {
   ModGridDialog modgrid(ws, split, {[](ProfileScaleRecord&) { return true; }});
   ProfileScaleRecord scale = default_profile_scale();
   SaveGridDialog savegrid(ws, scale);
-  return save(phase, dir, "phasedef_new.png") && save(modify, dir, "phasedef_modify.png") &&
-         save(grid, dir, "grid_selection.png") && save(modgrid, dir, "modgrid.png") &&
-         save(savegrid, dir, "savegrid.png");
+  CreateDialog create(ws.ui, {36, true, [] { return true; }});
+  create.titleField()->setText(QStringLiteral("Climb out"));
+  return save(create, dir, "create_profile_lesson.png") && save(phase, dir, "phasedef_new.png") &&
+         save(modify, dir, "phasedef_modify.png") && save(grid, dir, "grid_selection.png") &&
+         save(modgrid, dir, "modgrid.png") && save(savegrid, dir, "savegrid.png");
 }
 
 }  // namespace

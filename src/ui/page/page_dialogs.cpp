@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+#include "ui/listings/copy_target_dialog.h"
 #include "ui/page/delete_popup_dialog.h"
 #include "ui/page/help_text_dialog.h"
 #include "ui/page/page_level_dialog.h"
@@ -39,25 +40,25 @@ std::optional<std::string> QtPageDialogs::choosePageFile() {
 }
 
 std::optional<std::string> QtPageDialogs::chooseTargetDirectory() {
-  QString dir = QFileDialog::getExistingDirectory(owner_, QStringLiteral("Copy to Disk"),
-                                                  QDir::currentPath());
-  if (dir.isEmpty()) return std::nullopt;
-  if (!dir.endsWith(QLatin1Char('/'))) dir += QLatin1Char('/');
-  return to_bytes(dir);
+  return choose_copy_target(owner_);
+}
+
+bool QtPageDialogs::confirmDeletePopup() const {
+  return QMessageBox::question(owner_, QStringLiteral("Delete Popup"),
+                               QStringLiteral("Are you sure you want to delete this popup?")) ==
+         QMessageBox::Yes;
 }
 
 void QtPageDialogs::showPopupView(Workspace& ws) {
-  QWidget* owner = owner_;
   PopupDialog dialog(
-      ws, {},
-      [owner] {
-        return QMessageBox::question(
-                   owner, QStringLiteral("Delete Popup"),
-                   QStringLiteral("Are you sure you want to delete this popup?")) ==
-               QMessageBox::Yes;
-      },
-      owner_);
+      ws, {}, [this] { return confirmDeletePopup(); }, owner_);
   dialog.exec();
+}
+
+bool QtPageDialogs::askPopup(Workspace& ws, const PopupChoiceApply& apply) {
+  PopupDialog dialog(
+      ws, apply, [this] { return confirmDeletePopup(); }, owner_);
+  return dialog.exec() == QDialog::Accepted;
 }
 
 bool QtPageDialogs::askDeletePopup(Workspace& ws, TEXTBOX& box, ChangeReport& report) {

@@ -30,7 +30,8 @@ bool phase_command(int number) {
 
 ProfileScreen::ProfileScreen(MainWindow& window, const ScreenContext& context,
                              const DisplayMetrics& metrics, const PagePalette& palette)
-    : PageScreen(window, context, new ProfileWindow(context.ws, metrics, palette)),
+    : PageScreen(window, context, metrics, palette,
+                 new ProfileWindow(context.ws, metrics, palette)),
       profile_(static_cast<ProfileWindow*>(view())),
       help_(new DrawHelpWindow(&window)) {
   profile_->graph()->setDrawing(&drawing_);
