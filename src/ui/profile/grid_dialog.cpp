@@ -19,7 +19,6 @@ namespace {
 QPushButton* button(QWidget* parent, const char* name, const QString& text) {
   auto* b = new QPushButton(text, parent);
   b->setObjectName(QString::fromLatin1(name));
-  b->setAutoDefault(false);
   return b;
 }
 
