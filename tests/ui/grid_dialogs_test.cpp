@@ -265,15 +265,6 @@ TEST_F(GridDialogs, SaveGridAddsOrReplaces) {
   EXPECT_EQ(ws->lpdb.header().scale_count, 2);
 }
 
-// The modal dialog open at the next turn of its event loop.
-void when_open(std::function<void(QWidget&)> act) {
-  QTimer::singleShot(0, [act] {
-    QWidget* modal = QApplication::activeModalWidget();
-    ASSERT_NE(modal, nullptr);
-    act(*modal);
-  });
-}
-
 TEST_F(GridDialogs, PageGridIsSavedAsNewAndThePageRescaled) {
   ASSERT_EQ(define_phase(*ws, phase_class::kClimb, 0, 20, 0, 10000), kOk);
   when_open([](QWidget& modgrid) {
