@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "flows/profile_open_flow.h"
+#include "lpdb/lpdb_records.h"
 #include "page/dispatch.h"
 #include "pagefiles/profile_popup_page.h"
 #include "shell/boxes.h"
@@ -114,10 +115,15 @@ void add_open(ToolCommand* profile, ToolContext& context, bool create) {
              : profile->add_subcommand("edit", "edit the profile page of lesson N by a script");
   auto args = add_lesson(command);
   if (create) {
-    command->add_option("--grid", args->grid, "stored grid of the profile (1-based, default 1)");
+    command->add_option("--grid", args->grid, "stored grid of the profile (1-based, default 1)")
+        ->range(1, kScaleSlots);
     command->add_option("--script", args->script, "an edit script run before the save");
   } else {
-    command->add_option("SCRIPT", args->script, "script file, or - for stdin")->required();
+    command
+        ->add_option("SCRIPT", args->script,
+                     "script file, or - for stdin: the edit script of lptool edit, with "
+                     "phasedef, phase, time, altitude and lock for profile pages")
+        ->required();
   }
   auto* password =
       command->add_option("--password", args->password, "password of a protected lesson");

@@ -161,12 +161,6 @@ TEST(ProfilePageCommand, NeedsProfilePopups) {
   EXPECT_EQ(result.exit_code, 2);
 }
 
-}  // namespace
-}  // namespace lp
-
-namespace lp {
-namespace {
-
 const std::filesystem::path kProfileDemo =
     std::filesystem::path(LP_SOURCE_DIR) / "data/demo/profile";
 
@@ -180,19 +174,21 @@ TEST(ProfileDemo, ConfigurationOffersProfileLessons) {
   EXPECT_NE(result.out.find("\"SPLIT_RANGES\": true"), std::string::npos);
 }
 
-TEST(ProfileDemo, ScriptDrawsTheDemoLesson) {
-  test::ToolWorkspace ws(kProfileAttrib);
+// Runs a script on the page of a new profile lesson and answers the page
+// saved; the script must run without a box.
+std::string saved_by(const test::ToolWorkspace& ws, const std::filesystem::path& script) {
   profile_lesson(ws);
-  auto result = ws.run({"edit", "1", "1", (kProfileDemo / "scripts/climb_out.lps").string()});
+  auto result = ws.run({"edit", "1", "1", script.string()});
   EXPECT_EQ(result.err, "");
   EXPECT_EQ(result.exit_code, 0);
+  return test::read_whole_file(ws.path("src/page0001.src"));
 }
 
-}  // namespace
-}  // namespace lp
-
-namespace lp {
-namespace {
+TEST(ProfileDemo, ScriptDrawsTheDemoLesson) {
+  test::ToolWorkspace ws(kProfileAttrib);
+  std::string page = saved_by(ws, kProfileDemo / "scripts/climb_out.lps");
+  EXPECT_NE(page.find("!VAD:LINES 0, 0, 300, 0$ 1"), std::string::npos);
+}
 
 // The script the user guide shows runs as it stands.
 TEST(ProfileDemo, UserGuideScriptRuns) {
@@ -205,14 +201,8 @@ TEST(ProfileDemo, UserGuideScriptRuns) {
   ASSERT_NE(end, std::string::npos);
   std::string sample = guide.substr(begin + 5, end - begin - 5);
   test::ToolWorkspace ws(kProfileAttrib);
-  profile_lesson(ws);
-  std::filesystem::path script = ws.write("guide.lps", sample + "\n");
-  auto result = ws.run({"edit", "1", "1", script.string()});
-  EXPECT_EQ(result.err, "");
-  EXPECT_EQ(result.exit_code, 0);
-  EXPECT_NE(test::read_whole_file(ws.path("src/page0001.src"))
-                .find("!VAD:LINES 1200, 10000, 3600, 10000$ 201"),
-            std::string::npos);
+  std::string page = saved_by(ws, ws.write("guide.lps", sample + "\n"));
+  EXPECT_NE(page.find("!VAD:LINES 1200, 10000, 3600, 10000$ 201"), std::string::npos);
 }
 
 }  // namespace

@@ -265,15 +265,6 @@ TEST_F(GridDialogs, SaveGridAddsOrReplaces) {
   EXPECT_EQ(ws->lpdb.header().scale_count, 2);
 }
 
-// The modal dialog open at the next turn of its event loop.
-void when_open(std::function<void(QWidget&)> act) {
-  QTimer::singleShot(0, [act] {
-    QWidget* modal = QApplication::activeModalWidget();
-    ASSERT_NE(modal, nullptr);
-    act(*modal);
-  });
-}
-
 TEST_F(GridDialogs, PageGridIsSavedAsNewAndThePageRescaled) {
   ASSERT_EQ(define_phase(*ws, phase_class::kClimb, 0, 20, 0, 10000), kOk);
   when_open([](QWidget& modgrid) {
@@ -292,6 +283,27 @@ TEST_F(GridDialogs, PageGridIsSavedAsNewAndThePageRescaled) {
   EXPECT_EQ(ws->lesson.scale.time_span, 240);
   EXPECT_EQ(lines(), "101 0,727-84,547 0-20 min 0-10000 ft\n");  // still 20 minutes
   EXPECT_EQ(ws->state.PageChanged, 1);
+}
+
+TEST_F(GridDialogs, ChooseRunsModGridForANewGridAndTakesIt) {
+  when_open([](QWidget& grid) {
+    EXPECT_EQ(grid.objectName(), "grid");
+    when_open([](QWidget& modgrid) {
+      EXPECT_EQ(modgrid.objectName(), "modgrid");
+      EXPECT_FALSE(child<QPushButton>(modgrid, "button412")->isVisible());
+      child<QToolButton>(modgrid, "button1100")->click();
+      child<QLineEdit>(modgrid, "edit1016")->setText("0");
+      QTest::keyClick(child<QLineEdit>(modgrid, "edit1016"), Qt::Key_Return);
+    });
+    child<QPushButton>(grid, "button210")->click();
+    EXPECT_EQ(child<QListWidget>(grid, "list1015")->currentRow(), 1);
+    QTest::keyClick(child<QListWidget>(grid, "list1015"), Qt::Key_Return);
+  });
+  std::optional<ProfileScaleRecord> chosen = GridDialog::choose(*ws, nullptr);
+  ASSERT_TRUE(chosen.has_value());
+  EXPECT_EQ(grid_list_row(*chosen), "Normal (0 - 40000 ft, 2.0 hrs, grid ON)");
+  EXPECT_EQ(ws->lesson.scale.own_offset, chosen->own_offset);
+  EXPECT_EQ(ws->lpdb.header().scale_count, 2);
 }
 
 TEST_F(GridDialogs, PageGridCancelledLeavesThePage) {
