@@ -146,7 +146,7 @@ class PageScreen : public Screen {
   void dragged(int column, int row);
 
   // What the menu state needs beside the page: the profile screen's own.
-  virtual PageMenuContext menuContext() const { return {}; }
+  virtual PageMenuContext menuContext() const;
   void create(int request);
   void copy(bool cut);
   void paste();

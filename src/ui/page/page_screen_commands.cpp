@@ -235,6 +235,12 @@ void PageScreen::toggleRowColumnDisplay() {
   if (popupWindow_) popupWindow_->followPopup();
 }
 
+PageMenuContext PageScreen::menuContext() const {
+  PageMenuContext context;
+  context.popup_window_open = popup_.is_open();
+  return context;
+}
+
 void PageScreen::updateMenuState() {
   for (int number : window_.commandNumbers()) window_.setCommandEnabled(number, false);
   for (int number : {c::kExit, c::kClose, c::kSave, c::kRowColumnDisplay, c::kTypeover,
@@ -242,9 +248,7 @@ void PageScreen::updateMenuState() {
                      c::kHelpIndex, c::kUsingHelp, c::kAbout}) {
     window_.setCommandEnabled(number, true);
   }
-  PageMenuContext context = menuContext();
-  context.popup_window_open = popup_.is_open();
-  PageMenuState menu = page_menu_state(ws_, edit_, context);
+  PageMenuState menu = page_menu_state(ws_, edit_, menuContext());
   const std::pair<int, bool> state[] = {
       {c::kStep, menu.step},           {c::kAtis, menu.atis},
       {c::kPopup, menu.popup},         {c::kButton, menu.button},

@@ -110,7 +110,7 @@ void ProfileScreen::command(int number) {
 }
 
 PageMenuContext ProfileScreen::menuContext() const {
-  PageMenuContext context;
+  PageMenuContext context = PageScreen::menuContext();
   context.drawing_mode = drawing_.active();
   context.profile_line_selected = profile_of(ws_).selected_line != nullptr;
   return context;
