@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "frdb/init_cdb_label.h"
+#include "lpdb/lpdb_open.h"
 #include "lpdb/page_files.h"
 #include "page/workspace.h"
 #include "pagefiles/page_file_hooks.h"
@@ -319,6 +320,87 @@ TEST_F(ProfileEditing, ModifyGridRescalesTheDrawnProfile) {
   EXPECT_EQ(profile_of(*ws).scale.time_span, 180);
   expectFiles("modify_grid");
 }
+
+}  // namespace
+}  // namespace lp::ui
+
+namespace lp::ui {
+namespace {
+
+// The frame of each scale kind, drawn in a profile window of its own on
+// the default scale with grid lines off (cells of 8 x 16 pixels: the graph
+// is 672 x 688); a Split Grid breaks at 15000 to 30000 feet.
+struct FrameCase {
+  std::int16_t kind;
+  bool left, right, top, band;
+  bool leftLabels, rightLabels;
+};
+
+class ProfileFrame : public testing::TestWithParam<FrameCase> {
+ protected:
+  void SetUp() override {
+    ws = std::make_unique<Workspace>(InitSettings{}, ui, locker);
+    ws->state.flags = editor_flag::kProfilePage;
+    ws->state.cell_width = 8;
+    ws->state.cell_height = 16;
+    metrics.cell = {8, 16, 16, 8};
+    palette = PagePalette::make(ws->settings, QPalette());
+    ProfileModel& model = profile_of(*ws);
+    model.scale = default_profile_scale();
+    model.scale.kind = GetParam().kind;
+    model.scale.flags = 0;
+    model.scale.break_low = 15000;
+    model.scale.break_high = 30000;
+    window = std::make_unique<ProfileWindow>(*ws, metrics, palette);
+    window->resize(900, 860);
+    window->relayout();
+  }
+  QColor at(int x, int y) { return window->graph()->grab().toImage().pixelColor(x, y); }
+  // Any white pixel in the window's rectangle: the text of a label.
+  bool textIn(const QRect& r) {
+    QImage shot = window->grab().toImage();
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+      for (int x = r.left(); x <= r.right(); ++x) {
+        if (shot.pixelColor(x, y) == QColor(Qt::white)) return true;
+      }
+    }
+    return false;
+  }
+
+  RecordingUiPort ui;
+  PosixDatabaseLocker locker;
+  std::unique_ptr<Workspace> ws;
+  DisplayMetrics metrics;
+  PagePalette palette;
+  std::unique_ptr<ProfileWindow> window;
+};
+
+TEST_P(ProfileFrame, FollowsTheScaleKind) {
+  const FrameCase& c = GetParam();
+  const ProfileLayout& layout = profile_of(*ws).layout;
+  const QColor white(Qt::white);
+  const int middle = c.band ? layout.band_bottom + 40 : 300;
+  EXPECT_EQ(at(300, layout.height), white);  // the time axis, always
+  EXPECT_EQ(at(0, middle) == white, c.left);
+  EXPECT_EQ(at(layout.width - 1, middle) == white, c.right);
+  EXPECT_EQ(at(300, 0) == white, c.top);
+  // The altitude labels beside the graph: three cells either side.
+  const QRect g = window->graph()->geometry();
+  EXPECT_EQ(textIn(QRect(g.left() - 28, g.top(), 24, layout.height)), c.leftLabels);
+  EXPECT_EQ(textIn(QRect(g.left() + layout.width + 4, g.top(), 24, layout.height)), c.rightLabels);
+  if (c.band) {
+    EXPECT_EQ(at(300, layout.band_top), QColor(Qt::yellow));
+    EXPECT_EQ(at(300, layout.band_bottom), QColor(Qt::yellow));
+    // The frame is broken between the band's edges.
+    EXPECT_NE(at(0, (layout.band_top + layout.band_bottom) / 2), white);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ProfileFrame,
+                         testing::Values(FrameCase{0, true, false, false, false, true, false},
+                                         FrameCase{1, true, true, true, false, true, true},
+                                         FrameCase{2, true, true, true, true, true, true},
+                                         FrameCase{3, false, false, false, false, false, false}));
 
 }  // namespace
 }  // namespace lp::ui
