@@ -7,6 +7,7 @@
 #include "page/workspace.h"
 #include "pagefiles/checkpoint.h"
 #include "pagefiles/checkpoint_timer.h"
+#include "pagefiles/profile_popup_page.h"
 #include "pagefiles/revision_entry.h"
 #include "shell/boxes.h"
 
@@ -25,9 +26,19 @@ StatusWord close_sub_index(Workspace& ws, bool save) {
   return status;
 }
 
-StatusWord close_page_editor(Workspace& ws, bool save) {
+// The lesson's profile popup page of a PROFILE_POPUP configuration, opened
+// from the page editor of one of the lesson's text pages.
+bool lesson_profile_page(const Workspace& ws) {
+  return page_kind(ws) == PageKind::Profile && ws.settings.flags.PROFILE_POPUP;
+}
+
+StatusWord close_page_editor(Workspace& ws, PageFileState& pages, bool save) {
   StatusWord status = kOk;
-  if (save) {
+  if (save && lesson_profile_page(ws)) {
+    // Its own file, then the lesson entry that names it.
+    status = write_profile_popup_page(ws, pages);
+    if (status == kOk) status = dispatch(ws, action::kUpdate, object_kind::kProfilePopup, 0);
+  } else if (save) {
     status = dispatch(ws, action::kStore, object_kind::kExercise, 0);
     if (status == kOk) delete_page_checkpoint(ws);
   }
@@ -36,18 +47,34 @@ StatusWord close_page_editor(Workspace& ws, bool save) {
   return status;
 }
 
+// Back from the lesson's profile page to the text page it was opened from.
+StatusWord reopen_text_page(Workspace& ws) {
+  ws.state.flags = static_cast<EditorFlags>(ws.state.flags & ~editor_flag::kProfilePage);
+  std::string stamp = " ";
+  return dispatch(ws, action::kModify, object_kind::kLessonPage,
+                  static_cast<std::int16_t>(ws.lesson.CurrentPageIndex), &stamp);
+}
+
 // close_view(save, exit_program) of the screen.
-FlowResult close_view(Workspace& ws, ClosingScreen from, bool save, bool exit_program) {
+FlowResult close_view(Workspace& ws, PageFileState& pages, ClosingScreen from, bool save,
+                      bool exit_program) {
   StatusWord status = kOk;
   NextScreen next = NextScreen::EndProgram;
+  FlowResult result;
   if (from == ClosingScreen::SubIndex) {
     status = close_sub_index(ws, save);
     next = NextScreen::LessonIndex;
   } else if (from == ClosingScreen::PageEdit) {
-    status = close_page_editor(ws, save);
-    next = after_editor(ws);
+    bool back_to_page = lesson_profile_page(ws);
+    bool profile = page_kind(ws) == PageKind::Profile;
+    status = close_page_editor(ws, pages, save);
+    next = profile ? NextScreen::LessonIndex : after_editor(ws);
+    if (back_to_page && !exit_program && status == kOk) {
+      status = reopen_text_page(ws);
+      next = status == kOk ? NextScreen::PageEdit : after_editor(ws);
+      result.page_opened = status == kOk;
+    }
   }
-  FlowResult result;
   if (status != kOk) {
     show_status(ws.ui, ws.lpdb, status);
     result.outcome = FlowOutcome::Failed;
@@ -70,7 +97,7 @@ FlowResult close_screen_flow(IndexFlowContext& c, ClosingScreen from, bool exit_
   Workspace& ws = c.ws;
   if (ws.state.PageChanged == 0) {
     bool stop = stop_checkpoint_timer(c.pages.timer, ws);
-    FlowResult result = close_view(ws, from, false, exit_program);
+    FlowResult result = close_view(ws, c.pages, from, false, exit_program);
     result.stop_timer = stop;
     return result;
   }
@@ -80,7 +107,7 @@ FlowResult close_screen_flow(IndexFlowContext& c, ClosingScreen from, bool exit_
   if (save) ask_revision_history(c);
   bool stop =
       exit_box_answered(ws, c.pages, save ? ExitChoice::SaveChanges : ExitChoice::IgnoreChanges);
-  FlowResult result = close_view(ws, from, save, exit_program);
+  FlowResult result = close_view(ws, c.pages, from, save, exit_program);
   result.stop_timer = stop;
   return result;
 }

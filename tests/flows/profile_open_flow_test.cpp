@@ -2,6 +2,8 @@
 // (PROFILE_POPUP): the save question, the grid choice, the page opened.
 #include "flows/profile_open_flow.h"
 
+#include "flows/close_flow.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -115,6 +117,44 @@ TEST(ProfileOpen, ModifyOpensTheProfileMadeBefore) {
   EXPECT_EQ(profile_popup_number(lesson.ws.lesson), number);
   EXPECT_EQ(result.next, NextScreen::ProfileEdit);
   EXPECT_EQ(page_kind(lesson.ws), PageKind::Profile);
+}
+
+struct CloseCase {
+  const char* name;
+  bool changed;
+  bool exit_program;
+  bool saved;  // the profile page's file was written again
+  NextScreen next;
+};
+
+const CloseCase kCloses[] = {
+    {"unchanged goes back to the text page", false, false, false, NextScreen::PageEdit},
+    {"changed and saved goes back to the text page", true, false, true, NextScreen::PageEdit},
+    {"exit ends the program", true, true, true, NextScreen::EndProgram},
+};
+
+TEST(ProfileOpen, ClosingTheProfileGoesBackToTheTextPageItWasOpenedFrom) {
+  for (const CloseCase& c : kCloses) {
+    SCOPED_TRACE(c.name);
+    TextLesson lesson;
+    ASSERT_TRUE(open_profile_flow(lesson.world.c(), true, lesson.grid()).done());
+    std::filesystem::path profile_page = lesson.dir.src() / "page2000.src";
+    std::filesystem::remove(profile_page);
+    lesson.ws.state.PageChanged = c.changed ? 1 : 0;
+    lesson.world.ask.exit = ExitAnswer::SaveChanges;
+    lesson.world.ask.history = "profile drawn";
+    FlowResult result =
+        close_screen_flow(lesson.world.c(), ClosingScreen::PageEdit, c.exit_program);
+    EXPECT_TRUE(result.done());
+    EXPECT_EQ(result.next, c.next);
+    EXPECT_EQ(std::filesystem::exists(profile_page), c.saved);
+    EXPECT_EQ(lesson.world.texts(), std::vector<std::string>{});
+    if (c.exit_program) continue;
+    // The text page is open again, and its pages open as text pages.
+    EXPECT_EQ(page_kind(lesson.ws), PageKind::Text);
+    EXPECT_EQ(lesson.ws.state.flags & editor_flag::kProfilePage, 0);
+    EXPECT_TRUE(result.page_opened);
+  }
 }
 
 }  // namespace
