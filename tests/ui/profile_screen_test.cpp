@@ -81,7 +81,21 @@ std::string model_text(Workspace& ws) {
 // its step editor closed.
 class ProfileEditing : public testing::Test {
  protected:
+  explicit ProfileEditing(
+      const std::string& attrib = "PAGE_ATTRIB MAX_LESSON = 12, MAX_PAGE = 6, MULTI_PAGE;\r\n")
+      : dir(attrib) {}
+
   void SetUp() override {
+    openPage({"Flight", true});
+    ASSERT_EQ(window->currentScreen()->id(), ScreenId::ProfileEdit) << ui.texts().front();
+    showsProfile();
+    icStepOpened = closeStepEditor("Start");
+    QApplication::processEvents();
+    ASSERT_TRUE(ui.boxes.empty()) << ui.texts().front();
+  }
+
+  // The editor's main window on the first page of a new lesson.
+  void openPage(const ScreenDialogs::Created& lesson) {
     ws = open_workspace(dir, ui, locker);
     ASSERT_NE(ws, nullptr);
     ASSERT_EQ(init_cdb_label(ws->catalog, ws->settings, ui), kOk);
@@ -99,20 +113,16 @@ class ProfileEditing : public testing::Test {
     install_screens(*window, ScreenContext{*ws, pages, *clock, dialogs}, metrics, palette);
     window->showScreen(ScreenId::LessonIndex);
     window->show();
-    dialogs.creates = {{"Flight", true}, {"Profile one", false}};
-    window->list()->selectRow(0);
-    run(c::kCreateLp);
-    window->list()->selectRow(0);
-    run(c::kCreateLp);
-    window->list()->selectRow(0);
-    run(c::kOpen);
-    ASSERT_EQ(window->currentScreen()->id(), ScreenId::ProfileEdit) << ui.texts().front();
+    dialogs.creates = {lesson, {"Profile one", false}};
+    for (int command : {c::kCreateLp, c::kCreateLp, c::kOpen}) {
+      window->list()->selectRow(0);
+      run(command);
+    }
+  }
+  void showsProfile() {
     screen = dynamic_cast<ProfileScreen*>(window->currentScreen());
     screen->setDialogs(&pageDialogs);
     graph = screen->profileView()->graph();
-    icStepOpened = closeStepEditor("Start");
-    QApplication::processEvents();
-    ASSERT_TRUE(ui.boxes.empty()) << ui.texts().front();
   }
 
   void run(int command) { window->runCommand(command); }
@@ -401,6 +411,54 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ProfileFrame,
                                          FrameCase{1, true, true, true, false, true, true},
                                          FrameCase{2, true, true, true, true, true, true},
                                          FrameCase{3, false, false, false, false, false, false}));
+
+}  // namespace
+}  // namespace lp::ui
+
+namespace lp::ui {
+namespace {
+
+// A text lesson of a PROFILE_POPUP workspace, its first page open on the
+// page screen.
+class ProfilePopupEditing : public ProfileEditing {
+ protected:
+  ProfilePopupEditing()
+      : ProfileEditing(
+            "PAGE_ATTRIB MAX_LESSON = 12, MAX_PAGE = 6, MULTI_PAGE, PROFILE_POPUP;\r\n"
+            "PROF_POPUP_PAGE RANGE = 2000 : 2099;\r\n") {}
+
+  void SetUp() override {
+    openPage({"Briefing", false});
+    ASSERT_EQ(window->currentScreen()->id(), ScreenId::PageEdit);
+    ASSERT_TRUE(ui.boxes.empty()) << ui.texts().front();
+  }
+};
+
+TEST_F(ProfilePopupEditing, TheLessonsProfileIsDrawnSavedAndLeftForItsTextPage) {
+  QTimer::singleShot(0, [this] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    answered = dialog ? dialog->objectName().toStdString() : "none";
+    if (dialog) dialog->findChild<QPushButton*>(QStringLiteral("button1012"))->click();
+  });
+  run(c::kProfile);
+  EXPECT_EQ(answered, "grid");
+  ASSERT_EQ(window->currentScreen()->id(), ScreenId::ProfileEdit);
+  showsProfile();
+  EXPECT_EQ(model_text(*ws), "");  // no initial-conditions step here
+  drawFlight();
+  dialogs.exits = {ExitBox::SaveChanges};
+  dialogs.histories = {"profile drawn"};
+  run(c::kClose);
+  EXPECT_TRUE(ui.boxes.empty()) << ui.texts().front();
+  EXPECT_EQ(window->currentScreen()->id(), ScreenId::PageEdit);
+  EXPECT_EQ(page_kind(*ws), PageKind::Text);
+  std::filesystem::path saved = std::filesystem::path(dir.path("src/page2000.src"));
+  std::filesystem::path expected = expected_dir() / "profile_popup.src";
+  if (qEnvironmentVariableIsSet("LP_UPDATE_EXPECTED")) {
+    std::ofstream(expected, std::ios::binary) << without_stamps(read_file(saved));
+  }
+  EXPECT_EQ(without_stamps(read_file(saved)), read_file(expected));
+}
 
 }  // namespace
 }  // namespace lp::ui
