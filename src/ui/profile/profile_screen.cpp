@@ -58,6 +58,7 @@ void ProfileScreen::connectDrawing() {
 
 void ProfileScreen::enter() {
   end_drawing(drawing_);
+  shownSelection_ = profile_of(ws_).selected_line;
   takeScreen(QStringLiteral("ZEM LESSON PLAN EDITOR - Profile Edit"), true);
   profile_->relayout();
   showPageFields();
