@@ -104,12 +104,15 @@ void PageGrid::paintEvent(QPaintEvent* event) {
   const QRect dirty = event->rect();
   const PageView& view = page_.view;
   p.fillRect(dirty, palette_.background);
-  if (page_kind(ws_) == PageKind::Text) {
+  // The strip is the lesson page's; a popup's page has none.
+  bool textPage = &page_ == &ws_.main_page && (ws_.state.flags & editor_flag::kProfilePage) == 0;
+  if (textPage) {
     int strip = view.left_column + view.visible_columns;
     QRect reserved =
         cellRect(strip, view.top_row, windowColumns() - view.visible_columns + 1, windowRows() + 1);
     p.fillRect(reserved & dirty, palette_.reservedStrip);
   }
+  paintUnderBoxes(p, dirty);
   p.setFont(font_);
   int lastRow = view.top_row + view.visible_rows - 1;
   for (const TEXTBOX& box : boxes_of(page_)) {
@@ -124,8 +127,11 @@ void PageGrid::paintEvent(QPaintEvent* event) {
     p.drawRect(outline_.x() * c.width, outline_.y() * c.height, outline_.width() * c.width - 1,
                outline_.height() * c.height - 1);
   }
+  paintOverBoxes(p, dirty);
   caret_ = caretRect();
-  if (caret_.intersects(dirty)) p.fillRect(caret_, palette_.useDefColor ? Qt::black : Qt::white);
+  // A grid disabled under the popup window shows no caret.
+  if (isEnabled() && caret_.intersects(dirty))
+    p.fillRect(caret_, palette_.useDefColor ? Qt::black : Qt::white);
 }
 
 void PageGrid::drawBox(QPainter& p, const TEXTBOX& box) {
@@ -223,7 +229,8 @@ void PageGrid::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
   setFocus();
   dragging_ = true;
-  QPoint cell = cellAt(event->position().toPoint());
+  pressed_ = event->position().toPoint();
+  QPoint cell = cellAt(pressed_);
   Q_EMIT cellPressed(cell.x(), cell.y());
 }
 

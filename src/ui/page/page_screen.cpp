@@ -18,12 +18,18 @@ namespace lp::ui {
 
 PageScreen::PageScreen(MainWindow& window, const ScreenContext& context,
                        const DisplayMetrics& metrics, const PagePalette& palette)
+    : PageScreen(window, context, metrics, palette, new PageWindow(context.ws, metrics, palette)) {}
+
+PageScreen::PageScreen(MainWindow& window, const ScreenContext& context,
+                       const DisplayMetrics& metrics, const PagePalette& palette, PageWindow* view)
     : window_(window),
       context_(context),
       ws_(context.ws),
+      metrics_(metrics),
+      palette_(palette),
       questions_(context.dialogs),
       flows_{context.ws, context.pages, questions_},
-      view_(new PageWindow(context.ws, metrics, palette)),
+      view_(view),
       dialogs_(&qtDialogs_),
       stepEdit_(context.ws),
       stepPanels_(
@@ -31,9 +37,10 @@ PageScreen::PageScreen(MainWindow& window, const ScreenContext& context,
   qtDialogs_.setOwner(&window);
   stepEdit_.setPanels(&stepPanels_);
   onOpenStepEditor = [this] { openStepEditor(); };
+  onOpenPopup = [this] { openPopup(); };
   view_->hide();
   view_->onScroll = [this](int topRow) { scrollTo(topRow, CursorOnScroll::KeepPageRow); };
-  connectGrid();
+  connectGrid(view_->grid());
   addShortcuts();
   // Text arriving on the system clipboard, from any program, is pasted as
   // text; a copy of another object ends that.
@@ -49,24 +56,27 @@ PageSourceInfo& PageScreen::info() {
   return ws_.popup_current ? context_.pages.popup_info : context_.pages.main_info;
 }
 
-void PageScreen::connectGrid() {
-  PageGrid* grid = view_->grid();
-  QObject::connect(grid, &PageGrid::characterTyped, view_, [this](int c) { typed(c); });
-  QObject::connect(grid, &PageGrid::keyMoved, view_, [this](int k) { keyMoved(k); });
-  QObject::connect(grid, &PageGrid::pageScrolled, view_, [this](int pages) {
-    scrollTo(ws_.page().view.top_row + pages * ws_.page().view.visible_rows,
-             CursorOnScroll::KeepWindowRow);
-  });
-  QObject::connect(grid, &PageGrid::typeoverToggled, view_, [this] { toggleTypeover(); });
-  QObject::connect(grid, &PageGrid::outlineStepped, view_,
+// The lesson page's grid and the popup window's make the same requests;
+// only the lesson page scrolls.
+void PageScreen::connectGrid(PageGrid* grid) {
+  QObject::connect(grid, &PageGrid::characterTyped, grid, [this](int c) { typed(c); });
+  QObject::connect(grid, &PageGrid::keyMoved, grid, [this](int k) { keyMoved(k); });
+  if (grid == view_->grid()) {
+    QObject::connect(grid, &PageGrid::pageScrolled, grid, [this](int pages) {
+      scrollTo(ws_.page().view.top_row + pages * ws_.page().view.visible_rows,
+               CursorOnScroll::KeepWindowRow);
+    });
+  }
+  QObject::connect(grid, &PageGrid::typeoverToggled, grid, [this] { toggleTypeover(); });
+  QObject::connect(grid, &PageGrid::outlineStepped, grid,
                    [this](int dx, int dy) { moveStepped(dx, dy); });
-  QObject::connect(grid, &PageGrid::altReleased, view_, [this] { moveDropped(); });
-  QObject::connect(grid, &PageGrid::cellPressed, view_,
+  QObject::connect(grid, &PageGrid::altReleased, grid, [this] { moveDropped(); });
+  QObject::connect(grid, &PageGrid::cellPressed, grid,
                    [this](int column, int row) { pressed(column, row); });
-  QObject::connect(grid, &PageGrid::cellDragged, view_,
+  QObject::connect(grid, &PageGrid::cellDragged, grid,
                    [this](int column, int row) { dragged(column, row); });
-  QObject::connect(grid, &PageGrid::cellReleased, view_, [this](int, int) { moveDropped(); });
-  QObject::connect(grid, &PageGrid::doubleClicked, view_, [this] { modify(); });
+  QObject::connect(grid, &PageGrid::cellReleased, grid, [this](int, int) { moveDropped(); });
+  QObject::connect(grid, &PageGrid::doubleClicked, grid, [this] { modify(); });
 }
 
 // The common shortcuts beside the menu's own, on the page screen only.
@@ -90,16 +100,33 @@ void PageScreen::addShortcuts() {
 }
 
 void PageScreen::enter() {
-  window_.setWindowTitle(QStringLiteral("ZEM LESSON PLAN EDITOR - Page Edit"));
   PageRecord& page = ws_.page();
-  page.context.current_box = nullptr;
   page.view.cursor_x = 0;
   page.view.cursor_y = 0;
   page.view.top_row = 0;
+  takeScreen(QStringLiteral("ZEM LESSON PLAN EDITOR - Page Edit"), false);
+  view_->setRulersVisible((ws_.state.flags & editor_flag::kRowColumnDisplay) != 0);
+  view_->showTopRow();
+  window_.setCommandChecked(command::kRowColumnDisplay,
+                            (ws_.state.flags & editor_flag::kRowColumnDisplay) != 0);
+  view_->grid()->setOutline({});
+  view_->grid()->update();
+  view_->grid()->setFocus();
+}
+
+void PageScreen::takeScreen(const QString& caption, bool profileTools) {
+  window_.setWindowTitle(caption);
+  ws_.page().context.current_box = nullptr;
   move_ = BoxMove{};
   undo_.clear();
   ToolBar* bar = window_.toolBar();
-  for (int number : {command::kLineMode, command::kArrowMode}) bar->setButtonVisible(number, false);
+  for (int number : {command::kLineMode, command::kArrowMode}) {
+    bar->setButtonVisible(number, profileTools);
+  }
+  for (int number = command::kFirstPhase; number < command::kFirstPhase + command::kPhaseCommands;
+       ++number) {
+    bar->setButtonVisible(number, profileTools);
+  }
   for (int number : {command::kCreateLp, command::kOpen, command::kPreview}) {
     bar->setButtonEnabled(number, false);
   }
@@ -108,14 +135,7 @@ void PageScreen::enter() {
     bar->setButtonEnabled(number, true);
   }
   window_.frame()->setEditor(view_);
-  view_->setRulersVisible((ws_.state.flags & editor_flag::kRowColumnDisplay) != 0);
-  view_->showTopRow();
-  window_.setCommandChecked(command::kRowColumnDisplay,
-                            (ws_.state.flags & editor_flag::kRowColumnDisplay) != 0);
   showStatus();
-  view_->grid()->setOutline({});
-  view_->grid()->update();
-  view_->grid()->setFocus();
 }
 
 void PageScreen::showStatus() {
@@ -123,7 +143,8 @@ void PageScreen::showStatus() {
   bool onePage = (ws_.state.flags & editor_flag::kOnePageLessons) != 0;
   status->setText(StatusFields::Title,
                   onePage ? to_qstring(ws_.lesson.lesson.title.str()) : QString());
-  status->setText(StatusFields::Narrow, QString::number(ws_.lesson.CurrentPageNumber()));
+  int number = popup_.is_open() ? popup_.popup->page : ws_.lesson.CurrentPageNumber();
+  status->setText(StatusFields::Narrow, QString::number(number));
   showCursor();
 }
 
@@ -144,10 +165,10 @@ void PageScreen::change(const std::function<bool()>& request, bool typing) {
 }
 
 void PageScreen::repaint() {
-  if (report_.scrolled) view_->showTopRow();
-  view_->grid()->repaintChanges(report_, ws_.redraw);
+  if (report_.scrolled && !popup_.is_open()) view_->showTopRow();
+  activeGrid()->repaintChanges(report_, ws_.redraw);
   CellRect outline = box_move_outline(ws_, move_);
-  view_->grid()->setOutline(
+  activeGrid()->setOutline(
       QRect(outline.left, outline.top, outline.right - outline.left, outline.bottom - outline.top));
   showCursor();
 }
@@ -199,6 +220,10 @@ void PageScreen::moveDropped() {
 
 void PageScreen::pressed(int column, int row) {
   undo_.end_typing();
+  // A profile page tests its lines with the very pixel.
+  QPoint pixel = view_->grid()->pressedPixel();
+  report_.pointer_x = static_cast<std::int16_t>(pixel.x());
+  report_.pointer_y = static_cast<std::int16_t>(pixel.y());
   click_on_page(ws_, column, row, report_);
   repaint();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <QPointer>
 #include <QScrollBar>
 #include <QWidget>
 #include <functional>
@@ -7,7 +8,9 @@
 #include "flows/index_flows.h"
 #include "flows/page_edit_commands.h"
 #include "flows/page_edit_keys.h"
+#include "flows/page_edit_menu.h"
 #include "flows/page_undo.h"
+#include "flows/popup_session.h"
 #include "page/change_report.h"
 #include "ui/cdb/step_edit_host.h"
 #include "ui/cdb/step_edit_panels.h"
@@ -28,6 +31,7 @@ namespace lp::ui {
 class ColumnRuler;
 class MainWindow;
 class PageGrid;
+class PopupWindow;
 class RowStrip;
 
 // The page screen's window: ruler, row strip and grid with its scroll bar.
@@ -42,19 +46,23 @@ class PageWindow : public QWidget {
   QScrollBar* scrollBar() const { return scroll_; }
   void setRulersVisible(bool visible);
   // Sizes the page view to the window and repaints everything.
-  void relayout();
-  // The scroll bar shows the view's top row (without scrolling again).
-  void showTopRow();
+  virtual void relayout();
+  // The scroll bar shows the view's scroll position (without scrolling again).
+  virtual void showTopRow();
 
   // A scroll of the bar to a top row; without it the bar scrolls the view.
   std::function<void(int topRow)> onScroll;
 
  protected:
+  // A window of another screen's kind supplies its own grid.
+  PageWindow(Workspace& ws, const DisplayMetrics& metrics, PageGrid* grid,
+             QWidget* parent = nullptr);
   void resizeEvent(QResizeEvent* event) override;
 
- private:
   Workspace& ws_;
   const DisplayMetrics& metrics_;
+
+ private:
   ColumnRuler* ruler_;
   RowStrip* rows_;
   PageGrid* grid_;
@@ -81,16 +89,24 @@ class PageScreen : public Screen {
   // Tests answer the page dialogs through their own implementation.
   void setDialogs(PageDialogs* dialogs) { dialogs_ = dialogs ? dialogs : &qtDialogs_; }
   const PageEditState& editState() const { return edit_; }
+  // The popup window while a popup is open (at most one), else null.
+  PopupWindow* popupWindow() const;
 
   // Where the step edit dialog and the popup dialog open from: the
   // current box has been opened for them (Exercise/Modify).
   std::function<void()> onOpenStepEditor;
   std::function<void()> onOpenPopup;
 
- private:
+ protected:
+  // A screen that shows the page in a window of its own kind.
+  PageScreen(MainWindow& window, const ScreenContext& context, const DisplayMetrics& metrics,
+             const PagePalette& palette, PageWindow* view);
+
   MainWindow& window_;
   ScreenContext context_;
   Workspace& ws_;
+  const DisplayMetrics& metrics_;
+  const PagePalette& palette_;
   DialogQuestions questions_;
   IndexFlowContext flows_;
   PageWindow* view_;
@@ -98,13 +114,21 @@ class PageScreen : public Screen {
   PageDialogs* dialogs_;
   PageEditState edit_;
   BoxMove move_;
-  PageUndoHistory undo_;
+  PageUndoHistory undo_;        // of the current page: the popup's while it is open
+  PageUndoHistory lessonUndo_;  // the lesson page's, kept while a popup is open
+  PopupSession popup_;
+  QPointer<PopupWindow> popupWindow_;
   ChangeReport report_;
   StepEditHost stepEdit_;
   StepEditPanels stepPanels_;
 
   PageSourceInfo& info();
-  void connectGrid();
+  // What both editors do when they take the screen: the caption, the tool
+  // bar, the status fields and the grid in focus.
+  void takeScreen(const QString& caption, bool profileTools);
+  void connectGrid(PageGrid* grid);
+  // The grid the user edits: the popup window's while it is open.
+  PageGrid* activeGrid() const;
   void addShortcuts();
   // Runs a request that may change the page, with its undo snapshot.
   void change(const std::function<bool()>& request, bool typing = false);
@@ -121,16 +145,22 @@ class PageScreen : public Screen {
   void pressed(int column, int row);
   void dragged(int column, int row);
 
+  // What the menu state needs beside the page: the profile screen's own.
+  virtual PageMenuContext menuContext() const;
   void create(int request);
   void copy(bool cut);
   void paste();
-  void modify();
+  virtual void modify();
   void openStepEditor();
+  void openPopup();
+  void showPopupWindow();
+  void closePopup();
   void save();
   void import();
   void pageLevel();
   void helpText();
   void copyToDisk();
+  void openProfile(bool create);
   void undo(bool redo);
   void toggleTypeover();
   void toggleRowColumnDisplay();
