@@ -81,6 +81,16 @@ int open_and_save(ToolContext& context, const ProfileArgs& args, bool create) {
     show_error(context.console(), status);
     return 1;
   }
+  // "Pro&file" is offered only to a lesson without a profile page, and
+  // "M&odify Profile" only to one with it.
+  bool has_profile = profile_popup_number(s.lesson) >= 0;
+  if (create == has_profile) {
+    std::cerr << (create ? "lptool profile create: lesson " : "lptool profile edit: lesson ")
+              << args.lesson
+              << (create ? " has a profile page already (profile edit changes it)\n"
+                         : " has no profile page (profile create makes it)\n");
+    return 2;
+  }
   FlowResult opened = open_profile(s, args, create);
   if (!opened.done()) return finish_flow(context, s, opened);
   if (!args.script.empty()) {

@@ -140,6 +140,11 @@ TEST(ProfilePageCommand, IsMadeEditedAndDeletedThroughTheLessonsFlows) {
   EXPECT_EQ(made.err, "");
   ASSERT_EQ(made.exit_code, 0);
   EXPECT_NE(ws.run({"lpdb", "lessons"}).out.find("\"profile_page\": 1000"), std::string::npos);
+  auto again = ws.run({"profile", "create", "1"});
+  EXPECT_EQ(
+      again.err,
+      "lptool profile create: lesson 1 has a profile page already (profile edit changes it)\n");
+  EXPECT_EQ(again.exit_code, 2);
   auto edited = ws.run({"profile", "edit", "1", cruise.string()});
   EXPECT_EQ(edited.err, "");
   EXPECT_EQ(edited.exit_code, 0);
@@ -151,6 +156,10 @@ TEST(ProfilePageCommand, IsMadeEditedAndDeletedThroughTheLessonsFlows) {
   EXPECT_EQ(declined.exit_code, 1);
   EXPECT_EQ(ws.run({"--yes", "profile", "delete", "1"}).exit_code, 0);
   EXPECT_NE(ws.run({"lpdb", "lessons"}).out.find("\"profile_page\": null"), std::string::npos);
+  auto gone = ws.run({"profile", "edit", "1", cruise.string()});
+  EXPECT_EQ(gone.err,
+            "lptool profile edit: lesson 1 has no profile page (profile create makes it)\n");
+  EXPECT_EQ(gone.exit_code, 2);
 }
 
 TEST(ProfilePageCommand, NeedsProfilePopups) {

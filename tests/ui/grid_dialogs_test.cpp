@@ -11,6 +11,7 @@
 #include <QToolButton>
 
 #include "flows/grid_store.h"
+#include "flows/profile_grid_flow.h"
 #include "lpdb/lpdb_open.h"
 #include "named_child.h"
 #include "profile/grid_form.h"
@@ -265,6 +266,19 @@ TEST_F(GridDialogs, SaveGridAddsOrReplaces) {
   EXPECT_EQ(ws->lpdb.header().scale_count, 2);
 }
 
+// "Modify &Grid" of the profile screen: modgrid on the page's scale with
+// SAVE through savegrid; the page then takes the scale.
+bool modify_page_grid(Workspace& ws) {
+  ModGridDialog::Options options;
+  options.save = [&ws](ProfileScaleRecord& scale) {
+    return SaveGridDialog::save(ws, scale, nullptr);
+  };
+  ModGridDialog dialog(ws, profile_of(ws).scale, options);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  apply_grid_to_page(ws, dialog.scale());
+  return true;
+}
+
 TEST_F(GridDialogs, PageGridIsSavedAsNewAndThePageRescaled) {
   ASSERT_EQ(define_phase(*ws, phase_class::kClimb, 0, 20, 0, 10000), kOk);
   when_open([](QWidget& modgrid) {
@@ -277,7 +291,7 @@ TEST_F(GridDialogs, PageGridIsSavedAsNewAndThePageRescaled) {
     });
     child<QPushButton>(modgrid, "button412")->click();
   });
-  EXPECT_TRUE(ModGridDialog::modifyPageGrid(*ws, nullptr));
+  EXPECT_TRUE(modify_page_grid(*ws));
   EXPECT_TRUE(ui.texts().empty());
   EXPECT_EQ(ws->lpdb.header().scale_count, 2);
   EXPECT_EQ(ws->lesson.scale.time_span, 240);
@@ -313,7 +327,7 @@ TEST_F(GridDialogs, PageGridCancelledLeavesThePage) {
     child<QLineEdit>(modgrid, "edit1040")->setText("4.00");
     QTest::keyClick(&modgrid, Qt::Key_Escape);
   });
-  EXPECT_FALSE(ModGridDialog::modifyPageGrid(*ws, nullptr));
+  EXPECT_FALSE(modify_page_grid(*ws));
   EXPECT_EQ(lines(), "101 0,727-168,547 0-20 min 0-10000 ft\n");
   EXPECT_EQ(ws->state.PageChanged, 0);
   EXPECT_EQ(ws->lpdb.header().scale_count, 1);
