@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPolygon>
+#include <algorithm>
 
 #include "flows/profile_drawing.h"
 #include "page/workspace.h"
@@ -130,9 +131,14 @@ void ProfileGraph::drawTimeLabels(QPainter& p) const {
   QFontMetrics fm(metrics_.pageFont);
   int s = shift();
   for (const AxisLabel& label : time_axis_labels(layout)) {
-    QString text = to_qstring(label.text);
+    // The label's padding is for fixed cells; here it is centred on its tick.
+    QString text = to_qstring(label.text).trimmed();
+    int at = label.position - s;
+    if (at < 0 || at > layout.width) continue;
+    // Centred on its time, but whole at the two ends of the axis.
     int w = fm.horizontalAdvance(text);
-    p.drawText(QRect(label.position - s - w / 2, strip.top(), w, ch), Qt::AlignCenter, text);
+    int x = std::clamp(at - w / 2, 0, std::max(0, layout.width - w));
+    p.drawText(QRect(x, strip.top(), w, ch), Qt::AlignCenter, text);
   }
   p.setPen(pens_.frame);
   p.drawText(QRect(0, strip.bottom() + 1, layout.width, ch), Qt::AlignHCenter | Qt::AlignTop,
