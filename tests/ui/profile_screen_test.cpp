@@ -4,8 +4,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -320,6 +322,27 @@ TEST_F(ProfileEditing, APhaseButtonDefinesANewPhaseThroughThePhaseDialog) {
   run(c::kFirstPhase + 4);
   EXPECT_EQ(answered, "Landing");
   EXPECT_EQ(profile_of(*ws).lines.back().phase, 401);
+}
+
+TEST_F(ProfileEditing, OnlyTheTimeAxisScrollsAndLinesAreDrawnOnItsTimes) {
+  answerDialog("modgrid", {{"edit1040", "3"}});
+  run(c::kModifyGrid);
+  // 18 steps of 56 pixels: 126 columns of which 84 are shown.
+  QScrollBar* bar = screen->profileView()->timeBar();
+  EXPECT_EQ(bar->maximum(), 42);
+  EXPECT_FALSE(screen->profileView()->scrollBar()->isVisible());
+  bar->setValue(14);  // 112 pixels: 20 minutes scrolled off
+  EXPECT_EQ(ws->main_page.view.left_column, 14);
+  EXPECT_EQ(ws->main_page.view.top_row, 2);
+  run(c::kLineMode);
+  click(0, 612);
+  click(56, 460);
+  QTest::keyClick(graph, Qt::Key_Escape);
+  ASSERT_EQ(profile_of(*ws).lines.size(), 1u);
+  const LINE_STRUCT& climb = profile_of(*ws).lines.front();
+  EXPECT_EQ((std::array<int, 4>{climb.x1, climb.x2, climb.time_start, climb.time_end}),
+            (std::array<int, 4>{112, 168, 20, 30}));
+  EXPECT_EQ(at(14, 574), QColor(Qt::white));  // drawn where it was clicked
 }
 
 TEST_F(ProfileEditing, ModifyGridRescalesTheDrawnProfile) {
