@@ -13,14 +13,19 @@ if ! command -v xdotool >/dev/null; then
 fi
 
 # Inside the session: every step waits for the window it types into.
-wait_for() {  # window name
-  for _ in $(seq 300); do
+# The newest visible window of the name, within `tries` tenths of a second.
+find_window() {  # window name, tries
+  for _ in $(seq "$2"); do
     if xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; then
       xdotool search --onlyvisible --name "$1" | tail -1
       return 0
     fi
     sleep 0.1
   done
+  return 1
+}
+wait_for() {  # window name
+  find_window "$1" 300 && return 0
   echo "no window named '$1'" >&2
   [[ -n ${LP_SHOT:-} ]] && import -window root "$LP_SHOT"
   xdotool search --onlyvisible --name '.' getwindowname %@ >&2 || true
@@ -38,13 +43,7 @@ create_dialog() {
     xdotool key alt+c
     sleep 1
     xdotool key l
-    for _ in $(seq 50); do
-      if xdotool search --onlyvisible --name '^Create LP$' >/dev/null 2>&1; then
-        xdotool search --onlyvisible --name '^Create LP$' | tail -1
-        return 0
-      fi
-      sleep 0.1
-    done
+    find_window '^Create LP$' 50 && return 0
     xdotool key Escape Escape
   done
   wait_for '^Create LP$'
