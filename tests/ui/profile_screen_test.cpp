@@ -334,6 +334,13 @@ TEST_F(ProfileEditing, OnlyTheTimeAxisScrollsAndLinesAreDrawnOnItsTimes) {
   bar->setValue(14);  // 112 pixels: 20 minutes scrolled off
   EXPECT_EQ(ws->main_page.view.left_column, 14);
   EXPECT_EQ(ws->main_page.view.top_row, 2);
+  // Page Up and Page Down turn the time axis, never the rows.
+  QTest::keyClick(graph, Qt::Key_PageDown);
+  EXPECT_EQ(bar->value(), 42);
+  QTest::keyClick(graph, Qt::Key_PageUp);
+  EXPECT_EQ(ws->main_page.view.left_column, 0);
+  EXPECT_EQ(ws->main_page.view.top_row, 2);
+  bar->setValue(14);
   run(c::kLineMode);
   click(0, 612);
   click(56, 460);

@@ -47,6 +47,12 @@ void ProfileScreen::connectDrawing() {
                    [this](QPoint pixel) { pointerMoved(pixel); });
   QObject::connect(graph, &ProfileGraph::drawingEscaped, profile_, [this] { escaped(); });
   QObject::connect(help_, &DrawHelpWindow::escaped, profile_, [this] { escaped(); });
+  // Only the time axis scrolls: Page Up and Page Down turn its pages.
+  QObject::disconnect(graph, &PageGrid::pageScrolled, nullptr, nullptr);
+  QObject::connect(graph, &PageGrid::pageScrolled, profile_, [this](int pages) {
+    const lp::PageView& view = ws_.page().view;
+    scrolled(view.left_column + pages * view.visible_columns);
+  });
   // After the page screen's own handling of a click: a line or arrow that
   // became selected, or stopped being so, changes its pen.
   QObject::connect(graph, &PageGrid::cellPressed, profile_, [this](int, int) {
@@ -92,6 +98,8 @@ void ProfileScreen::command(int number) {
       return createStep();
     case c::kModifyGrid:
       return modifyGrid();
+    case c::kRowColumnDisplay:
+      return;  // the profile screen has neither ruler nor row strip
     case c::kDelete:
       if (!ws_.page().context.current_box && profile_of(ws_).selected_line) {
         return deleteSelection();
@@ -122,6 +130,7 @@ void ProfileScreen::updateMenuState() {
   for (int number : {c::kLineMode, c::kArrowMode, c::kModifyGrid}) {
     window_.setCommandEnabled(number, true);
   }
+  window_.setCommandEnabled(c::kRowColumnDisplay, false);
   for (int number = c::kFirstPhase; number < c::kFirstPhase + c::kPhaseCommands; ++number) {
     window_.setCommandEnabled(number, true);
   }
