@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -272,6 +273,19 @@ TEST_F(ProfileEditing, LineModeDrawsAClimbACruiseAndADescent) {
   EXPECT_FALSE(screen->drawing().active());
   EXPECT_FALSE(screen->drawHelp()->isVisible());
   expectFiles("climb_cruise_descent");
+}
+
+TEST_F(ProfileEditing, EscInTheDrawWindowEndsTheModeAndTheToolShowsItsState) {
+  QToolButton* tool = window->toolBar()->button(c::kLineMode);
+  const QImage plain = tool->icon().pixmap(16, 16).toImage();
+  run(c::kLineMode);
+  EXPECT_NE(tool->icon().pixmap(16, 16).toImage(), plain);  // ACTLINE while active
+  click(56, 612);
+  QTest::keyClick(screen->drawHelp(), Qt::Key_Escape);
+  EXPECT_FALSE(screen->drawing().active());
+  EXPECT_FALSE(screen->drawHelp()->isVisible());
+  EXPECT_EQ(tool->icon().pixmap(16, 16).toImage(), plain);
+  EXPECT_TRUE(profile_of(*ws).lines.empty());
 }
 
 TEST_F(ProfileEditing, AnArrowOfFivePointsIsAddedAtTheFifthClick) {
