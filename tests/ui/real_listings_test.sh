@@ -1,0 +1,136 @@
+#!/usr/bin/env bash
+# Drives lpedit in a real X server with real keys through the listing
+# dialogs: File > Preview... of a lesson made by lptool, whose listing lpview
+# shows in its own window; File > Directory... and File > History...; then
+# the listing files must be there and lpview must have been started from
+# beside lpedit.
+# Usage: real_listings_test.sh LPEDIT LPTOOL SOURCE_DIR
+# (The script runs itself again inside the X server with --session.)
+# With LP_SHOT=FILE a screenshot is written when a window does not appear.
+set -euo pipefail
+
+if ! command -v xvfb-run >/dev/null; then
+  echo "SKIPPED: xvfb-run is not installed (apt-get install xvfb xauth)"
+  exit 77
+fi
+if ! command -v xdotool >/dev/null; then
+  echo "SKIPPED: xdotool is not installed (apt-get install xdotool)"
+  exit 77
+fi
+
+# Runs inside the X server: every step waits for the window it types into.
+session() {
+  set -euo pipefail
+  cd "$work"
+  TMPDIR="$work/tmp" "$lpedit" >"$work/lpedit.log" 2>&1 &
+  local pid=$!
+  wait_for() {  # window name
+    for _ in $(seq 300); do
+      if xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; then
+        xdotool search --onlyvisible --name "$1" | tail -1
+        return 0
+      fi
+      sleep 0.1
+    done
+    echo "no window named '$1'" >&2
+    [[ -n ${LP_SHOT:-} ]] && import -window root "$LP_SHOT"
+    xdotool search --onlyvisible --name '.' getwindowname %@ >&2 || true
+    return 1
+  }
+  type_into() {  # window, key...
+    local window=$1
+    shift
+    xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+    xdotool "$@"
+  }
+  # File > the entry of that mnemonic, until the dialog of that caption is up.
+  file_command() {  # mnemonic, caption
+    for _ in $(seq 8); do
+      type_into "$main" key alt+f
+      sleep 0.5
+      xdotool key "$1"
+      for _ in $(seq 50); do
+        if xdotool search --onlyvisible --name "$2" >/dev/null 2>&1; then
+          xdotool search --onlyvisible --name "$2" | tail -1
+          return 0
+        fi
+        sleep 0.1
+      done
+      xdotool key Escape Escape
+    done
+    wait_for "$2"
+  }
+  # Enter in the dialog; lpview shows the listing; Ctrl+W closes it again.
+  listed_in_lpview() {  # dialog, lpview's caption
+    type_into "$1" key Return
+    type_into "$(wait_for "$2")" key ctrl+w
+    sleep 0.5
+  }
+
+  type_into "$(wait_for '^About$')" key Return
+  type_into "$(wait_for 'ZEM Vorovo Dedu Zedodi')" type --delay 20 tester
+  xdotool key Return
+  main=$(wait_for 'Lesson Plan Index')
+  type_into "$main" key Home
+  preview=$(file_command p '^Preview$')
+  listed_in_lpview "$preview" '^lpln0001.lst - lpview$'
+  type_into "$preview" key Escape
+  sleep 0.5
+  directory=$(file_command d '^Directory$')
+  type_into "$directory" key Return
+  sleep 0.5
+  history=$(file_command h '^History$')
+  listed_in_lpview "$history" '^history.lst - lpview$'
+  type_into "$history" key Escape
+  sleep 0.5
+  type_into "$main" key alt+f
+  sleep 0.3
+  xdotool key x
+  for _ in $(seq 50); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$pid" 2>/dev/null; then
+    echo "lpedit did not end after Exit" >&2
+    kill "$pid"
+    return 1
+  fi
+  wait "$pid"
+}
+if [[ ${1:-} == --session ]]; then
+  lpedit=$2
+  work=$3
+  session
+  exit
+fi
+lpedit=$1
+lptool=$2
+source_dir=$3
+
+work=$(mktemp -d "${LP_TEST_TMPDIR:-${TMPDIR:-/tmp}}/real-listings-XXXXXX")
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/lpdb" "$work/src" "$work/frdb" "$work/tmp"
+cp "$source_dir"/data/demo/frdb/{refer.lib,catsel.lib,malf.lib,frame.dat} "$work/frdb/"
+cat > "$work/lpuinit.dat" <<'INIT'
+LPDBPATH "lpdb/";
+SRCPATH "src/";
+FRDBPATH "frdb/";
+VALIDPAGE RANGE = 1 : 999;
+POPUP_PAGE RANGE = 1000 : 1999;
+PAGE_ATTRIB MAX_LESSON = 20, MAX_PAGE = 10, MULTI_PAGE;
+INIT
+cd "$work"
+"$lptool" lesson create 1 --title "Approach briefing" --user tester
+"$lptool" page create 1 1 --title "Holding pattern"
+cd - >/dev/null
+
+status=0
+xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --session "$lpedit" "$work" || status=$?
+cat "$work/lpedit.log" >&2 || true
+[[ $status -eq 0 ]] || exit "$status"
+
+grep -q 'LESSON PAGE PREVIEW' "$work/src/lpln0001.lst"
+grep -q 'PAGE     1 : Holding pattern' "$work/src/lpln0001.lst"
+grep -q '^1        Approach briefing' "$work/lpdb/lpdir.lst"
+grep -q 'LESSON #1   : <Approach briefing>' "$work/history.lst"
+echo "listings written and shown"
