@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Drives lpedit in a real X server with real keys through the listing
 # dialogs: File > Preview... of a lesson made by lptool, whose listing lpview
-# shows in its own window; File > Directory... and File > History...; then
-# the listing files must be there and lpview must have been started from
-# beside lpedit.
+# shows in its own window; File > Directory..., File > History... and File >
+# Copy to Disk... into a directory typed; then the listing files and the
+# copied page must be there, and lpview must have been started from beside
+# lpedit.
 # Usage: real_listings_test.sh LPEDIT LPTOOL SOURCE_DIR
 # (The script runs itself again inside the X server with --session.)
 # With LP_SHOT=FILE a screenshot is written when a window does not appear.
@@ -83,6 +84,10 @@ session() {
   listed_in_lpview "$history" '^history.lst - lpview$'
   type_into "$history" key Escape
   sleep 0.5
+  copy=$(file_command t '^Copy to Disk$')
+  type_into "$copy" type --delay 10 "$work/copy"
+  xdotool key Return
+  sleep 0.5
   type_into "$main" key alt+f
   sleep 0.3
   xdotool key x
@@ -109,7 +114,7 @@ source_dir=$3
 
 work=$(mktemp -d "${LP_TEST_TMPDIR:-${TMPDIR:-/tmp}}/real-listings-XXXXXX")
 trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/lpdb" "$work/src" "$work/frdb" "$work/tmp"
+mkdir -p "$work/lpdb" "$work/src" "$work/frdb" "$work/tmp" "$work/copy"
 cp "$source_dir"/data/demo/frdb/{refer.lib,catsel.lib,malf.lib,frame.dat} "$work/frdb/"
 cat > "$work/lpuinit.dat" <<'INIT'
 LPDBPATH "lpdb/";
@@ -133,4 +138,5 @@ grep -q 'LESSON PAGE PREVIEW' "$work/src/lpln0001.lst"
 grep -q 'PAGE     1 : Holding pattern' "$work/src/lpln0001.lst"
 grep -q '^1        Approach briefing' "$work/lpdb/lpdir.lst"
 grep -q 'LESSON #1   : <Approach briefing>' "$work/history.lst"
+cmp "$work/src/page0001.src" "$work/copy/page0001.src"
 echo "listings written and shown"
