@@ -10,6 +10,7 @@
 #include "shell/boxes.h"
 #include "shell/message_numbers.h"
 #include "shell/narrow.h"
+#include "source/export_writer.h"
 
 namespace lp {
 namespace {
@@ -118,7 +119,6 @@ FlowResult open_popup(Workspace& ws, PageFileState& state, PopupSession& session
   }
   ws.state.PageChanged = 0;
   session.lesson_changed = lesson_changed;
-  session.saved = geometry_of(*box.popup);
   StatusWord status = kOk;
   if (box.popup->page > 0) {
     status = load_popup_page(ws, state, *box.popup, kMissingTitle);
@@ -126,6 +126,9 @@ FlowResult open_popup(Workspace& ws, PageFileState& state, PopupSession& session
     merge_lesson_changed(ws, session);
     return declined();
   }
+  // The place and size a cancelled window goes back to: the box's own, or
+  // the new popup's when the dialog just gave it one.
+  session.saved = geometry_of(*box.popup);
   session.popup = box.popup.get();
   ws.popup_current = true;
   ws.state.flags |= editor_flag::kPopupPage;
@@ -162,6 +165,19 @@ StatusWord save_popup(Workspace& ws, PageFileState& state, PopupSession& session
   StatusWord status = write_popup_page(ws, state, popup.page);
   if (status == kOk) ws.state.PageChanged = 0;
   return status;
+}
+
+bool save_popup_command(Workspace& ws, PageFileState& state, PopupSession& session) {
+  show_working(ws.ui, "Saving...");
+  StatusWord status = save_popup(ws, state, session);
+  hide_working(ws.ui);
+  if (status != kOk) show_error(ws.ui, status);
+  return status == kOk;
+}
+
+bool export_popup_command(Workspace& ws, PageFileState& state, const PopupSession& session) {
+  ExportRequest request{session.popup->page, 0, 0};
+  return export_page_source(ws, state.popup_info, request) == kOk;
 }
 
 StatusWord close_popup(Workspace& ws, PageFileState& state, PopupSession& session, bool save) {

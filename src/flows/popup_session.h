@@ -69,6 +69,12 @@ void resize_popup(Workspace& ws, PopupSession& session, int client_width, int cl
 
 // Save while the window is open: registry record and source file.
 StatusWord save_popup(Workspace& ws, PageFileState& state, PopupSession& session);
+// Save (412) while the window is open: "Saving..." while the popup is
+// stored; a failure is shown. True when it was saved.
+bool save_popup_command(Workspace& ws, PageFileState& state, PopupSession& session);
+// "Export To Telvo II Env" while the window is open: the popup page under
+// its own number, with lesson and page 0. True when it was written.
+bool export_popup_command(Workspace& ws, PageFileState& state, const PopupSession& session);
 // Closes the popup (saving it first when asked, else restoring the box's
 // place and size); the lesson page is current again.
 StatusWord close_popup(Workspace& ws, PageFileState& state, PopupSession& session, bool save);

@@ -276,6 +276,21 @@ TEST_F(PopupFlow, CancelRestoresThePlaceAndSaveKeepsIt) {
   EXPECT_EQ(world->ask.asked, (Texts{"exit", "exit"}));
 }
 
+// A box opened the first time goes back to the place and size the dialog
+// gave it, not to the empty link it had before.
+TEST_F(PopupFlow, CancelOfAJustCreatedPopupKeepsItsRegisteredSize) {
+  TEXTBOX& box = popup_box(2, 4);
+  dialog.choices = {PopupChoice{Kind::New, -1, "Fresh"}};
+  ASSERT_TRUE(open_popup(ws(), world->pages, session, box, dialog).done());
+  move_popup(ws(), session, 40, 52, 20);
+  world->ask.exit = ExitAnswer::IgnoreChanges;
+  ASSERT_TRUE(close_popup_window(ws(), world->pages, session, world->ask).done());
+  EXPECT_EQ((Texts{std::to_string(box.popup->page), std::to_string(box.popup->x),
+                   std::to_string(box.popup->y), std::to_string(box.popup->width),
+                   std::to_string(box.popup->height)}),
+            (Texts{"2000", "0", "0", "30", "8"}));
+}
+
 TEST_F(PopupFlow, CloseBoxOfAnUnchangedPopupAsksNothingAndCancelKeepsItOpen) {
   TEXTBOX& box = new_popup_box(4, "Base");
   ASSERT_TRUE(open_popup(ws(), world->pages, session, box, dialog).done());

@@ -30,8 +30,10 @@
 #include "ui/page/page_palette.h"
 #include "ui/page/page_screen.h"
 #include "ui/page/popup_dialog.h"
+#include "ui/page/popup_window.h"
 #include "ui/shell/about_box.h"
 #include "ui/shell/checkpoint_clock.h"
+#include "ui/shell/commands.h"
 #include "ui/shell/display_metrics.h"
 #include "ui/shell/history_dialog.h"
 #include "ui/shell/main_window.h"
@@ -123,6 +125,9 @@ bool save_page_editing(MainWindow& window, Workspace& ws, const CharacterCell& c
     key(grid, k, Qt::AltModifier);
   }
   ok &= save_picture(window, dir, "page_moving_box.png");
+  // Alt let go: the box lands where its outline was.
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+  QApplication::sendEvent(grid, &release);
   ws.state.PageChanged = 0;
   return ok;
 }
@@ -160,6 +165,41 @@ bool save_popup_dialogs(Workspace& ws, const QDir& dir) {
   DeletePopupDialog remove(ws, box, report);
   ok &= save_picture(remove, dir, "delete_popup.png");
   return ok;
+}
+
+void type_text(QWidget* grid, const QString& text) {
+  for (QChar c : text) {
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(grid, &press);
+  }
+}
+
+// The popup window over the page: the box linking popup 1000 opened, its
+// page written in.
+bool save_popup_window(MainWindow& window, Workspace& ws, const CharacterCell& cell,
+                       const QDir& dir) {
+  auto* screen = dynamic_cast<PageScreen*>(window.screen(ScreenId::PageEdit));
+  TEXTBOX* link = nullptr;
+  for (TEXTBOX& box : boxes_of(ws.main_page)) {
+    if (box.popup && box.popup->page == 1000) link = &box;
+  }
+  if (!screen || !link) return false;
+  link->popup->x = 30;
+  link->popup->y = 4;
+  link->popup->width = 30;
+  link->popup->height = 8;
+  ws.main_page.context.current_box = link;
+  window.runCommand(command::kOpen);
+  PopupWindow* popup = screen->popupWindow();
+  if (!popup) return false;
+  click(popup->grid(), cell, 2, 2);
+  type_text(popup->grid(), QStringLiteral("Below 14000 ft: 230 kt"));
+  key(popup->grid(), Qt::Key_Return);
+  type_text(popup->grid(), QStringLiteral("Above: 240 kt or 1 min"));
+  bool ok = save_picture(window, dir, "popup_window.png");
+  ws.state.PageChanged = 0;
+  window.runCommand(command::kClose);
+  return ok && !screen->popupWindow();
 }
 
 int make_screenshots(const QDir& dir) {
@@ -219,6 +259,7 @@ int make_screenshots(const QDir& dir) {
   ok &= save_page_dialogs(ui, dir);
   ok &= save_popup_dialogs(*ws, dir);
   ok &= save_listing_pictures(*ws, dir);
+  ok &= save_popup_window(window, *ws, metrics.cell, dir);
   return ok ? 0 : 1;
 }
 

@@ -5,7 +5,9 @@
 # the step edit dialog, move the ATIS box with Alt and the arrows,
 # save with a revision history text, close and quit; then lptool must see
 # the lesson and its page in lpdb.dat, exactly those edits in the page's
-# source file and the text in the lesson's history.
+# source file and the text in the lesson's history. A popup box is opened
+# as a new popup, typed into and saved in its own window; lptool must see
+# the popup's page and its registry entry.
 # Usage: real_window_test.sh LPEDIT LPTOOL SOURCE_DIR
 # (The script runs itself again inside the X server with --session.)
 # With LP_SHOT=FILE a screenshot is written when a window does not appear.
@@ -131,6 +133,30 @@ session() {
   sleep 0.3
   type_into "$(wait_for '^Step Edit$')" key Escape
   sleep 0.3
+  # A popup box on row 15 opened as a new popup "Runway lights": its window
+  # takes the keys; a line typed on its third row, Save, then Close ends
+  # the popup window (not the page).
+  type_into "$main" key --delay 50 Down Down Down
+  type_into "$main" key alt+c
+  sleep 0.3
+  xdotool key p
+  sleep 0.3
+  type_into "$main" key alt+e
+  sleep 0.3
+  xdotool key m
+  type_into "$(wait_for '^Popup$')" type --delay 20 "Runway lights"
+  xdotool key Return
+  sleep 0.5
+  type_into "$main" key --delay 50 Down Down
+  type_into "$main" type --delay 30 "LIGHTS ON"
+  type_into "$main" key ctrl+s
+  type_into "$(wait_for '^Revision History$')" type --delay 20 "popup text"
+  xdotool key Tab Return
+  sleep 0.5
+  type_into "$main" key alt+f
+  sleep 0.3
+  xdotool key l
+  sleep 0.5
   # Save asks for the revision history: the text, Tab to OK, Enter.
   type_into "$main" key ctrl+s
   type_into "$(wait_for '^Revision History$')" type --delay 20 "window test"
@@ -176,6 +202,8 @@ FRDBPATH "frdb/";
 VALIDPAGE RANGE = 1 : 999;
 POPUP_PAGE RANGE = 1000 : 1999;
 PAGE_ATTRIB MAX_LESSON = 20, MAX_PAGE = 10, MULTI_PAGE;
+POPUP_ATTRIB WIDTH = 30, HEIGHT = 8;
+TOUCH_BLOCK TYPE = 2000;
 INIT
 
 status=0
@@ -205,6 +233,18 @@ grep -q "CHECK DOOR" <<<"$dump"
 grep -q '^!VAD:CRIT XZDOOR,=,1,5,' "$source"
 grep -q '^!VAD:CRIT VIAS,=,' "$source"
 grep -q '^       CRITERIA=(XZDOOR=5),' "$source"
+# The popup box links popup 1000, whose page holds its title and the typed
+# line; the registry holds the popup, referenced by the saved page.
+grep -q '"page": 1000' <<<"$dump"
+popup=$("$lptool" page dump "$work/src/page1000.src")
+echo "$popup"
+grep -q '"kind": "popup"' <<<"$popup"
+grep -q '"Runway lights"' <<<"$popup"
+grep -q '"LIGHTS ON"' <<<"$popup"
+grep -q '"popup_count": 1' <<<"$("$lptool" lpdb info)"
+grep -q '"popups": \[' <<<"$pages"
+grep -A2 '"popups": \[' <<<"$pages" | grep -q 1000
+"$lptool" lpdb check
 "$lptool" history 1 >/dev/null
 grep -q 'Description : window test' history.lst
 echo "real window: lesson and page created and edited through lpedit"

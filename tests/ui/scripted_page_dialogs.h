@@ -16,6 +16,7 @@ class ScriptedPageDialogs : public PageDialogs {
   std::deque<std::optional<std::string>> helpTexts;  // nullopt: Cancel
   std::deque<std::string> files;
   std::deque<std::string> directories;
+  std::deque<PopupChoice> popupChoices;  // OK with each in turn
 
   std::vector<std::string> asked;
   std::string helpTextShown;
@@ -31,6 +32,15 @@ class ScriptedPageDialogs : public PageDialogs {
   void showPopupView(Workspace&) override { asked.emplace_back("popupview"); }
   bool askDeletePopup(Workspace&, TEXTBOX&, ChangeReport&) override {
     asked.emplace_back("delpopup");
+    return false;
+  }
+  bool askPopup(Workspace&, const PopupChoiceApply& apply) override {
+    asked.emplace_back("popup");
+    while (!popupChoices.empty()) {
+      PopupChoice choice = popupChoices.front();
+      popupChoices.pop_front();
+      if (apply(choice)) return true;
+    }
     return false;
   }
   std::optional<std::string> choosePageFile() override {

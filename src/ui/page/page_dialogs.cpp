@@ -43,18 +43,22 @@ std::optional<std::string> QtPageDialogs::chooseTargetDirectory() {
   return choose_copy_target(owner_);
 }
 
+bool QtPageDialogs::confirmDeletePopup() const {
+  return QMessageBox::question(owner_, QStringLiteral("Delete Popup"),
+                               QStringLiteral("Are you sure you want to delete this popup?")) ==
+         QMessageBox::Yes;
+}
+
 void QtPageDialogs::showPopupView(Workspace& ws) {
-  QWidget* owner = owner_;
   PopupDialog dialog(
-      ws, {},
-      [owner] {
-        return QMessageBox::question(
-                   owner, QStringLiteral("Delete Popup"),
-                   QStringLiteral("Are you sure you want to delete this popup?")) ==
-               QMessageBox::Yes;
-      },
-      owner_);
+      ws, {}, [this] { return confirmDeletePopup(); }, owner_);
   dialog.exec();
+}
+
+bool QtPageDialogs::askPopup(Workspace& ws, const PopupChoiceApply& apply) {
+  PopupDialog dialog(
+      ws, apply, [this] { return confirmDeletePopup(); }, owner_);
+  return dialog.exec() == QDialog::Accepted;
 }
 
 bool QtPageDialogs::askDeletePopup(Workspace& ws, TEXTBOX& box, ChangeReport& report) {

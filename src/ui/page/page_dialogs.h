@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "flows/popup_session.h"
+
 namespace lp {
 struct ChangeReport;
 struct TEXTBOX;
@@ -39,6 +41,8 @@ class PageDialogs {
   virtual void showPopupView(Workspace& ws) = 0;
   // "delpopup" on the current popup box; true when the box was deleted.
   virtual bool askDeletePopup(Workspace& ws, TEXTBOX& box, ChangeReport& report) = 0;
+  // "POPUP": New, Copy or Link; true once `apply` accepted a choice.
+  virtual bool askPopup(Workspace& ws, const PopupChoiceApply& apply) = 0;
 };
 
 // The real dialogs, owned by the main window.
@@ -52,8 +56,11 @@ class QtPageDialogs : public PageDialogs {
   std::optional<std::string> chooseTargetDirectory() override;
   void showPopupView(Workspace& ws) override;
   bool askDeletePopup(Workspace& ws, TEXTBOX& box, ChangeReport& report) override;
+  bool askPopup(Workspace& ws, const PopupChoiceApply& apply) override;
 
  private:
+  bool confirmDeletePopup() const;
+
   QPointer<QWidget> owner_;
 };
 

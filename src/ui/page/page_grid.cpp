@@ -104,7 +104,9 @@ void PageGrid::paintEvent(QPaintEvent* event) {
   const QRect dirty = event->rect();
   const PageView& view = page_.view;
   p.fillRect(dirty, palette_.background);
-  if (page_kind(ws_) == PageKind::Text) {
+  // The strip is the lesson page's; a popup's page has none.
+  bool textPage = &page_ == &ws_.main_page && (ws_.state.flags & editor_flag::kProfilePage) == 0;
+  if (textPage) {
     int strip = view.left_column + view.visible_columns;
     QRect reserved =
         cellRect(strip, view.top_row, windowColumns() - view.visible_columns + 1, windowRows() + 1);
@@ -125,7 +127,9 @@ void PageGrid::paintEvent(QPaintEvent* event) {
                outline_.height() * c.height - 1);
   }
   caret_ = caretRect();
-  if (caret_.intersects(dirty)) p.fillRect(caret_, palette_.useDefColor ? Qt::black : Qt::white);
+  // A grid disabled under the popup window shows no caret.
+  if (isEnabled() && caret_.intersects(dirty))
+    p.fillRect(caret_, palette_.useDefColor ? Qt::black : Qt::white);
 }
 
 void PageGrid::drawBox(QPainter& p, const TEXTBOX& box) {

@@ -31,7 +31,7 @@ void ColumnRuler::paintEvent(QPaintEvent*) {
   draw_border(p, rect());
   p.setFont(metrics_.pageFont);
   const CharacterCell& c = metrics_.cell;
-  int first = ws_.page().view.left_column;
+  int first = ws_.main_page.view.left_column;
   for (int i = 0; i < columns_; ++i) {
     QRect cell(xOffset_ + i * c.width, 0, c.width, height());
     p.drawText(cell, Qt::AlignCenter, QString::number((first + i + 1) % 10));
@@ -47,7 +47,7 @@ void RowStrip::paintEvent(QPaintEvent*) {
   QPainter p(this);
   draw_border(p, rect());
   p.setFont(metrics_.pageFont);
-  const PageView& view = ws_.page().view;
+  const PageView& view = ws_.main_page.view;
   const CharacterCell& c = metrics_.cell;
   for (int i = 0; i < view.visible_rows; ++i) {
     QRect cell(0, i * c.height, width(), c.height);

@@ -21,6 +21,8 @@ PageScreen::PageScreen(MainWindow& window, const ScreenContext& context,
     : window_(window),
       context_(context),
       ws_(context.ws),
+      metrics_(metrics),
+      palette_(palette),
       questions_(context.dialogs),
       flows_{context.ws, context.pages, questions_},
       view_(new PageWindow(context.ws, metrics, palette)),
@@ -31,9 +33,10 @@ PageScreen::PageScreen(MainWindow& window, const ScreenContext& context,
   qtDialogs_.setOwner(&window);
   stepEdit_.setPanels(&stepPanels_);
   onOpenStepEditor = [this] { openStepEditor(); };
+  onOpenPopup = [this] { openPopup(); };
   view_->hide();
   view_->onScroll = [this](int topRow) { scrollTo(topRow, CursorOnScroll::KeepPageRow); };
-  connectGrid();
+  connectGrid(view_->grid());
   addShortcuts();
   // Text arriving on the system clipboard, from any program, is pasted as
   // text; a copy of another object ends that.
@@ -49,24 +52,27 @@ PageSourceInfo& PageScreen::info() {
   return ws_.popup_current ? context_.pages.popup_info : context_.pages.main_info;
 }
 
-void PageScreen::connectGrid() {
-  PageGrid* grid = view_->grid();
-  QObject::connect(grid, &PageGrid::characterTyped, view_, [this](int c) { typed(c); });
-  QObject::connect(grid, &PageGrid::keyMoved, view_, [this](int k) { keyMoved(k); });
-  QObject::connect(grid, &PageGrid::pageScrolled, view_, [this](int pages) {
-    scrollTo(ws_.page().view.top_row + pages * ws_.page().view.visible_rows,
-             CursorOnScroll::KeepWindowRow);
-  });
-  QObject::connect(grid, &PageGrid::typeoverToggled, view_, [this] { toggleTypeover(); });
-  QObject::connect(grid, &PageGrid::outlineStepped, view_,
+// The lesson page's grid and the popup window's make the same requests;
+// only the lesson page scrolls.
+void PageScreen::connectGrid(PageGrid* grid) {
+  QObject::connect(grid, &PageGrid::characterTyped, grid, [this](int c) { typed(c); });
+  QObject::connect(grid, &PageGrid::keyMoved, grid, [this](int k) { keyMoved(k); });
+  if (grid == view_->grid()) {
+    QObject::connect(grid, &PageGrid::pageScrolled, grid, [this](int pages) {
+      scrollTo(ws_.page().view.top_row + pages * ws_.page().view.visible_rows,
+               CursorOnScroll::KeepWindowRow);
+    });
+  }
+  QObject::connect(grid, &PageGrid::typeoverToggled, grid, [this] { toggleTypeover(); });
+  QObject::connect(grid, &PageGrid::outlineStepped, grid,
                    [this](int dx, int dy) { moveStepped(dx, dy); });
-  QObject::connect(grid, &PageGrid::altReleased, view_, [this] { moveDropped(); });
-  QObject::connect(grid, &PageGrid::cellPressed, view_,
+  QObject::connect(grid, &PageGrid::altReleased, grid, [this] { moveDropped(); });
+  QObject::connect(grid, &PageGrid::cellPressed, grid,
                    [this](int column, int row) { pressed(column, row); });
-  QObject::connect(grid, &PageGrid::cellDragged, view_,
+  QObject::connect(grid, &PageGrid::cellDragged, grid,
                    [this](int column, int row) { dragged(column, row); });
-  QObject::connect(grid, &PageGrid::cellReleased, view_, [this](int, int) { moveDropped(); });
-  QObject::connect(grid, &PageGrid::doubleClicked, view_, [this] { modify(); });
+  QObject::connect(grid, &PageGrid::cellReleased, grid, [this](int, int) { moveDropped(); });
+  QObject::connect(grid, &PageGrid::doubleClicked, grid, [this] { modify(); });
 }
 
 // The common shortcuts beside the menu's own, on the page screen only.
@@ -123,7 +129,8 @@ void PageScreen::showStatus() {
   bool onePage = (ws_.state.flags & editor_flag::kOnePageLessons) != 0;
   status->setText(StatusFields::Title,
                   onePage ? to_qstring(ws_.lesson.lesson.title.str()) : QString());
-  status->setText(StatusFields::Narrow, QString::number(ws_.lesson.CurrentPageNumber()));
+  int number = popup_.is_open() ? popup_.popup->page : ws_.lesson.CurrentPageNumber();
+  status->setText(StatusFields::Narrow, QString::number(number));
   showCursor();
 }
 
@@ -144,10 +151,10 @@ void PageScreen::change(const std::function<bool()>& request, bool typing) {
 }
 
 void PageScreen::repaint() {
-  if (report_.scrolled) view_->showTopRow();
-  view_->grid()->repaintChanges(report_, ws_.redraw);
+  if (report_.scrolled && !popup_.is_open()) view_->showTopRow();
+  activeGrid()->repaintChanges(report_, ws_.redraw);
   CellRect outline = box_move_outline(ws_, move_);
-  view_->grid()->setOutline(
+  activeGrid()->setOutline(
       QRect(outline.left, outline.top, outline.right - outline.left, outline.bottom - outline.top));
   showCursor();
 }

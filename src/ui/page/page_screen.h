@@ -1,4 +1,5 @@
 #pragma once
+#include <QPointer>
 #include <QScrollBar>
 #include <QWidget>
 #include <functional>
@@ -8,6 +9,7 @@
 #include "flows/page_edit_commands.h"
 #include "flows/page_edit_keys.h"
 #include "flows/page_undo.h"
+#include "flows/popup_session.h"
 #include "page/change_report.h"
 #include "ui/cdb/step_edit_host.h"
 #include "ui/cdb/step_edit_panels.h"
@@ -28,6 +30,7 @@ namespace lp::ui {
 class ColumnRuler;
 class MainWindow;
 class PageGrid;
+class PopupWindow;
 class RowStrip;
 
 // The page screen's window: ruler, row strip and grid with its scroll bar.
@@ -81,6 +84,8 @@ class PageScreen : public Screen {
   // Tests answer the page dialogs through their own implementation.
   void setDialogs(PageDialogs* dialogs) { dialogs_ = dialogs ? dialogs : &qtDialogs_; }
   const PageEditState& editState() const { return edit_; }
+  // The popup window while a popup is open (at most one), else null.
+  PopupWindow* popupWindow() const;
 
   // Where the step edit dialog and the popup dialog open from: the
   // current box has been opened for them (Exercise/Modify).
@@ -91,6 +96,8 @@ class PageScreen : public Screen {
   MainWindow& window_;
   ScreenContext context_;
   Workspace& ws_;
+  const DisplayMetrics& metrics_;
+  const PagePalette& palette_;
   DialogQuestions questions_;
   IndexFlowContext flows_;
   PageWindow* view_;
@@ -98,13 +105,18 @@ class PageScreen : public Screen {
   PageDialogs* dialogs_;
   PageEditState edit_;
   BoxMove move_;
-  PageUndoHistory undo_;
+  PageUndoHistory undo_;        // of the current page: the popup's while it is open
+  PageUndoHistory lessonUndo_;  // the lesson page's, kept while a popup is open
+  PopupSession popup_;
+  QPointer<PopupWindow> popupWindow_;
   ChangeReport report_;
   StepEditHost stepEdit_;
   StepEditPanels stepPanels_;
 
   PageSourceInfo& info();
-  void connectGrid();
+  void connectGrid(PageGrid* grid);
+  // The grid the user edits: the popup window's while it is open.
+  PageGrid* activeGrid() const;
   void addShortcuts();
   // Runs a request that may change the page, with its undo snapshot.
   void change(const std::function<bool()>& request, bool typing = false);
@@ -126,6 +138,9 @@ class PageScreen : public Screen {
   void paste();
   void modify();
   void openStepEditor();
+  void openPopup();
+  void showPopupWindow();
+  void closePopup();
   void save();
   void import();
   void pageLevel();

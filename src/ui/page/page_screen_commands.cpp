@@ -7,6 +7,7 @@
 #include "flows/page_edit_menu.h"
 #include "flows/page_file_commands.h"
 #include "flows/popup_lists.h"
+#include "flows/popup_session.h"
 #include "page/workspace.h"
 #include "pagefiles/page_file_state.h"
 #include "pagefiles/revision_entry.h"
@@ -14,6 +15,7 @@
 #include "shell/startup_flags.h"
 #include "ui/page/page_grid.h"
 #include "ui/page/page_screen.h"
+#include "ui/page/popup_window.h"
 #include "ui/shell/commands.h"
 #include "ui/shell/follow_flow.h"
 #include "ui/shell/latin1.h"
@@ -35,8 +37,11 @@ QString clipboard_text(const std::string& text) {
 
 void PageScreen::command(int number) {
   if (stepEdit_.command(number)) return;
-  // The step edit dialog closes before the page does.
-  if ((number == c::kExit || number == c::kClose) && !stepEdit_.close()) return;
+  bool leaving = number == c::kExit || number == c::kClose;
+  // The step edit dialog closes before the page does; an open popup's
+  // window closes instead of the page.
+  if (leaving && !stepEdit_.close()) return;
+  if (leaving && popup_.is_open()) return closePopup();
   switch (number) {
     case c::kExit:
     case c::kClose:
@@ -78,7 +83,11 @@ void PageScreen::command(int number) {
     case c::kImport:
       return import();
     case c::kExportTelvo:
-      export_page_command(ws_, context_.pages);
+      if (popup_.is_open()) {
+        export_popup_command(ws_, context_.pages, popup_);
+      } else {
+        export_page_command(ws_, context_.pages);
+      }
       return;
     case c::kCopyToDisk:
       return copyToDisk();
@@ -152,7 +161,11 @@ void PageScreen::modify() {
 void PageScreen::save() {
   context_.dialogs.askHistory(
       [this](const std::string& text) { return enter_revision_history(ws_, info(), text); });
-  save_page_command(ws_, context_.pages);
+  if (popup_.is_open()) {
+    save_popup_command(ws_, context_.pages, popup_);
+  } else {
+    save_page_command(ws_, context_.pages);
+  }
 }
 
 void PageScreen::import() {
@@ -199,7 +212,7 @@ void PageScreen::toggleTypeover() {
   bool on = !typeover(ws_);
   set_editor_flag(ws_.state.flags, editor_flag::kTypeover, on);
   window_.setCommandChecked(c::kTypeover, on);
-  view_->grid()->caretMoved();
+  activeGrid()->caretMoved();
 }
 
 void PageScreen::toggleRowColumnDisplay() {
@@ -207,6 +220,7 @@ void PageScreen::toggleRowColumnDisplay() {
   set_editor_flag(ws_.state.flags, editor_flag::kRowColumnDisplay, shown);
   window_.setCommandChecked(c::kRowColumnDisplay, shown);
   view_->setRulersVisible(shown);
+  if (popupWindow_) popupWindow_->followPopup();
 }
 
 void PageScreen::updateMenuState() {
@@ -216,7 +230,9 @@ void PageScreen::updateMenuState() {
                      c::kHelpIndex, c::kUsingHelp, c::kAbout}) {
     window_.setCommandEnabled(number, true);
   }
-  PageMenuState menu = page_menu_state(ws_, edit_, PageMenuContext{});
+  PageMenuContext context;
+  context.popup_window_open = popup_.is_open();
+  PageMenuState menu = page_menu_state(ws_, edit_, context);
   const std::pair<int, bool> state[] = {
       {c::kStep, menu.step},         {c::kAtis, menu.atis},       {c::kPopup, menu.popup},
       {c::kButton, menu.button},     {c::kCopy, menu.copy},       {c::kCut, menu.cut},
@@ -241,7 +257,7 @@ void PageScreen::openStepEditor() {
   stepEdit_.open(&window_, [this](const ChangeReport& report) {
     report_ = report;
     repaintAll();
-    view_->grid()->setFocus();
+    activeGrid()->setFocus();
   });
 }
 

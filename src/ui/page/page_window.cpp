@@ -29,7 +29,7 @@ PageWindow::PageWindow(Workspace& ws, const DisplayMetrics& metrics, const PageP
   scroll_->setFocusPolicy(Qt::NoFocus);
   connect(scroll_, &QScrollBar::valueChanged, this, [this](int value) {
     if (onScroll) return onScroll(value);
-    ws_.page().view.top_row = static_cast<std::int16_t>(value);
+    ws_.main_page.view.top_row = static_cast<std::int16_t>(value);
     grid_->update();
     rows_->update();
   });
@@ -50,7 +50,7 @@ void PageWindow::resizeEvent(QResizeEvent* event) {
 
 void PageWindow::showTopRow() {
   QSignalBlocker quiet(scroll_);
-  scroll_->setValue(ws_.page().view.top_row);
+  scroll_->setValue(ws_.main_page.view.top_row);
   rows_->update();
 }
 
@@ -64,7 +64,7 @@ void PageWindow::relayout() {
   scroll_->setGeometry(area.right() + 1, top, scrollWidth, area.height());
 
   size_main_view(ws_, grid_->windowRows(), grid_->windowColumns());
-  const lp::PageView& view = ws_.page().view;
+  const lp::PageView& view = ws_.main_page.view;
   ruler_->setGeometry(left, 0, area.width(), top);
   ruler_->setColumns(view.visible_columns + reserved_columns(ws_.settings), 0);
   rows_->setGeometry(0, top, left, view.visible_rows * c.height);

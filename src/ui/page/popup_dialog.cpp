@@ -79,6 +79,8 @@ PopupDialog::PopupDialog(Workspace& ws, PopupChoiceApply apply, ConfirmDelete co
   layout->addLayout(choosing ? choiceButtons() : viewButtons());
   if (newButton_) newButton_->setChecked(true);
   fillPopups(0);
+  // New is chosen: its title is what the user types first.
+  if (title_) title_->setFocus();
 }
 
 QHBoxLayout* PopupDialog::choiceButtons() {
