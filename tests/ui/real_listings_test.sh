@@ -10,14 +10,8 @@
 # With LP_SHOT=FILE a screenshot is written when a window does not appear.
 set -euo pipefail
 
-if ! command -v xvfb-run >/dev/null; then
-  echo "SKIPPED: xvfb-run is not installed (apt-get install xvfb xauth)"
-  exit 77
-fi
-if ! command -v xdotool >/dev/null; then
-  echo "SKIPPED: xdotool is not installed (apt-get install xdotool)"
-  exit 77
-fi
+source "$(dirname "$0")/real_window_helpers.sh"
+require_x_tools
 
 # Runs inside the X server: every step waits for the window it types into.
 session() {
@@ -25,25 +19,6 @@ session() {
   cd "$work"
   TMPDIR="$work/tmp" "$lpedit" >"$work/lpedit.log" 2>&1 &
   local pid=$!
-  wait_for() {  # window name
-    for _ in $(seq 300); do
-      if xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; then
-        xdotool search --onlyvisible --name "$1" | tail -1
-        return 0
-      fi
-      sleep 0.1
-    done
-    echo "no window named '$1'" >&2
-    [[ -n ${LP_SHOT:-} ]] && import -window root "$LP_SHOT"
-    xdotool search --onlyvisible --name '.' getwindowname %@ >&2 || true
-    return 1
-  }
-  type_into() {  # window, key...
-    local window=$1
-    shift
-    xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
-    xdotool "$@"
-  }
   # File > the entry of that mnemonic, until the dialog of that caption is up.
   file_command() {  # mnemonic, caption
     for _ in $(seq 8); do
@@ -88,19 +63,7 @@ session() {
   type_into "$copy" type --delay 10 "$work/copy"
   xdotool key Return
   sleep 0.5
-  type_into "$main" key alt+f
-  sleep 0.3
-  xdotool key x
-  for _ in $(seq 50); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  if kill -0 "$pid" 2>/dev/null; then
-    echo "lpedit did not end after Exit" >&2
-    kill "$pid"
-    return 1
-  fi
-  wait "$pid"
+  exit_lpedit "$pid"
 }
 if [[ ${1:-} == --session ]]; then
   lpedit=$2
@@ -114,8 +77,7 @@ source_dir=$3
 
 work=$(mktemp -d "${LP_TEST_TMPDIR:-${TMPDIR:-/tmp}}/real-listings-XXXXXX")
 trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/lpdb" "$work/src" "$work/frdb" "$work/tmp" "$work/copy"
-cp "$source_dir"/data/demo/frdb/{refer.lib,catsel.lib,malf.lib,frame.dat} "$work/frdb/"
+make_workspace_dirs "$work" "$source_dir" copy
 cat > "$work/lpuinit.dat" <<'INIT'
 LPDBPATH "lpdb/";
 SRCPATH "src/";

@@ -1,0 +1,63 @@
+# Helpers of the real-window tests, sourced by each script.
+
+# Exits 77 (skipped) with a message when the X tools are missing.
+require_x_tools() {
+  if ! command -v xvfb-run >/dev/null; then
+    echo "SKIPPED: xvfb-run is not installed (apt-get install xvfb xauth)"
+    exit 77
+  fi
+  if ! command -v xdotool >/dev/null; then
+    echo "SKIPPED: xdotool is not installed (apt-get install xdotool)"
+    exit 77
+  fi
+}
+
+# Prints the id of the visible window of that name once it is up; with
+# LP_SHOT=FILE a screenshot is written when it does not appear.
+wait_for() {  # window name
+  for _ in $(seq 300); do
+    if xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; then
+      xdotool search --onlyvisible --name "$1" | tail -1
+      return 0
+    fi
+    sleep 0.1
+  done
+  echo "no window named '$1'" >&2
+  [[ -n ${LP_SHOT:-} ]] && import -window root "$LP_SHOT"
+  xdotool search --onlyvisible --name '.' getwindowname %@ >&2 || true
+  return 1
+}
+
+# Activates the window, then runs xdotool with the rest of the arguments.
+type_into() {  # window, xdotool arguments...
+  local window=$1
+  shift
+  xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+  xdotool "$@"
+}
+
+# File > Exit in the window $main; lpedit (process `pid`) must end.
+exit_lpedit() {  # pid
+  type_into "$main" key alt+f
+  sleep 0.3
+  xdotool key x
+  for _ in $(seq 50); do
+    kill -0 "$1" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$1" 2>/dev/null; then
+    echo "lpedit did not end after Exit" >&2
+    kill "$1"
+    return 1
+  fi
+  wait "$1"
+}
+
+# The directories of a workspace in `work`, with the demo frame database.
+make_workspace_dirs() {  # work, source dir, extra directories...
+  local work=$1 source_dir=$2
+  shift 2
+  mkdir -p "$work/lpdb" "$work/src" "$work/frdb" "$work/tmp"
+  for extra in "$@"; do mkdir -p "$work/$extra"; done
+  cp "$source_dir"/data/demo/frdb/{refer.lib,catsel.lib,malf.lib,frame.dat} "$work/frdb/"
+}
