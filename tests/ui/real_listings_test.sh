@@ -65,12 +65,7 @@ session() {
   sleep 0.5
   exit_lpedit "$pid"
 }
-if [[ ${1:-} == --session ]]; then
-  lpedit=$2
-  work=$3
-  session
-  exit
-fi
+run_session_if_asked "$@"
 lpedit=$1
 lptool=$2
 source_dir=$3
@@ -91,10 +86,7 @@ cd "$work"
 "$lptool" page create 1 1 --title "Holding pattern"
 cd - >/dev/null
 
-status=0
-xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --session "$lpedit" "$work" || status=$?
-cat "$work/lpedit.log" >&2 || true
-[[ $status -eq 0 ]] || exit "$status"
+run_in_x_server "$0"
 
 grep -q 'LESSON PAGE PREVIEW' "$work/src/lpln0001.lst"
 grep -q 'PAGE     1 : Holding pattern' "$work/src/lpln0001.lst"

@@ -61,3 +61,23 @@ make_workspace_dirs() {  # work, source dir, extra directories...
   for extra in "$@"; do mkdir -p "$work/$extra"; done
   cp "$source_dir"/data/demo/frdb/{refer.lib,catsel.lib,malf.lib,frame.dat} "$work/frdb/"
 }
+
+# Inside the X server (the script run again with --session LPEDIT WORK):
+# runs the script's session() and exits with its status.
+run_session_if_asked() {  # the script's arguments
+  if [[ ${1:-} == --session ]]; then
+    lpedit=$2
+    work=$3
+    session
+    exit
+  fi
+}
+
+# Runs the script again inside a new X server on $lpedit and $work, then
+# shows lpedit's log; a failure ends the script with its status.
+run_in_x_server() {  # script
+  local status=0
+  xvfb-run -a -s "-screen 0 1280x1024x24" "$1" --session "$lpedit" "$work" || status=$?
+  cat "$work/lpedit.log" >&2 || true
+  [[ $status -eq 0 ]] || exit "$status"
+}

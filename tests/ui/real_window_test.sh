@@ -144,12 +144,7 @@ session() {
   sleep 0.3
   exit_lpedit "$pid"
 }
-if [[ ${1:-} == --session ]]; then
-  lpedit=$2
-  work=$3
-  session
-  exit
-fi
+run_session_if_asked "$@"
 lpedit=$1
 lptool=$2
 source_dir=$3
@@ -168,10 +163,7 @@ POPUP_ATTRIB WIDTH = 30, HEIGHT = 8;
 TOUCH_BLOCK TYPE = 2000;
 INIT
 
-status=0
-xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --session "$lpedit" "$work" || status=$?
-cat "$work/lpedit.log" >&2 || true
-[[ $status -eq 0 ]] || exit "$status"
+run_in_x_server "$0"
 
 cd "$work"
 lessons=$("$lptool" lpdb lessons)
