@@ -16,9 +16,8 @@ require_x_tools
 # Runs inside the X server: every step waits for the window it types into.
 session() {
   set -euo pipefail
-  cd "$work"
-  TMPDIR="$work/tmp" "$lpedit" >"$work/lpedit.log" 2>&1 &
-  local pid=$!
+  local pid
+  start_lpedit
   # File > the entry of that mnemonic, until the dialog of that caption is up.
   file_command() {  # mnemonic, caption
     for _ in $(seq 8); do

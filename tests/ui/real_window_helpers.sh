@@ -81,3 +81,11 @@ run_in_x_server() {  # script
   cat "$work/lpedit.log" >&2 || true
   [[ $status -eq 0 ]] || exit "$status"
 }
+
+# Starts lpedit in $work with a temporary directory of its own, its output
+# in lpedit.log; its process id in `pid`.
+start_lpedit() {
+  cd "$work"
+  TMPDIR="$work/tmp" "$lpedit" >"$work/lpedit.log" 2>&1 &
+  pid=$!
+}

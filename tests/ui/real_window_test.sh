@@ -19,9 +19,8 @@ require_x_tools
 # Runs inside the X server: every step waits for the window it types into.
 session() {
   set -euo pipefail
-  cd "$work"
-  TMPDIR="$work/tmp" "$lpedit" >"$work/lpedit.log" 2>&1 &
-  local pid=$!
+  local pid
+  start_lpedit
   # Create > LP... by the menu's mnemonics, until the "Create LP" dialog is up.
   create_dialog() {
     for _ in $(seq 8); do
