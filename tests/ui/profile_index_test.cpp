@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "flows/grid_store.h"
+#include "frdb/init_cdb_label.h"
 #include "lpdb/lesson_ops.h"
 #include "lpdb/lpdb_open.h"
 #include "lpdb/page_files.h"
@@ -65,6 +66,8 @@ class ProfileIndex : public testing::Test {
   void SetUp() override {
     ws = open_workspace(dir, ui, locker);
     ASSERT_NE(ws, nullptr);
+    // The new profile page opens its initial-conditions step for editing.
+    ASSERT_EQ(init_cdb_label(ws->catalog, ws->settings, ui), kOk);
     ws->state.UserName = "tester";
     ws->state.flags |= startup_editor_flags(ws->settings.flags);
     install_page_file_hooks(*ws, pages);
@@ -111,6 +114,7 @@ TEST_F(ProfileIndex, ProfileChoiceRunsTheGridDialogAndTheLessonTakesTheGrid) {
   dialogs.grid = 1;
   run(c::kCreateLp);
   EXPECT_TRUE(ui.boxes.empty()) << ui.texts().front();
+  EXPECT_EQ(window->currentScreen()->id(), ScreenId::ProfileEdit);
   EXPECT_EQ(dialogs.asked, (std::vector<std::string>{"create", "grid"}));
   ASSERT_EQ(dialogs.createOptions.size(), 1u);
   EXPECT_TRUE(dialogs.createOptions.front().showType);
