@@ -16,11 +16,14 @@ bool DialogPrintQuestions::askPrint(QPrinter& printer) {
   return dialog.exec() == QDialog::Accepted;
 }
 
-std::optional<QString> DialogPrintQuestions::askPdfInstead(const QString& suggested) {
-  QMessageBox::StandardButton answer = QMessageBox::question(
-      owner_, QStringLiteral("lpview"),
-      QStringLiteral("No printer is installed. Save the listing as a PDF file instead?"));
-  if (answer != QMessageBox::Yes) return std::nullopt;
+bool DialogPrintQuestions::askPdfInstead() {
+  return QMessageBox::question(
+             owner_, QStringLiteral("lpview"),
+             QStringLiteral("No printer is installed. Save the listing as a PDF file instead?")) ==
+         QMessageBox::Yes;
+}
+
+std::optional<QString> DialogPrintQuestions::askPdfFile(const QString& suggested) {
   QString out = QFileDialog::getSaveFileName(owner_, QStringLiteral("Export as PDF"), suggested,
                                              QStringLiteral("PDF files (*.pdf)"));
   if (out.isEmpty()) return std::nullopt;
@@ -41,7 +44,8 @@ int printListingText(const QString& text, const QString& name, int copies, bool 
   QString error;
   if (!printers) {
     errors << "lpview: no printer is installed\n";
-    std::optional<QString> out = ask.askPdfInstead(suggestedPdfName(name));
+    std::optional<QString> out;
+    if (ask.askPdfInstead()) out = ask.askPdfFile(suggestedPdfName(name));
     if (!out) {
       errors << "lpview: nothing printed\n";
       return 1;

@@ -19,8 +19,10 @@ class PrintQuestions {
 
   // The print dialog on `printer`, its copies preset; true for Print.
   virtual bool askPrint(QPrinter& printer) = 0;
-  // No printer is installed: the PDF file to write instead, or nothing.
-  virtual std::optional<QString> askPdfInstead(const QString& suggested) = 0;
+  // No printer is installed: true when a PDF file is wanted instead.
+  virtual bool askPdfInstead() = 0;
+  // The PDF file to write, `suggested` first; nothing when cancelled.
+  virtual std::optional<QString> askPdfFile(const QString& suggested) = 0;
 };
 
 // QPrintDialog, and a box that offers a PDF file when there is no printer.
@@ -28,7 +30,8 @@ class DialogPrintQuestions : public PrintQuestions {
  public:
   explicit DialogPrintQuestions(QWidget* owner) : owner_(owner) {}
   bool askPrint(QPrinter& printer) override;
-  std::optional<QString> askPdfInstead(const QString& suggested) override;
+  bool askPdfInstead() override;
+  std::optional<QString> askPdfFile(const QString& suggested) override;
 
  private:
   QWidget* owner_;

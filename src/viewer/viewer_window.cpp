@@ -1,10 +1,8 @@
 #include "viewer/viewer_window.h"
 
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -72,26 +70,28 @@ void ViewerWindow::report(const QString& message) {
   statusBar()->showMessage(message, message.isEmpty() ? 1 : 5000);
 }
 
+PrintQuestions& ViewerWindow::questions() {
+  return ask_ ? *ask_ : *dialogs_;
+}
+
 void ViewerWindow::print() {
   QString errors;
   QTextStream stream(&errors);
-  PrintQuestions& ask = ask_ ? *ask_ : *dialogs_;
+  PrintQuestions& ask = questions();
   int status = printListingText(text_, path_, 1, printersInstalled(), ask, stream);
   stream.flush();
   if (status != 0) report(errors.trimmed().section(QLatin1Char('\n'), -1));
 }
 
 void ViewerWindow::exportPdf() {
-  QString out =
-      QFileDialog::getSaveFileName(this, QStringLiteral("Export as PDF"), suggestedPdfName(path_),
-                                   QStringLiteral("PDF files (*.pdf)"));
-  if (out.isEmpty()) return;
+  std::optional<QString> out = questions().askPdfFile(suggestedPdfName(path_));
+  if (!out) return;
   QString error;
-  if (!exportListingPdf(text_, out, error)) {
-    QMessageBox::warning(this, QStringLiteral("lpview"), error);
+  if (!exportListingPdf(text_, *out, error)) {
+    report(error);
     return;
   }
-  report(QStringLiteral("Written to %1").arg(out));
+  report(QStringLiteral("Written to %1").arg(*out));
 }
 
 void ViewerWindow::preview() {

@@ -34,6 +34,7 @@ class ViewerWindow : public QMainWindow {
   void setPrintQuestions(PrintQuestions* questions) { ask_ = questions; }
 
  private:
+  PrintQuestions& questions();
   void buildMenus();
   void preview();
   void report(const QString& message);

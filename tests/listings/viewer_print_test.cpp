@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QProcess>
@@ -123,6 +124,7 @@ INSTANTIATE_TEST_SUITE_P(Paper, PageSizes, ::testing::Values(QPageSize::A4, QPag
 class ScriptedPrint : public viewer::PrintQuestions {
  public:
   bool print = true;
+  bool pdfInstead = true;
   std::optional<QString> pdf;
   QString printTo;
   int copiesAsked = 0;
@@ -134,7 +136,8 @@ class ScriptedPrint : public viewer::PrintQuestions {
     printer.setOutputFileName(printTo);
     return print;
   }
-  std::optional<QString> askPdfInstead(const QString& name) override {
+  bool askPdfInstead() override { return pdfInstead; }
+  std::optional<QString> askPdfFile(const QString& name) override {
     suggested = name;
     return pdf;
   }
@@ -172,10 +175,14 @@ TEST(PrintListingTest, ThePrintDialogGetsTheEditorsCopies) {
 TEST(PrintListingTest, WithoutAPrinterAPdfIsOffered) {
   ScratchDir dir;
   ScriptedPrint ask;
+  ask.pdfInstead = false;
   Printed declined = print_text(listing("lpdir.lst"), false, ask);
   EXPECT_EQ(declined.status, 1);
   EXPECT_EQ(declined.errors,
             QStringLiteral("lpview: no printer is installed\nlpview: nothing printed\n"));
+  EXPECT_TRUE(ask.suggested.isEmpty());
+  ask.pdfInstead = true;
+  EXPECT_EQ(print_text(listing("lpdir.lst"), false, ask).status, 1);  // no file chosen
   EXPECT_EQ(ask.suggested, QStringLiteral("/x/lpln0001.pdf"));
   ask.pdf = QString::fromStdString((dir.path() / "instead.pdf").string());
   Printed written = print_text(listing("lpdir.lst"), false, ask);
@@ -191,6 +198,22 @@ TEST(PrintListingTest, ListedFilesPrintAsOneJobPageAfterPage) {
   EXPECT_FALSE(
       viewer::readListings({fixture("lpdir.lst"), QStringLiteral("/x/no.lst")}, text, error));
   EXPECT_TRUE(error.startsWith(QStringLiteral("lpview: cannot open /x/no.lst")));
+}
+
+// "Export as PDF..." of the window: the file chosen holds the listing.
+TEST(ViewerWindowPdfTest, ExportWritesTheChosenFile) {
+  if (!installed("pdfinfo")) GTEST_SKIP() << "pdfinfo is not installed";
+  ScratchDir dir;
+  viewer::ViewerWindow window;
+  QString error;
+  ASSERT_TRUE(window.loadFile(fixture("lesson_full.lst"), error));
+  ScriptedPrint ask;
+  window.setPrintQuestions(&ask);
+  window.exportPdf();  // cancelled: nothing written
+  EXPECT_EQ(ask.suggested, QFileInfo(fixture("lesson_full.lst")).dir().filePath("lesson_full.pdf"));
+  ask.pdf = QString::fromStdString((dir.path() / "exported.pdf").string());
+  window.exportPdf();
+  expect_pdf_holds(*ask.pdf, listing("lesson_full.lst"));
 }
 
 // Ctrl+F opens the field; next and previous go round the listing.

@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 #include "shell/scratch_dir.h"
 #include "ui/shell/qt_ui_port.h"
@@ -131,6 +132,28 @@ INSTANTIATE_TEST_SUITE_P(
         PagesCase{"a\nb\nc\nd\ne\n\fz", 2, {{"a", "b"}, {"c", "d"}, {"e"}, {"z"}}},
         PagesCase{"last\n\f", 60, {{"last"}, {""}}}, PagesCase{"\f", 60, {{""}, {""}}},
         PagesCase{"ab\tc\n", 60, {{"ab      c"}}}));
+
+// Any bytes: every page within its length, a page at least per section,
+// and the longest section's length is the page length that keeps them one.
+TEST(ListingPagesTest, AnyBytesGiveBoundedPages) {
+  std::mt19937 random(7);
+  const char alphabet[] = {'\f', '\n', '\r', '\t', 'a', ' ', '\0', '\xff'};
+  for (int round = 0; round < 300; ++round) {
+    QString text;
+    int length = static_cast<int>(random() % 400);
+    for (int i = 0; i < length; ++i) {
+      text += QLatin1Char(alphabet[random() % sizeof(alphabet)]);
+    }
+    qsizetype sections = text.count(QLatin1Char('\f')) + 1;
+    for (int perPage : {1, 5, 60}) {
+      QList<QStringList> pages = viewer::listingPages(text, perPage);
+      EXPECT_GE(pages.size(), sections);
+      for (const QStringList& page : pages) EXPECT_LE(page.size(), perPage);
+    }
+    EXPECT_EQ(viewer::listingPages(text, viewer::listingLongestPage(text)).size(), sections);
+    EXPECT_GE(viewer::listingColumns(text), viewer::kPageColumns);
+  }
+}
 
 TEST(ListingPagesTest, LongestPageIsTheLongestSection) {
   EXPECT_EQ(viewer::listingLongestPage(QStringLiteral("a\nb\n\fc\nd\ne\n\ff")), 3);

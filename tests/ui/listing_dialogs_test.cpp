@@ -2,11 +2,11 @@
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <filesystem>
@@ -228,6 +228,7 @@ TEST_F(ListingDialogs, HistoryListsTheSelectedLesson) {
     EXPECT_EQ(dialog.windowTitle(), "History");
     EXPECT_TRUE(checked(dialog, "button701"));
     EXPECT_EQ(child<QLineEdit>(dialog, "edit1027")->text(), "3");
+    EXPECT_EQ(dialog.focusWidget(), child<QWidget>(dialog, "button1012"));  // Enter lists it
     click(dialog, "button1012");
     EXPECT_TRUE(dialog.isVisible());
     click(dialog, "button1011");

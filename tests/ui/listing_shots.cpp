@@ -2,6 +2,8 @@
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 
 #include "flows/listing_flows.h"
 #include "save_picture.h"
@@ -10,6 +12,7 @@
 #include "ui/listings/history_print_dialog.h"
 #include "ui/listings/preview_dialog.h"
 #include "viewer/find_bar.h"
+#include "viewer/listing_document.h"
 #include "viewer/viewer_window.h"
 
 namespace lp::ui {
@@ -31,6 +34,13 @@ bool save_listing_pictures(Workspace& ws, const QDir& dir) {
   view.findBar()->field()->setText(QStringLiteral("Criteria"));
   view.findBar()->findNext();
   ok &= save_picture(view, dir, "lpview.png");
+  QPrinter printer(QPrinter::HighResolution);
+  viewer::setListingPageLayout(printer);
+  QPrintPreviewDialog preview_pages(&printer);
+  QObject::connect(&preview_pages, &QPrintPreviewDialog::paintRequested,
+                   [&view](QPrinter* target) { viewer::printListing(*target, view.text()); });
+  preview_pages.resize(900, 700);
+  ok &= save_picture(preview_pages, dir, "lpview_print_preview.png");
   return ok;
 }
 

@@ -10,13 +10,13 @@
 # With LP_SHOT=FILE a screenshot is written when a window does not appear.
 set -euo pipefail
 
-source "$(dirname "$0")/real_window_lib.sh"
+source "$(dirname "$0")/real_window_helpers.sh"
+require_x_tools
 
 session() {
   set -euo pipefail
-  cd "$work"
-  TMPDIR="$work/tmp" "$lpedit" >"$work/lpedit.log" 2>&1 &
-  local pid=$!
+  local pid
+  start_lpedit
   # A click at a point of the main window.
   click_at() {  # window, x, y, button
     xdotool mousemove --window "$1" "$2" "$3"
@@ -60,19 +60,17 @@ session() {
   xdotool key Tab Return
   sleep 0.5
   [[ -n ${LP_SHOT:-} ]] && import -window root "$LP_SHOT"
-  exit_editor "$main" "$pid"
+  exit_lpedit "$pid"
 }
-if [[ ${1:-} == --session ]]; then
-  lpedit=$2
-  work=$3
-  session
-  exit
-fi
+run_session_if_asked "$@"
 lpedit=$1
 lptool=$2
 source_dir=$3
 
-work=$(make_workspace profile-window "$source_dir" <<'INIT'
+work=$(mktemp -d "${LP_TEST_TMPDIR:-${TMPDIR:-/tmp}}/profile-window-XXXXXX")
+trap 'rm -rf "$work"' EXIT
+make_workspace_dirs "$work" "$source_dir"
+cat > "$work/lpuinit.dat" <<'INIT'
 LPDBPATH "lpdb/";
 SRCPATH "src/";
 FRDBPATH "frdb/";
@@ -81,13 +79,8 @@ TEXT_PAGE RANGE = 500 : 999;
 POPUP_PAGE RANGE = 1000 : 1999;
 PAGE_ATTRIB MAX_LESSON = 20, MAX_PAGE = 10, STD_PROFILE, SPLIT_RANGES;
 INIT
-)
-trap 'rm -rf "$work"' EXIT
 
-status=0
-xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --session "$lpedit" "$work" || status=$?
-cat "$work/lpedit.log" >&2 || true
-[[ $status -eq 0 ]] || exit "$status"
+run_in_x_server "$0"
 
 cd "$work"
 source=$(ls "$work"/src/page*.src | head -1)

@@ -13,14 +13,14 @@
 # With LP_SHOT=FILE a screenshot is written when a window does not appear.
 set -euo pipefail
 
-source "$(dirname "$0")/real_window_lib.sh"
+source "$(dirname "$0")/real_window_helpers.sh"
+require_x_tools
 
-# Runs inside the X server.
+# Runs inside the X server: every step waits for the window it types into.
 session() {
   set -euo pipefail
-  cd "$work"
-  TMPDIR="$work/tmp" "$lpedit" >"$work/lpedit.log" 2>&1 &
-  local pid=$!
+  local pid
+  start_lpedit
   type_into "$(wait_for '^About$')" key Return
   type_into "$(wait_for 'ZEM Vorovo Dedu Zedodi')" type --delay 20 tester
   xdotool key Return
@@ -123,19 +123,17 @@ session() {
   xdotool key l
   main=$(wait_for 'Lesson Plan Sub-Index')
   sleep 0.3
-  exit_editor "$main" "$pid"
+  exit_lpedit "$pid"
 }
-if [[ ${1:-} == --session ]]; then
-  lpedit=$2
-  work=$3
-  session
-  exit
-fi
+run_session_if_asked "$@"
 lpedit=$1
 lptool=$2
 source_dir=$3
 
-work=$(make_workspace real-window "$source_dir" <<'INIT'
+work=$(mktemp -d "${LP_TEST_TMPDIR:-${TMPDIR:-/tmp}}/real-window-XXXXXX")
+trap 'rm -rf "$work"' EXIT
+make_workspace_dirs "$work" "$source_dir"
+cat > "$work/lpuinit.dat" <<'INIT'
 LPDBPATH "lpdb/";
 SRCPATH "src/";
 FRDBPATH "frdb/";
@@ -145,13 +143,8 @@ PAGE_ATTRIB MAX_LESSON = 20, MAX_PAGE = 10, MULTI_PAGE;
 POPUP_ATTRIB WIDTH = 30, HEIGHT = 8;
 TOUCH_BLOCK TYPE = 2000;
 INIT
-)
-trap 'rm -rf "$work"' EXIT
 
-status=0
-xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --session "$lpedit" "$work" || status=$?
-cat "$work/lpedit.log" >&2 || true
-[[ $status -eq 0 ]] || exit "$status"
+run_in_x_server "$0"
 
 cd "$work"
 lessons=$("$lptool" lpdb lessons)
