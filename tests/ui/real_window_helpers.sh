@@ -12,16 +12,23 @@ require_x_tools() {
   fi
 }
 
-# Prints the id of the visible window of that name once it is up; with
-# LP_SHOT=FILE a screenshot is written when it does not appear.
-wait_for() {  # window name
-  for _ in $(seq 300); do
+# Prints the id of the newest visible window of that name, when one is up
+# within `tries` tenths of a second.
+find_window() {  # window name, tries
+  for _ in $(seq "$2"); do
     if xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; then
       xdotool search --onlyvisible --name "$1" | tail -1
       return 0
     fi
     sleep 0.1
   done
+  return 1
+}
+
+# Prints the id of the visible window of that name once it is up; with
+# LP_SHOT=FILE a screenshot is written when it does not appear.
+wait_for() {  # window name
+  find_window "$1" 300 && return 0
   echo "no window named '$1'" >&2
   [[ -n ${LP_SHOT:-} ]] && import -window root "$LP_SHOT"
   xdotool search --onlyvisible --name '.' getwindowname %@ >&2 || true
@@ -35,13 +42,7 @@ create_dialog() {
     xdotool key alt+c
     sleep 1
     xdotool key l
-    for _ in $(seq 50); do
-      if xdotool search --onlyvisible --name '^Create LP$' >/dev/null 2>&1; then
-        xdotool search --onlyvisible --name '^Create LP$' | tail -1
-        return 0
-      fi
-      sleep 0.1
-    done
+    find_window '^Create LP$' 50 && return 0
     xdotool key Escape Escape
   done
   wait_for '^Create LP$'
