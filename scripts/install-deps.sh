@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev libsodium-dev
   libcli11-dev nlohmann-json3-dev cmake ninja-build g++ clang
   libclang-rt-14-dev xvfb xauth xdotool imagemagick fonts-dejavu-core
-  hyperfine librsvg2-bin desktop-file-utils dpkg-dev man-db
+  hyperfine librsvg2-bin desktop-file-utils dpkg-dev man-db poppler-utils
 )
 
 missing=()

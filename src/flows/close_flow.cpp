@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "lpdb/fault_box.h"
 #include "page/dispatch.h"
 #include "page/workspace.h"
 #include "pagefiles/checkpoint.h"
@@ -48,7 +49,7 @@ FlowResult close_view(Workspace& ws, ClosingScreen from, bool save, bool exit_pr
   }
   FlowResult result;
   if (status != kOk) {
-    show_error(ws.ui, status);
+    show_status(ws.ui, ws.lpdb, status);
     result.outcome = FlowOutcome::Failed;
   }
   result.next = exit_program ? NextScreen::EndProgram : next;

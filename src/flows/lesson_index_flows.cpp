@@ -3,6 +3,7 @@
 #include "flows/create_question.h"
 #include "flows/flow_failures.h"
 #include "flows/index_flows.h"
+#include "lpdb/fault_box.h"
 #include "lpdb/journal.h"
 #include "lpdb/lesson_ops.h"
 #include "page/dispatch.h"
@@ -50,7 +51,7 @@ StatusWord paste_whole_lesson(Workspace& ws, int slot, LessonEntry& entry) {
     dispatch(ws, action::kDelete, object_kind::kLesson, to16(slot));
     dispatch(ws, action::kDelete, object_kind::kHistory, to16(slot));
   }
-  if (status != kOk) show_error(ws.ui, status);
+  if (status != kOk) show_status(ws.ui, ws.lpdb, status);
   return status;
 }
 
@@ -60,7 +61,7 @@ StatusWord make_lesson(Workspace& ws, int slot, bool paste, LessonEntry& entry) 
   if (paste) return paste_whole_lesson(ws, slot, entry);
   StatusWord status = dispatch(ws, action::kCreate, object_kind::kLesson, to16(slot), &entry);
   if (status != kOk) {
-    show_error(ws.ui, status);
+    show_status(ws.ui, ws.lpdb, status);
     return status;
   }
   if ((ws.state.flags & editor_flag::kOnePageLessons) == 0) return kOk;
@@ -144,7 +145,7 @@ FlowResult remove_lesson_flow(IndexFlowContext& c, int slot, bool cut) {
     }
   }
   FlowResult result{status == kOk ? FlowOutcome::Done : FlowOutcome::Failed};
-  if (status != kOk && !shown) show_error(ws.ui, status);
+  if (status != kOk && !shown) show_status(ws.ui, ws.lpdb, status);
   result.refresh = true;
   result.select = slot;
   result.clipboard_changed = cut && ws.lesson.clipboard.kind == clip_kind::kLesson;

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "lpdb/fault_box.h"
 #include "page/dispatch.h"
 #include "page/text_edit.h"
 #include "page/workspace.h"
@@ -14,7 +15,7 @@ namespace {
 
 // Shows a failed request's message; true when it succeeded.
 bool shown(Workspace& ws, StatusWord status) {
-  if (status != kOk) show_error(ws.ui, status);
+  if (status != kOk) show_status(ws.ui, ws.lpdb, status);
   return status == kOk;
 }
 

@@ -1,6 +1,7 @@
 #include "flows/page_file_commands.h"
 
 #include "listings/copy_to_disk.h"
+#include "lpdb/fault_box.h"
 #include "page/dispatch.h"
 #include "page/record_chain.h"
 #include "page/workspace.h"
@@ -16,7 +17,7 @@ namespace lp {
 namespace {
 
 bool shown(Workspace& ws, StatusWord status) {
-  if (status != kOk) show_error(ws.ui, status);
+  if (status != kOk) show_status(ws.ui, ws.lpdb, status);
   return status == kOk;
 }
 

@@ -4,6 +4,7 @@
 #include "flows/create_question.h"
 #include "flows/flow_failures.h"
 #include "flows/index_flows.h"
+#include "lpdb/fault_box.h"
 #include "lpdb/journal.h"
 #include "page/dispatch.h"
 #include "page/workspace.h"
@@ -23,7 +24,7 @@ int row_count(const Workspace& ws) {
 
 FlowResult finished(Workspace& ws, StatusWord status, int position) {
   FlowResult result{status == kOk ? FlowOutcome::Done : FlowOutcome::Failed};
-  if (status != kOk) show_error(ws.ui, status);
+  if (status != kOk) show_status(ws.ui, ws.lpdb, status);
   result.refresh = true;
   result.select = position;
   return result;

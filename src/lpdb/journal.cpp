@@ -7,6 +7,7 @@
 
 #include "lpdb/lpdb.h"
 #include "shell/input_file.h"
+#include "shell/message_numbers.h"
 
 namespace lp {
 namespace {
@@ -145,7 +146,11 @@ bool Journal::ensure_open() {
 
 bool Journal::make_durable() {
   if (!unsynced_) return true;
-  if (disk_ != nullptr && !disk_->sync_file(path_)) return false;
+  if (disk_ != nullptr && !disk_->sync_file(path_)) {
+    if (hooks_ != nullptr && hooks_->fault != nullptr)
+      hooks_->fault->note(msg::kCannotWriteFile, path_);
+    return false;
+  }
   unsynced_ = false;
   return true;
 }
@@ -259,6 +264,7 @@ bool Journal::roll_back(const std::string& journal_path,
 }
 
 Transaction::Transaction(Lpdb& db) : db_(db) {
+  if (!db_.journal().active()) db_.clear_fault();
   db_.journal().begin();
 }
 

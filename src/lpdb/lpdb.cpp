@@ -7,7 +7,9 @@
 
 namespace lp {
 
-Lpdb::Lpdb(DatabaseLocker& locker) : locker_(locker) {}
+Lpdb::Lpdb(DatabaseLocker& locker) : locker_(locker) {
+  hooks_.fault = &fault_;
+}
 
 Lpdb::~Lpdb() {
   close();

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "lpdb/database_lock.h"
@@ -36,7 +37,15 @@ class Lpdb {
   // Asked before every write of this database's files; set it before opening.
   void set_write_gate(WriteGate gate) { hooks_.before = std::move(gate); }
   const WriteHooks& write_hooks() const { return hooks_; }
+  // A work file made for this database (a rebuild's) shares its hooks, so
+  // that its failures are noted here too.
   void set_write_hooks(const WriteHooks& hooks) { hooks_ = hooks; }
+
+  // The first file operation that failed since the last clear; cleared when
+  // an outermost transaction begins and when it is taken for a box.
+  const FileFault& fault() const { return fault_; }
+  FileFault take_fault() { return std::exchange(fault_, FileFault{}); }
+  void clear_fault() { fault_ = FileFault{}; }
 
   // Opens an existing file as it is (no lock, no check against the
   // settings); open_lpdb() is the start-up path. `journaled` is false for
@@ -102,6 +111,7 @@ class Lpdb {
  private:
   DatabaseLocker& locker_;
   std::unique_ptr<DatabaseLock> lock_;
+  FileFault fault_;
   WriteHooks hooks_;
   InitSettings settings_;
   RecordFile file_;

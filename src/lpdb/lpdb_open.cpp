@@ -11,7 +11,9 @@
 namespace lp {
 namespace {
 
-StatusWord take_lock(Lpdb& db, UiPort& ui, const InitSettings& settings) {
+// The steps that show a box of their own set `shown`, so that start-up
+// shows each failure once.
+StatusWord take_lock(Lpdb& db, UiPort& ui, const InitSettings& settings, bool& shown) {
   if (db.holds_lock()) return kOk;
   std::unique_ptr<DatabaseLock> held;
   switch (db.locker().lock(lpdb_lock_path(settings), held)) {
@@ -19,12 +21,14 @@ StatusWord take_lock(Lpdb& db, UiPort& ui, const InitSettings& settings) {
       db.hold_lock(std::move(held));
       return kOk;
     case LockResult::InUse:
+      shown = true;
       show_error(ui, msg::kDetailOnly,
                  "lpdb.dat is in use by another program: " + lpdb_path(settings));
       return msg::kErrorOpeningFile;
     case LockResult::Failed:
       break;
   }
+  shown = true;
   show_error(ui, msg::kErrorOpeningFile, lpdb_lock_path(settings));
   return msg::kErrorOpeningFile;
 }
@@ -57,13 +61,12 @@ bool holds_nothing(const std::string& path) {
 }
 
 StatusWord open_steps(Lpdb& db, LessonContext& context, EditorFlags& flags, UiPort& ui,
-                      const InitSettings& settings, const OpenHooks& hooks) {
+                      const InitSettings& settings, const OpenHooks& hooks, bool& shown) {
   if (hooks.prepare_page_model && !hooks.prepare_page_model()) return msg::kOutOfMemory;
-  if (StatusWord status = take_lock(db, ui, settings); status != kOk) return status;
+  if (StatusWord status = take_lock(db, ui, settings, shown); status != kOk) return status;
   std::string path = lpdb_path(settings);
-  // The callers name lpdb.dat with the status; a journal that cannot be
-  // read is named here.
   if (!Journal::roll_back(lpdb_journal_path(settings), {path, history_path(settings)})) {
+    shown = true;
     show_error(ui, msg::kErrorOpeningFile, lpdb_journal_path(settings));
     return msg::kErrorOpeningFile;
   }
@@ -78,6 +81,17 @@ StatusWord open_steps(Lpdb& db, LessonContext& context, EditorFlags& flags, UiPo
   }
   if (header_fits_settings(db.header(), settings)) return kOk;
   return replace_lpdb(db, context, flags, ui, hooks.profile_popups);
+}
+
+// Names the file that failed: the one the disk refused, else lpdb.dat.
+void show_open_failure(UiPort& ui, Lpdb& db, StatusWord status, const InitSettings& settings) {
+  FileFault fault = db.take_fault();
+  if (status == msg::kOutOfMemory)
+    show_error(ui, status);
+  else if (fault.status != kOk)
+    show_error(ui, fault.status, fault.path);
+  else
+    show_error(ui, status, lpdb_path(settings));
 }
 
 }  // namespace
@@ -100,8 +114,10 @@ ProfileScaleRecord default_profile_scale() {
 
 StatusWord open_lpdb(Lpdb& db, LessonContext& context, EditorFlags& flags, UiPort& ui,
                      const InitSettings& settings, const OpenHooks& hooks) {
-  StatusWord status = open_steps(db, context, flags, ui, settings, hooks);
-  if (status != kOk) show_error(ui, status);
+  db.clear_fault();
+  bool shown = false;
+  StatusWord status = open_steps(db, context, flags, ui, settings, hooks, shown);
+  if (status != kOk && !shown) show_open_failure(ui, db, status, settings);
   return status;
 }
 

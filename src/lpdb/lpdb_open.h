@@ -21,8 +21,9 @@ struct OpenHooks {
 
 // Start-up: locks the database directory, replays a journal left by a
 // program that died, then creates lpdb.dat from the settings, or opens it
-// and rebuilds it when it no longer fits them. 0, 4, 6 or 37; a failure is
-// shown (a database in use by another program is named in its own box).
+// and rebuilds it when it no longer fits them. 0, 4, 6, 7 or 37; a failure
+// is shown once, naming the file that failed (a database in use by another
+// program is named in its own box).
 StatusWord open_lpdb(Lpdb& db, LessonContext& context, EditorFlags& flags, UiPort& ui,
                      const InitSettings& settings, const OpenHooks& hooks = {});
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "lpdb/journal.h"
+#include "shell/message_numbers.h"
 
 namespace lp {
 
@@ -16,7 +17,10 @@ void RecordFile::attach(int id, Journal* journal, const WriteHooks* hooks) {
 bool RecordFile::open(const std::string& path) {
   close();
   file_ = std::fopen(path.c_str(), "r+b");
-  if (file_ == nullptr) return false;
+  if (file_ == nullptr) {
+    note_fault(msg::kErrorOpeningFile, path);
+    return false;
+  }
   path_ = path;
   if (std::fseek(file_, 0, SEEK_END) != 0) {
     close();
@@ -32,7 +36,10 @@ bool RecordFile::create(const std::string& path) {
   if (journal_ != nullptr && journal_->active() && !journal_->note_new_file(id_, path))
     return false;
   file_ = std::fopen(path.c_str(), "w+b");
-  if (file_ == nullptr) return false;
+  if (file_ == nullptr) {
+    note_fault(msg::kCannotCreateNewFile, path);
+    return false;
+  }
   path_ = path;
   size_ = 0;
   std::error_code ignored;
@@ -77,7 +84,12 @@ bool RecordFile::write_at(std::int64_t offset, ConstByteSpan data) {
 bool RecordFile::failed() {
   // Whatever a transaction wrote before this write must not be kept.
   if (journal_ != nullptr && journal_->active()) journal_->mark_failed();
+  note_fault(msg::kCannotWriteFile, path_);
   return false;
+}
+
+void RecordFile::note_fault(StatusWord status, const std::string& path) const {
+  if (hooks_ != nullptr && hooks_->fault != nullptr) hooks_->fault->note(status, path);
 }
 
 bool RecordFile::append(ConstByteSpan data, std::int64_t& offset) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "lpdb/byte_codec.h"
+#include "shell/status_word.h"
 
 namespace lp {
 
@@ -24,9 +25,22 @@ using WriteObserver = std::function<void(int file, std::int64_t offset, std::siz
 // Asked before every write; false fails the write as a full disk would.
 using WriteGate = std::function<bool(int file)>;
 
+// The first file operation of a database that failed since it was last
+// cleared: the message that says what failed (4 open, 6 create, 94 write)
+// and the file's path, so that the box can name the file.
+struct FileFault {
+  StatusWord status = 0;
+  std::string path;
+
+  void note(StatusWord failed, const std::string& file) {
+    if (status == 0) *this = FileFault{failed, file};
+  }
+};
+
 struct WriteHooks {
   WriteObserver after;
   WriteGate before;
+  FileFault* fault = nullptr;  // where the files note their failures
 };
 
 // A binary file read and written in place at explicit offsets. Every write
@@ -64,6 +78,7 @@ class RecordFile {
 
   bool seek(std::int64_t offset);
   bool failed();
+  void note_fault(StatusWord status, const std::string& path) const;
 };
 
 }  // namespace lp

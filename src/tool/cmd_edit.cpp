@@ -4,6 +4,7 @@
 #include <iostream>
 #include <memory>
 
+#include "lpdb/fault_box.h"
 #include "lpdb/lesson_ops.h"
 #include "page/dispatch.h"
 #include "pagefiles/checkpoint.h"
@@ -16,6 +17,7 @@
 #include "tool/commands.h"
 #include "tool/edit_script.h"
 #include "tool/lpdb_session.h"
+#include "tool/password_argument.h"
 
 namespace lp::tool {
 namespace {
@@ -57,8 +59,9 @@ StatusWord save(LpdbSession& s, const EditArgs& args) {
   return status;
 }
 
-// The exit status of one edit.
-int edit(ToolContext& context, const EditArgs& args) {
+// The exit status of one edit. With "--password -" and the script on
+// standard input, the password is its first line.
+int edit(ToolContext& context, EditArgs& args) {
   std::ifstream file;
   if (args.script != "-") {
     if (!open_input_file(args.script, file)) {
@@ -69,10 +72,12 @@ int edit(ToolContext& context, const EditArgs& args) {
   std::istream& script = args.script == "-" ? std::cin : file;
   LpdbSession session(context);
   StatusWord status = open_session(context, session);
+  if (status == kOk && args.password_given && !take_password(context.console(), args.password))
+    return 1;
   if (status == kOk) status = load_frame_database(session);
   if (status == kOk) status = open_page(context, session, args);
   if (status != kOk) {
-    show_error(context.console(), status);
+    show_status(context.console(), session.db, status);
     return 1;
   }
   ScriptResult result = run_edit_script(session.ws, session.questions, script);
@@ -83,7 +88,7 @@ int edit(ToolContext& context, const EditArgs& args) {
   }
   if (result.outcome == ScriptResult::Outcome::Failed) return 1;
   status = save(session, args);
-  if (status != kOk) show_error(context.console(), status);
+  if (status != kOk) show_status(context.console(), session.db, status);
   return context.exit_for(status);
 }
 
@@ -97,8 +102,7 @@ void add_edit_command(ToolCommand& app, ToolContext& context) {
   command->add_option("SCRIPT", args->script, "script file, or - for stdin")->required();
   auto* history = command->add_option("--history", args->history, "history text of the save");
   command->add_option("--out", args->out, "write the page to this file instead of saving it");
-  auto* password =
-      command->add_option("--password", args->password, "password of a protected lesson");
+  auto* password = command->add_option("--password", args->password, kPasswordHelp);
   command->callback([&context, args, history, password] {
     args->history_given = history->count() > 0;
     args->password_given = password->count() > 0;

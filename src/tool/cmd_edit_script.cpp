@@ -12,6 +12,7 @@
 #include "flows/page_edit_commands.h"
 #include "flows/step_edit_session.h"
 #include "frdb/cdb_catalog.h"
+#include "lpdb/fault_box.h"
 #include "page/dispatch.h"
 #include "page/item_value.h"
 #include "page/page_edit.h"
@@ -396,7 +397,7 @@ Step ask_request(Workspace& ws, ActionCode action, ObjectKind object, int argume
   std::string own = error_box_text(status);
   bool shown_own = console && console->errors_shown() != shown &&
                    console->last_error().compare(0, own.size(), own) == 0;
-  if (!shown_own) show_error(ws.ui, status);
+  if (!shown_own) show_status(ws.ui, ws.lpdb, status);
   return Step::Failed;
 }
 

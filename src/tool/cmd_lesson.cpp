@@ -12,6 +12,7 @@
 #include "shell/user_name_rule.h"
 #include "tool/commands.h"
 #include "tool/lpdb_session.h"
+#include "tool/password_argument.h"
 
 namespace lp::tool {
 namespace {
@@ -28,18 +29,6 @@ struct LessonArgs {
   bool usage_error = false;
   PasswordChange::Action change = PasswordChange::Action::Set;  // lock or unlock
 };
-
-// "--password -" reads the password from one line of standard input, so
-// that it never shows in the process list. A password longer than the
-// field keeps is refused rather than cut.
-StatusWord take_password(ConsoleUiPort& ui, LessonArgs& args) {
-  if (args.password == "-" && !std::getline(std::cin, args.password)) args.password.clear();
-  if (!args.password.empty() && args.password.back() == '\r') args.password.pop_back();
-  if (args.password.size() <= kPasswordLength) return kOk;
-  show_error(ui, msg::kInputOutOfRange,
-             "password longer than " + std::to_string(kPasswordLength) + " characters");
-  return msg::kInputOutOfRange;
-}
 
 // The answers a user gives the lesson flows: the title, the password and
 // the user name of the change.
@@ -94,7 +83,8 @@ using Flow = FlowResult (*)(LpdbSession&, LessonArgs&);
 void run(ToolContext& context, LessonArgs& args, Flow flow) {
   LpdbSession session(context);
   StatusWord status = open_session(context, session);
-  if (status == kOk) status = take_password(context.console(), args);
+  if (status == kOk && !take_password(context.console(), args.password))
+    status = msg::kInputOutOfRange;
   if (status != kOk) {
     context.exit_code = context.exit_for(status);
     return;
@@ -108,7 +98,7 @@ ToolCommand* add_lesson_number(ToolCommand* command, const std::shared_ptr<Lesso
 }
 
 ToolOption* add_password(ToolCommand* command, const std::shared_ptr<LessonArgs>& args) {
-  return command->add_option("--password", args->password, "password of a protected lesson; - reads one line of stdin");
+  return command->add_option("--password", args->password, kPasswordHelp);
 }
 
 void add_create(ToolCommand* lesson, ToolContext& context) {
@@ -154,7 +144,7 @@ void add_password_change(ToolCommand* lesson, ToolContext& context, const char* 
   auto args = std::make_shared<LessonArgs>();
   args->change = change;
   auto* command = add_lesson_number(lesson->add_subcommand(name, help), args);
-  command->add_option("--password", args->password, "the lesson password; - reads one line of stdin")->required();
+  command->add_option("--password", args->password, kPasswordHelp)->required();
   command->callback([&context, args] { run(context, *args, change_password); });
 }
 
@@ -163,11 +153,12 @@ void add_password_check(ToolCommand* lesson, ToolContext& context) {
   auto args = std::make_shared<LessonArgs>();
   auto* command =
       add_lesson_number(lesson->add_subcommand("check", "check the password of lesson N"), args);
-  command->add_option("--password", args->password, "the lesson password; - reads one line of stdin")->required();
+  command->add_option("--password", args->password, kPasswordHelp)->required();
   command->callback([&context, args] {
     LpdbSession session(context);
     StatusWord status = open_session(context, session);
-    if (status == kOk) status = take_password(context.console(), *args);
+    if (status == kOk && !take_password(context.console(), args->password))
+      status = msg::kInputOutOfRange;
     if (status == kOk) {
       int slot = slot_of(session, args->lesson);
       status = slot < 0 ? msg::kLessonDoesNotExist

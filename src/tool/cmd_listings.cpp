@@ -17,6 +17,7 @@
 #include "source/export_writer.h"
 #include "tool/commands.h"
 #include "tool/lpdb_session.h"
+#include "tool/password_argument.h"
 
 namespace lp::tool {
 namespace {
@@ -59,9 +60,11 @@ void hand_to_viewer(ToolContext& context, const ListingArgs& args, const std::st
   if (args.show) view_file(context.console(), path);
 }
 
-void run(ToolContext& context, const ListingArgs& args, bool frame_database, Command command) {
+void run(ToolContext& context, ListingArgs& args, bool frame_database, Command command) {
   LpdbSession session(context);
   StatusWord status = open_session(context, session);
+  if (status == kOk && args.given_password() && !take_password(context.console(), args.password))
+    status = msg::kInputOutOfRange;
   if (status == kOk && frame_database) status = load_frame_database(session);
   Written written;
   if (status == kOk) {
@@ -153,8 +156,7 @@ void add_content_options(ToolCommand* command, ListingArgs& args) {
 }
 
 void add_password(ToolCommand* command, ListingArgs& args) {
-  args.password_option =
-      command->add_option("--password", args.password, "password of a protected lesson");
+  args.password_option = command->add_option("--password", args.password, kPasswordHelp);
 }
 
 ToolCommand* add_listing(ToolCommand& parent, ToolContext& context, const char* name,

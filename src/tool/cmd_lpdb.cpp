@@ -2,6 +2,7 @@
 #include <iostream>
 #include <memory>
 
+#include "lpdb/fault_box.h"
 #include "lpdb/lesson_ops.h"
 #include "lpdb/lpdb_check.h"
 #include "lpdb/page_ops.h"
@@ -108,7 +109,7 @@ void with_session(ToolContext& context, Run run) {
   StatusWord status = open_session(context, session);
   if (status == kOk) {
     status = static_cast<StatusWord>(run(session));
-    if (status != kOk) show_error(context.console(), status);
+    if (status != kOk) show_status(context.console(), session.db, status);
   }
   context.exit_code = std::max(context.exit_code, context.exit_for(status));
 }

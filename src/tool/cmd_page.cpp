@@ -5,6 +5,7 @@
 #include "flows/transfer_flows.h"
 #include "tool/commands.h"
 #include "tool/lpdb_session.h"
+#include "tool/password_argument.h"
 
 namespace lp::tool {
 namespace {
@@ -52,16 +53,18 @@ FlowResult transfer(LpdbSession& s, const PageArgs& args, bool move) {
 using Flow = FlowResult (*)(LpdbSession&, const PageArgs&);
 
 ToolCommand* add_page_operation(ToolCommand& page, ToolContext& context, const char* name,
-                             const char* help, Flow flow, const std::shared_ptr<PageArgs>& args) {
+                                const char* help, Flow flow,
+                                const std::shared_ptr<PageArgs>& args) {
   auto* command = page.add_subcommand(name, help);
   command->add_option("N", args->lesson, "lesson number (1-based)")->required();
   command->add_option("POS", args->position, "page position (1-based)")->required();
-  auto* password =
-      command->add_option("--password", args->password, "password of a protected lesson");
+  auto* password = command->add_option("--password", args->password, kPasswordHelp);
   command->callback([&context, args, password, flow] {
     args->password_given = password->count() > 0;
     LpdbSession session(context);
     StatusWord status = open_session(context, session);
+    if (status == kOk && args->password_given && !take_password(context.console(), args->password))
+      status = msg::kInputOutOfRange;
     if (status != kOk) {
       context.exit_code = context.exit_for(status);
       return;

@@ -3,6 +3,7 @@
 #include <iostream>
 #include <memory>
 
+#include "lpdb/fault_box.h"
 #include "lpdb/lesson_ops.h"
 #include "lpdb/lpdb_layout.h"
 #include "lpdb/page_files.h"
@@ -15,6 +16,7 @@
 #include "source/page_kind_of_file.h"
 #include "tool/commands.h"
 #include "tool/lpdb_session.h"
+#include "tool/password_argument.h"
 
 namespace lp::tool {
 namespace {
@@ -37,7 +39,7 @@ void run_with_pages(ToolContext& context, Command command) {
   std::string path;
   if (status == kOk) {
     status = command(session, path);
-    if (status != kOk) show_error(context.console(), status);
+    if (status != kOk) show_status(context.console(), session.db, status);
   }
   context.exit_code = context.exit_for(status);
   if (status == kOk && !path.empty()) std::cout << path << "\n";
@@ -118,17 +120,20 @@ void add_pagefiles_command(ToolCommand& app, ToolContext& context) {
   });
 
   auto import_args = std::make_shared<PageArgs>();
-  auto* import = page.add_subcommand("import", "read any page file into a page and save it");
-  add_page_position(import, import_args);
-  import->add_option("FILE", import_args->file, "the page source file to read")->required();
-  auto* password =
-      import->add_option("--password", import_args->password, "password of a protected lesson");
-  import->callback([&context, import_args, password] {
+  auto* import_page = page.add_subcommand("import", "read any page file into a page and save it");
+  add_page_position(import_page, import_args);
+  import_page->add_option("FILE", import_args->file, "the page source file to read")->required();
+  auto* password = import_page->add_option("--password", import_args->password, kPasswordHelp);
+  import_page->callback([&context, import_args, password] {
     import_args->password_given = password->count() > 0;
-  run_with_pages(context, [&](LpdbSession& s, std::string& path) {
-    return import_command(context, s, *import_args, path);
+    if (import_args->password_given && !take_password(context.console(), import_args->password)) {
+      context.exit_code = 1;
+      return;
+    }
+    run_with_pages(context, [&](LpdbSession& s, std::string& path) {
+      return import_command(context, s, *import_args, path);
+    });
   });
-});
-}  // namespace lp::tool
+}
 
 }  // namespace lp::tool

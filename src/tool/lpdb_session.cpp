@@ -4,7 +4,6 @@
 
 #include "frdb/init_cdb_label.h"
 #include "lpdb/lesson_ops.h"
-#include "lpdb/lpdb_layout.h"
 #include "lpdb/lpdb_open.h"
 #include "page/dispatch.h"
 #include "pagefiles/page_file_hooks.h"
@@ -44,9 +43,8 @@ StatusWord open_session(ToolContext& context, LpdbSession& session) {
   }
   adjust_settings_for_startup(session.settings);
   set_startup_state(context, session);
-  status = open_workspace_lpdb(session.ws);
-  if (status != kOk) show_error(ui, status, lpdb_path(session.settings));
-  return status;
+  // A failure to open the database is shown by the open, naming the file.
+  return open_workspace_lpdb(session.ws);
 }
 
 StatusWord load_frame_database(LpdbSession& session) {

@@ -27,6 +27,13 @@ bool parse_viewer_arguments(const std::vector<std::string>& arguments, ViewerReq
     request.path = arguments[0];
     return true;
   }
+  if (arguments.size() == 3 && arguments[0] == "--pdf") {
+    if (arguments[1].empty() || arguments[2].empty() || is_option(arguments[2])) return false;
+    request.mode = ViewerMode::Pdf;
+    request.out = arguments[1];
+    request.path = arguments[2];
+    return true;
+  }
   if (arguments.size() != 2 || !parse_copies(arguments[0], request.copies)) return false;
   const std::string& target = arguments[1];
   if (target.compare(0, 2, "-L") == 0 && target.size() > 2) {

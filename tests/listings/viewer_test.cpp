@@ -1,16 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
-#include <QTextBlock>
-#include <QTextDocument>
+#include <QStandardPaths>
 #include <filesystem>
 #include <fstream>
 
 #include "shell/scratch_dir.h"
 #include "ui/shell/qt_ui_port.h"
+#include "viewer/find_bar.h"
 #include "viewer/listing_document.h"
+#include "viewer/listing_pages.h"
+#include "viewer/print_listings.h"
 #include "viewer/viewer_args.h"
 #include "viewer/viewer_window.h"
 
@@ -30,7 +33,7 @@ struct ArgumentCase {
 
 class ViewerArguments : public ::testing::TestWithParam<ArgumentCase> {};
 
-TEST_P(ViewerArguments, OnlyTheThreeCommandLinesAreTaken) {
+TEST_P(ViewerArguments, OnlyTheViewerCommandLinesAreTaken) {
   const ArgumentCase& c = GetParam();
   ViewerRequest request;
   ASSERT_EQ(viewer::parse_viewer_arguments(c.arguments, request), c.valid);
@@ -38,24 +41,31 @@ TEST_P(ViewerArguments, OnlyTheThreeCommandLinesAreTaken) {
   EXPECT_EQ(request.mode, c.mode);
   EXPECT_EQ(request.copies, c.copies);
   EXPECT_EQ(request.path, c.path);
+  if (c.mode == ViewerMode::Pdf) {
+    EXPECT_EQ(request.out, "/x/o.pdf");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, ViewerArguments,
-    ::testing::Values(ArgumentCase{{"/x/lpdir.lst"}, true, ViewerMode::Show, 1, "/x/lpdir.lst"},
-                      ArgumentCase{{"-p3", "/x/a b.lst"}, true, ViewerMode::Print, 3, "/x/a b.lst"},
-                      ArgumentCase{
-                          {"-p12", "-L/tmp/vad1"}, true, ViewerMode::PrintList, 12, "/tmp/vad1"},
-                      ArgumentCase{{}, false, ViewerMode::Show, 1, ""},
-                      ArgumentCase{{"-p0", "a"}, false, ViewerMode::Show, 1, ""},
-                      ArgumentCase{{"-p1000", "a"}, false, ViewerMode::Show, 1, ""},
-                      ArgumentCase{{"-px", "a"}, false, ViewerMode::Show, 1, ""},
-                      ArgumentCase{{"-p", "a"}, false, ViewerMode::Show, 1, ""},
-                      ArgumentCase{{"-p2", "-L"}, false, ViewerMode::Show, 1, ""},
-                      ArgumentCase{{"-p2", "-x"}, false, ViewerMode::Show, 1, ""},
-                      ArgumentCase{{"-Lfile"}, false, ViewerMode::Show, 1, ""},
-                      ArgumentCase{{"a", "b"}, false, ViewerMode::Show, 1, ""},
-                      ArgumentCase{{"-p2", "a", "b"}, false, ViewerMode::Show, 1, ""}));
+    ::testing::Values(
+        ArgumentCase{{"/x/lpdir.lst"}, true, ViewerMode::Show, 1, "/x/lpdir.lst"},
+        ArgumentCase{{"-p3", "/x/a b.lst"}, true, ViewerMode::Print, 3, "/x/a b.lst"},
+        ArgumentCase{{"-p12", "-L/tmp/vad1"}, true, ViewerMode::PrintList, 12, "/tmp/vad1"},
+        ArgumentCase{{}, false, ViewerMode::Show, 1, ""},
+        ArgumentCase{{"-p0", "a"}, false, ViewerMode::Show, 1, ""},
+        ArgumentCase{{"-p1000", "a"}, false, ViewerMode::Show, 1, ""},
+        ArgumentCase{{"-px", "a"}, false, ViewerMode::Show, 1, ""},
+        ArgumentCase{{"-p", "a"}, false, ViewerMode::Show, 1, ""},
+        ArgumentCase{{"-p2", "-L"}, false, ViewerMode::Show, 1, ""},
+        ArgumentCase{{"-p2", "-x"}, false, ViewerMode::Show, 1, ""},
+        ArgumentCase{{"-Lfile"}, false, ViewerMode::Show, 1, ""},
+        ArgumentCase{{"a", "b"}, false, ViewerMode::Show, 1, ""},
+        ArgumentCase{{"-p2", "a", "b"}, false, ViewerMode::Show, 1, ""},
+        ArgumentCase{{"--pdf", "/x/o.pdf", "/x/a.lst"}, true, ViewerMode::Pdf, 1, "/x/a.lst"},
+        ArgumentCase{{"--pdf", "/x/o.pdf"}, false, ViewerMode::Show, 1, ""},
+        ArgumentCase{{"--pdf", "", "/x/a.lst"}, false, ViewerMode::Show, 1, ""},
+        ArgumentCase{{"--pdf", "o.pdf", "-p2"}, false, ViewerMode::Show, 1, ""}));
 
 std::filesystem::path fixture(const char* name) {
   return std::filesystem::path(LP_FIXTURES_DIR) / "listings" / name;
@@ -99,17 +109,37 @@ TEST(ViewerWindowTest, MissingFileIsReported) {
   EXPECT_TRUE(error.startsWith(QStringLiteral("lpview: cannot open /nonexistent/x.lst")));
 }
 
-TEST(ListingDocumentTest, EachFormFeedStartsANewPage) {
-  QTextDocument document;
-  viewer::fillListingDocument(document, QStringLiteral("one\ntwo\fthree\ffour"));
-  std::vector<QString> breaks;
-  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-    if (block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) {
-      breaks.push_back(block.text());
-    }
-  }
-  EXPECT_EQ(breaks, (std::vector<QString>{QStringLiteral("three"), QStringLiteral("four")}));
-  EXPECT_EQ(document.toPlainText(), QStringLiteral("one\ntwo\nthree\nfour"));
+struct PagesCase {
+  const char* text;
+  int linesPerPage;
+  std::vector<QStringList> pages;
+};
+
+class ListingPages : public ::testing::TestWithParam<PagesCase> {};
+
+// Each form feed starts a page; a long section goes on over more pages.
+TEST_P(ListingPages, FollowFormFeedsAndPageLength) {
+  const PagesCase& c = GetParam();
+  QList<QStringList> pages = viewer::listingPages(QString::fromLatin1(c.text), c.linesPerPage);
+  EXPECT_EQ(std::vector<QStringList>(pages.begin(), pages.end()), c.pages);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sections, ListingPages,
+    ::testing::Values(
+        PagesCase{"one\ntwo\fthree\ffour\n", 60, {{"one", "two"}, {"three"}, {"four"}}},
+        PagesCase{"a\nb\nc\nd\ne\n\fz", 2, {{"a", "b"}, {"c", "d"}, {"e"}, {"z"}}},
+        PagesCase{"last\n\f", 60, {{"last"}, {""}}}, PagesCase{"\f", 60, {{""}, {""}}},
+        PagesCase{"ab\tc\n", 60, {{"ab      c"}}}));
+
+TEST(ListingPagesTest, LongestPageIsTheLongestSection) {
+  EXPECT_EQ(viewer::listingLongestPage(QStringLiteral("a\nb\n\fc\nd\ne\n\ff")), 3);
+  EXPECT_EQ(viewer::listingLongestPage(QString()), 1);
+}
+
+TEST(ListingPagesTest, ColumnsAreTheLongestLineAndAtLeast80) {
+  EXPECT_EQ(viewer::listingColumns(QStringLiteral("short\fline")), 80);
+  EXPECT_EQ(viewer::listingColumns(QString(89, QLatin1Char('x')) + QStringLiteral("\n\fy")), 89);
 }
 
 TEST(ListingDocumentTest, ListFileNamesOnePathALine) {
@@ -142,18 +172,6 @@ TEST(LpviewTest, WrongArgumentsExit2WithTheUsage) {
     EXPECT_TRUE(run.errors.startsWith(QStringLiteral("usage: lpview FILE")))
         << run.errors.toStdString();
   }
-}
-
-// Printing needs a default printer; without one lpview says so and fails.
-TEST(LpviewTest, PrintingWithoutAPrinterFailsWithAMessage) {
-  if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "a default printer exists";
-  ViewerRun run =
-      run_lpview({QStringLiteral("-p2"), QString::fromStdString(fixture("lpdir.lst").string())});
-  EXPECT_EQ(run.exit_code, 1);
-  EXPECT_TRUE(
-      run.errors.endsWith(QStringLiteral("\nlpview: no default printer, nothing printed\n")) ||
-      run.errors == QStringLiteral("lpview: no default printer, nothing printed\n"))
-      << run.errors.toStdString();
 }
 
 TEST(LpviewTest, UnreadableListFileFails) {

@@ -79,8 +79,7 @@ TEST_P(DamagedDatabaseTest, IsRefusedOrRebuiltButNeverSilentlyReplaced) {
     ProgramResult run = lptool({"lpdb", command});
     if (d.refused) {
       EXPECT_EQ(run.exit_code, 1);
-      EXPECT_EQ(run.err, "Error <7> : Data unrecognizable\nError <7> : Data unrecognizable[" +
-                             db_file("lpdb.dat") + "]\n");
+      EXPECT_EQ(run.err, "Error <7> : Data unrecognizable[" + db_file("lpdb.dat") + "]\n");
       EXPECT_EQ(read_file(db_file("lpdb.dat")), bytes);
       EXPECT_FALSE(fs::exists(db_file("lpdb.old")));
       continue;
@@ -197,9 +196,7 @@ TEST_F(BadInputTest, UnreadableJournalStopsTheOpen) {
   Bytes before = read_file(db_file("lpdb.dat"));
   ProgramResult run = lptool({"lpdb", "check"});
   EXPECT_EQ(run.exit_code, 1);
-  EXPECT_EQ(run.err, "Error <4> : Error opening file[" + db_file("lpdb.jnl") +
-                         "]\nError <4> : Error opening file\nError <4> : Error opening file[" +
-                         db_file("lpdb.dat") + "]\n");
+  EXPECT_EQ(run.err, "Error <4> : Error opening file[" + db_file("lpdb.jnl") + "]\n");
   EXPECT_EQ(read_file(db_file("lpdb.dat")), before);
 }
 
@@ -259,6 +256,64 @@ INSTANTIATE_TEST_SUITE_P(
         PasswordCase{"from standard input", "-", "secret\n", "secret", 0, 0},
         PasswordCase{"standard input with CR LF", "-", "secret\r\nrest\n", "secret", 0, 0},
         PasswordCase{"long on standard input", "-", "tencharsXY\n", "tencharsX", 1, 0}));
+
+// "--password -" for every command that opens a protected lesson: the
+// password is the first line of standard input, and what follows it is
+// still there for a script read from standard input.
+struct StdinCommand {
+  const char* name;
+  std::vector<std::string> command;  // "--password -" is added
+  std::string after_password;        // the rest of standard input
+  friend void PrintTo(const StdinCommand& c, std::ostream* os) { *os << c.name; }
+};
+
+class StdinPasswordTest : public BadInputTest, public ::testing::WithParamInterface<StdinCommand> {
+ protected:
+  ProgramResult run_with(const std::string& password_line) {
+    const StdinCommand& c = GetParam();
+    std::vector<std::string> command = c.command;
+    for (std::string& arg : command)
+      if (arg.starts_with("src/")) arg = (dir / arg).string();
+    command.insert(command.end(), {"--password", "-"});
+    fs::path input = dir / "input.txt";
+    write_file(input, password_line + c.after_password);
+    return lptool(command, input);
+  }
+};
+
+TEST_P(StdinPasswordTest, OpensTheLessonWithTheRightPasswordOnly) {
+  make_lessons();
+  ASSERT_EQ(lptool({"page", "regen", "1", "1"}).exit_code, 0);
+  fs::copy_file(source("page0001.src"), source("import.src"));
+  write_file(source("script.txt"), "goto 2 3\ntype \"x\"\n");
+  ASSERT_EQ(lptool({"lesson", "lock", "1", "--password", "secret"}).exit_code, 0);
+  Bytes before = read_file(db_file("lpdb.dat"));
+
+  ProgramResult wrong = run_with("wrong\n");
+  EXPECT_EQ(wrong.exit_code, 1);
+  EXPECT_EQ(wrong.err, "Error <63> : Access denied, incorrect password\n");
+  EXPECT_EQ(read_file(db_file("lpdb.dat")), before);
+
+  ProgramResult too_long = run_with("tencharsXY\r\n");
+  EXPECT_EQ(too_long.exit_code, 1);
+  EXPECT_EQ(too_long.err,
+            "Error <52> : Input value out of range[password longer than 9 characters]\n");
+
+  ProgramResult right = run_with("secret\r\n");
+  EXPECT_EQ(right.exit_code, 0) << right.err;
+  EXPECT_EQ(right.err, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, StdinPasswordTest,
+    ::testing::Values(
+        StdinCommand{"edit_script_file", {"edit", "1", "1", "src/script.txt"}, ""},
+        StdinCommand{"edit_script_on_stdin", {"edit", "1", "1", "-"}, "goto 2 3\ntype \"x\"\n"},
+        StdinCommand{"listing_page", {"listing", "page", "1", "1"}, ""},
+        StdinCommand{"page_create", {"page", "create", "1", "3", "--title", "a3"}, ""},
+        StdinCommand{"page_delete", {"--yes", "page", "delete", "1", "2"}, ""},
+        StdinCommand{"page_import", {"page", "import", "1", "1", "src/import.src"}, ""}),
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 }  // namespace
 }  // namespace lp::test

@@ -160,9 +160,8 @@ TEST_F(LptoolTest, ADatabaseInUseIsRefusedByName) {
   ASSERT_EQ(open_lpdb(held, context, flags, ui, settings), kOk);
 
   auto result = lptool({"lesson", "create", "1", "--title", "Blocked"});
-  EXPECT_EQ(result.err, "Error <0> : [lpdb.dat is in use by another program: " + lpdb_file() +
-                            "]\nError <4> : Error opening file\nError <4> : Error opening file[" +
-                            lpdb_file() + "]\n");
+  EXPECT_EQ(result.err,
+            "Error <0> : [lpdb.dat is in use by another program: " + lpdb_file() + "]\n");
   EXPECT_EQ(result.exit_code, 1);
 }
 

@@ -138,7 +138,8 @@ TEST_F(OpenTest, AFileTooShortForItsHeaderIsRefusedUnchanged) {
   write_file(lpdb_file(), std::string(100, '\x07'));
   EXPECT_EQ(open(), msg::kDataUnrecognizable);
   EXPECT_FALSE(rebuilt(ui));
-  EXPECT_EQ(ui.texts(), std::vector<std::string>{"Error <7> : Data unrecognizable"});
+  EXPECT_EQ(ui.texts(),
+            std::vector<std::string>{"Error <7> : Data unrecognizable[" + lpdb_file() + "]"});
   EXPECT_EQ(read_file(lpdb_file()), Bytes(100, 7));
   EXPECT_FALSE(std::filesystem::exists(settings.LPDBPATH + "lpdb.old"));
   db.reset();
@@ -147,13 +148,15 @@ TEST_F(OpenTest, AFileTooShortForItsHeaderIsRefusedUnchanged) {
 TEST_F(OpenTest, FileThatCannotBeOpenedGives4) {
   std::filesystem::create_directories(lpdb_file());
   EXPECT_EQ(open(), msg::kErrorOpeningFile);
-  EXPECT_EQ(ui.texts(), std::vector<std::string>{"Error <4> : Error opening file"});
+  EXPECT_EQ(ui.texts(),
+            std::vector<std::string>{"Error <4> : Error opening file[" + lpdb_file() + "]"});
 }
 
 TEST_F(OpenTest, FileThatCannotBeMadeGives6AndLeavesNothing) {
   std::filesystem::create_directories(settings.LPDBPATH + "lpdb.new");
   EXPECT_EQ(open(), msg::kCannotCreateNewFile);
-  EXPECT_EQ(ui.texts(), std::vector<std::string>{"Error <6> : Can not create new file"});
+  EXPECT_EQ(ui.texts(), std::vector<std::string>{"Error <6> : Can not create new file[" +
+                                                 settings.LPDBPATH + "lpdb.new]"});
   EXPECT_FALSE(std::filesystem::exists(lpdb_file()));
   db.reset();
 }
@@ -176,7 +179,8 @@ TEST_F(OpenTest, RebuildThatCannotBeMadeKeepsTheOldFile) {
   settings.MAX_LESSON = 60;
   EXPECT_EQ(open(), msg::kCannotCreateNewFile);
   EXPECT_EQ(read_file(lpdb_file()), before);
-  EXPECT_EQ(ui.texts().back(), "Error <6> : Can not create new file");
+  EXPECT_EQ(ui.texts(), std::vector<std::string>{"Error <6> : Can not create new file[" +
+                                                 settings.LPDBPATH + "lpdb.new]"});
   db.reset();
 }
 
@@ -195,8 +199,7 @@ TEST_F(OpenTest, SecondProgramIsRefusedAndLeavesTheFileAlone) {
             msg::kErrorOpeningFile);
   EXPECT_EQ(other_ui.texts(),
             (std::vector<std::string>{
-                "Error <0> : [lpdb.dat is in use by another program: " + lpdb_file() + "]",
-                "Error <4> : Error opening file"}));
+                "Error <0> : [lpdb.dat is in use by another program: " + lpdb_file() + "]"}));
   EXPECT_FALSE(other.is_open());
   EXPECT_EQ(read_file(lpdb_file()), before);
 

@@ -265,16 +265,18 @@ TEST_F(IndexFlows, MenuStateFollowsTheSelection) {
     Q_EMIT edit->aboutToShow();
   };
   opened(0);
-  for (int command : {c::kCut, c::kCopy, c::kDelete, c::kOpen, c::kLessonPassword}) {
+  for (int command : {c::kCut, c::kCopy, c::kDelete, c::kOpen, c::kLessonPassword, c::kPreview,
+                      c::kHistory, c::kDirectory, c::kCopyToDisk}) {
     EXPECT_TRUE(window->commandEnabled(command)) << command;
   }
-  for (int command : {c::kCreateLp, c::kPaste, c::kSave, c::kPreview, c::kHistory, c::kDirectory}) {
+  for (int command : {c::kCreateLp, c::kPaste, c::kSave}) {
     EXPECT_FALSE(window->commandEnabled(command)) << command;
   }
   opened(1);
   EXPECT_TRUE(window->commandEnabled(c::kCreateLp));
   EXPECT_FALSE(window->commandEnabled(c::kDelete));
   EXPECT_FALSE(window->commandEnabled(c::kPaste));
+  EXPECT_FALSE(window->commandEnabled(c::kCopyToDisk));
   select(0);
   run(c::kCopy);
   opened(1);

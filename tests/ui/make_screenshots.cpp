@@ -18,6 +18,7 @@
 #include "page/step_records.h"
 #include "page/text_grid.h"
 #include "pagefiles/page_file_hooks.h"
+#include "listing_shots.h"
 #include "panel_shots.h"
 #include "save_picture.h"
 #include "shell/boxes.h"
@@ -258,6 +259,7 @@ int make_screenshots(const QDir& dir) {
   ok &= save_page_dialogs(ui, dir);
   ok &= save_popup_dialogs(*ws, dir);
   ok &= save_popup_window(window, *ws, metrics.cell, dir);
+  ok &= save_listing_pictures(*ws, dir);
   return ok ? 0 : 1;
 }
 

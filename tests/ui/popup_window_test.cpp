@@ -144,6 +144,24 @@ TEST_F(PopupWindowTest, CloseInTheMenuClosesThePopupWindowNotThePage) {
   EXPECT_TRUE(dialogs.asked.empty());
 }
 
+// A button made in the popup and opened in the step edit dialog: the close
+// box closes that dialog first, then saves the popup with its button.
+TEST_F(PopupWindowTest, AButtonOfThePopupIsEditedAndTheCloseBoxEndsItsDialogFirst) {
+  QTest::mouseClick(popupGrid, Qt::LeftButton, {}, pixel(4, 4));
+  run(c::kButton);
+  ASSERT_NE(ws->popup_page.context.current_box, nullptr);
+  run(c::kOpen);
+  QDialog* detail = window->findChild<QDialog*>(QStringLiteral("DETAIL"));
+  ASSERT_NE(detail, nullptr);
+  ASSERT_TRUE(detail->isVisible());
+  QTest::keyClicks(detail->findChild<QPlainTextEdit*>(QStringLiteral("edit1108")), "GO");
+  dialogs.exits = {ExitBox::SaveChanges};
+  closeBox();
+  EXPECT_FALSE(detail->isVisible());
+  EXPECT_EQ(screen->popupWindow(), nullptr);
+  EXPECT_NE(popupSource().find("GO"), std::string::npos);
+}
+
 // PopUp View with the real dialogs: an unused entry is deleted after the
 // "Delete Popup" question; the popup this page links stays.
 TEST_F(PopupWindowTest, PopUpViewDeletesAnUnusedEntry) {

@@ -122,19 +122,20 @@ TEST_F(Startup, ErrorsInsideTheInitializationFileDoNotStopIt) {
   EXPECT_EQ(user.watcher.events[user.watcher.events.size() - 2], "[logodlg]");
 }
 
-TEST_F(Startup, DatabaseThatCannotBeMadeIsShownTwiceThenTheFailure) {
+TEST_F(Startup, DatabaseThatCannotBeMadeIsShownOnceByNameThenTheFailure) {
   dir.write("lpuinit.dat", init_text(dir, "missing/", "frdb/"));
   StartupUser user;
   EditorApplication editor;
   EXPECT_FALSE(start_editor(editor, QString::fromStdString(dir.initFile())));
-  // The database's own boxes, its status without and then with the path,
-  // then the failure.
+  // The file that could not be made, once, then the failure.
   const Events& e = user.watcher.events;
-  ASSERT_GE(e.size(), 3u);
+  ASSERT_GE(e.size(), 2u);
   std::size_t n = e.size();
-  EXPECT_EQ(e[n - 3].rfind("Error <", 0), 0u);
-  EXPECT_EQ(e[n - 2], e[n - 3] + "[" + dir.path("missing/lpdb.dat") + "]");
+  EXPECT_EQ(e[n - 2], "Error <4> : Error opening file[" + dir.path("missing/lpdb.lck") + "]");
   EXPECT_EQ(e[n - 1], kFailure);
+  EXPECT_EQ(std::count_if(e.begin(), e.end(),
+                          [](const std::string& box) { return box.starts_with("Error <4>"); }),
+            1);
 }
 
 TEST_F(Startup, FrameDatabaseFailureEndsAfterItsOwnMessages) {

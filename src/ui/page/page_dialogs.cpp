@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+#include "ui/listings/copy_target_dialog.h"
 #include "ui/page/delete_popup_dialog.h"
 #include "ui/page/help_text_dialog.h"
 #include "ui/page/page_level_dialog.h"
@@ -39,11 +40,7 @@ std::optional<std::string> QtPageDialogs::choosePageFile() {
 }
 
 std::optional<std::string> QtPageDialogs::chooseTargetDirectory() {
-  QString dir = QFileDialog::getExistingDirectory(owner_, QStringLiteral("Copy to Disk"),
-                                                  QDir::currentPath());
-  if (dir.isEmpty()) return std::nullopt;
-  if (!dir.endsWith(QLatin1Char('/'))) dir += QLatin1Char('/');
-  return to_bytes(dir);
+  return choose_copy_target(owner_);
 }
 
 bool QtPageDialogs::confirmDeletePopup() const {

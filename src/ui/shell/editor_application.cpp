@@ -15,10 +15,10 @@
 #include "shell/boxes.h"
 #include "shell/init_reader.h"
 #include "shell/message_numbers.h"
+#include "shell/startup_flags.h"
 #include "ui/shell/about_box.h"
 #include "ui/shell/checkpoint_clock.h"
 #include "ui/shell/commands.h"
-#include "shell/startup_flags.h"
 #include "ui/shell/help_window.h"
 #include "ui/shell/instance_lock.h"
 #include "ui/shell/latin1.h"
@@ -86,10 +86,10 @@ StatusWord EditorApplication::loadDatabases(const std::string& initName) {
   install_page_file_hooks(*ws_, pages_);
   install_listing_hooks(*ws_);
   clock_ = std::make_unique<CheckpointClock>(*ws_, pages_);
+  // A failure to open the database is shown by the open, naming the file.
   StatusWord status = open_workspace_lpdb(*ws_);
   if (status != kOk) {
     hide_working(ui_);
-    show_error(ui_, status, lpdb_path(ws_->settings));
     return status;
   }
   show_working(ui_, "... parsing Frame Database");

@@ -15,19 +15,11 @@ QVector<int> index_tab_stops(const QFont& font) {
   return stops;
 }
 
-void TabbedRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
-                              const QModelIndex& index) const {
-  QStyleOptionViewItem opt = option;
-  initStyleOption(&opt, index);
+void paint_tabbed_text(QPainter* painter, QStyleOptionViewItem opt, QTextOption layout) {
   QString text = opt.text;
   opt.text.clear();
   QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
   style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
-
-  QTextOption layout(Qt::AlignLeft | Qt::AlignVCenter);
-  QList<qreal> tabs;
-  for (int stop : index_tab_stops(opt.font)) tabs.push_back(stop);
-  layout.setTabArray(tabs);
   layout.setWrapMode(QTextOption::NoWrap);
   bool selected = (opt.state & QStyle::State_Selected) != 0;
   painter->save();
@@ -35,6 +27,17 @@ void TabbedRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
   painter->setPen(opt.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
   painter->drawText(QRectF(opt.rect.adjusted(2, 0, -2, 0)), text, layout);
   painter->restore();
+}
+
+void TabbedRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const {
+  QStyleOptionViewItem opt = option;
+  initStyleOption(&opt, index);
+  QTextOption layout(Qt::AlignLeft | Qt::AlignVCenter);
+  QList<qreal> tabs;
+  for (int stop : index_tab_stops(opt.font)) tabs.push_back(stop);
+  layout.setTabArray(tabs);
+  paint_tabbed_text(painter, opt, layout);
 }
 
 IndexList::IndexList(QWidget* parent) : QListWidget(parent) {

@@ -2,6 +2,7 @@
 #include <QFont>
 #include <QListWidget>
 #include <QStyledItemDelegate>
+#include <QTextOption>
 #include <QVector>
 
 namespace lp::ui {
@@ -10,6 +11,10 @@ namespace lp::ui {
 // and 255 dialog units; a dialog unit is a quarter of the font's average
 // character width.
 QVector<int> index_tab_stops(const QFont& font);
+
+// Draws an item view row: its background as the style draws it, its text
+// laid out by `layout` (its tab stops), unwrapped.
+void paint_tabbed_text(QPainter* painter, QStyleOptionViewItem opt, QTextOption layout);
 
 class TabbedRowDelegate : public QStyledItemDelegate {
   Q_OBJECT

@@ -94,7 +94,7 @@ void IndexScreen::setToolBarState() {
     bar->setButtonEnabled(number, selected);
   }
   bar->setButtonEnabled(command::kPaste, ws_.lesson.clipboard.kind != clip_kind::kNone);
-  bar->setButtonEnabled(command::kPreview, false);
+  bar->setButtonEnabled(command::kPreview, true);
 }
 
 void IndexScreen::setState(int number, const CommandState& state) {

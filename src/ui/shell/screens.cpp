@@ -1,5 +1,7 @@
 #include "ui/shell/screens.h"
 
+#include "flows/listing_flows.h"
+#include "ui/listings/qt_listing_dialogs.h"
 #include "ui/page/page_screen.h"
 #include "ui/shell/commands.h"
 #include "ui/shell/lesson_index_screen.h"
@@ -9,9 +11,12 @@
 namespace lp::ui {
 
 void install_screens(MainWindow& window, const ScreenContext& context,
-                     const DisplayMetrics& metrics, const PagePalette& palette) {
+                     const DisplayMetrics& metrics, const PagePalette& palette,
+                     std::shared_ptr<ListingQuestions> listings) {
   auto commands = std::make_shared<ScreenCommands>();
   add_index_screen_commands(*commands);
+  if (!listings) listings = std::make_shared<QtListingDialogs>(&window);
+  add_listing_commands(*commands, std::move(listings));
   window.addScreen(std::make_unique<LessonIndexScreen>(window, context, commands));
   window.addScreen(std::make_unique<SubIndexScreen>(window, context, commands));
   window.addScreen(std::make_unique<PageScreen>(window, context, metrics, palette));
