@@ -24,8 +24,9 @@ using Kind = PopupChoice::Kind;
 class PopupWindowTest : public PageEditing {
  protected:
   void SetUp() override {
-    dir.write("lpuinit.dat",
-              read_file(dir.initFile()) + "POPUP_ATTRIB WIDTH = 30, HEIGHT = 8;\r\n");
+    dir.write("lpuinit.dat", read_file(dir.initFile()) +
+                                 "POPUP_ATTRIB WIDTH = 30, HEIGHT = 8;\r\n"
+                                 "TOUCH_BLOCK TYPE = 2000;\r\n");
     PageEditing::SetUp();
     if (HasFatalFailure()) return;
     clickAt(2, 10);
@@ -37,6 +38,7 @@ class PopupWindowTest : public PageEditing {
     popup = screen->popupWindow();
     ASSERT_NE(popup, nullptr);
     popupGrid = popup->grid();
+    ASSERT_TRUE(ui.boxes.empty()) << ui.texts().front();
     dialogs.asked.clear();
   }
 
@@ -160,6 +162,28 @@ TEST_F(PopupWindowTest, AButtonOfThePopupIsEditedAndTheCloseBoxEndsItsDialogFirs
   EXPECT_FALSE(detail->isVisible());
   EXPECT_EQ(screen->popupWindow(), nullptr);
   EXPECT_NE(popupSource().find("GO"), std::string::npos);
+}
+
+class PopupExport : public PopupWindowTest {
+ protected:
+  void SetUp() override {
+    std::filesystem::create_directory(dir.path("telvo"));
+    dir.write("lpuinit.dat",
+              read_file(dir.initFile()) + "TELVO2_SRCPATH \"" + dir.path("telvo/") + "\";\r\n");
+    PopupWindowTest::SetUp();
+  }
+};
+
+// Export while the popup window is open writes the popup page (its title:
+// typed text has no colour to be exported with) under its own number, and
+// no export of the lesson page.
+TEST_F(PopupExport, ExportWritesThePopupPageUnderItsNumber) {
+  run(c::kExportTelvo);
+  EXPECT_TRUE(ui.boxes.empty()) << ui.texts().front();
+  EXPECT_EQ(read_file(dir.path("telvo/page1000.src")),
+            read_file(std::string(LP_SOURCE_DIR) + "/tests/fixtures/popup/typed_popup_export.src"));
+  std::filesystem::path lesson(page_source_name(ws->settings, ws->lesson.CurrentPageNumber()));
+  EXPECT_FALSE(std::filesystem::exists(dir.path("telvo/" + lesson.filename().string())));
 }
 
 // PopUp View with the real dialogs: an unused entry is deleted after the
