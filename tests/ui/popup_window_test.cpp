@@ -24,9 +24,7 @@ using Kind = PopupChoice::Kind;
 class PopupWindowTest : public PageEditing {
  protected:
   void SetUp() override {
-    dir.write("lpuinit.dat", read_file(dir.initFile()) +
-                                 "POPUP_ATTRIB WIDTH = 30, HEIGHT = 8;\r\n"
-                                 "TOUCH_BLOCK TYPE = 2000;\r\n");
+    addSettings("POPUP_ATTRIB WIDTH = 30, HEIGHT = 8;\r\nTOUCH_BLOCK TYPE = 2000;\r\n");
     PageEditing::SetUp();
     if (HasFatalFailure()) return;
     clickAt(2, 10);
@@ -139,6 +137,23 @@ TEST_F(PopupWindowTest, MovingAndResizingSetTheCaptionAndThePopupAndCancelRestor
   EXPECT_EQ(geometry(), "0,0 30x8");
 }
 
+// Undo in the window takes back the popup's changes only; the lesson
+// page's own history is there again once the window is closed.
+TEST_F(PopupWindowTest, UndoInThePopupWindowKeepsToThePopupPage) {
+  QTest::mouseClick(popupGrid, Qt::LeftButton, {}, pixel(2, 3));
+  QTest::keyClicks(popupGrid, "AB");
+  QTest::keyClick(popupGrid, Qt::Key_Z, Qt::ControlModifier);
+  int boxes = 0;
+  for (const TEXTBOX& box : boxes_of(ws->popup_page)) boxes += box.kind == object_kind::kText;
+  EXPECT_EQ(boxes, 0);
+  EXPECT_EQ(link->popup->page, 1000);
+  dialogs.exits = {ExitBox::IgnoreChanges};
+  closeBox();
+  // The popup box was the lesson page's last change.
+  key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(boxOfKind(object_kind::kPopupLink), nullptr);
+}
+
 TEST_F(PopupWindowTest, CloseInTheMenuClosesThePopupWindowNotThePage) {
   run(c::kClose);
   EXPECT_EQ(screen->popupWindow(), nullptr);
@@ -167,9 +182,7 @@ TEST_F(PopupWindowTest, AButtonOfThePopupIsEditedAndTheCloseBoxEndsItsDialogFirs
 class PopupExport : public PopupWindowTest {
  protected:
   void SetUp() override {
-    std::filesystem::create_directory(dir.path("telvo"));
-    dir.write("lpuinit.dat",
-              read_file(dir.initFile()) + "TELVO2_SRCPATH \"" + dir.path("telvo/") + "\";\r\n");
+    addTelvoPath();
     PopupWindowTest::SetUp();
   }
 };
