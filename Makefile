@@ -1,12 +1,13 @@
 # make demo     install what is missing, build the three programs, start the
 #               editor on the demo workspace
+# make demo-profile  the same on the profile demo workspace (profile lessons)
 # make check    install what is missing, build, run every test
 # make package  a Debian package of the programs (build/release/lpedit_*.deb)
 JOBS ?= $(shell nproc)
 BUILD := build
 CMAKE_COMMON := -G Ninja -DLP_WERROR=ON
 
-.PHONY: all deps configure build programs package check check-core check-layers test sanitize-build asan fuzz demo screenshots clean
+.PHONY: all deps configure build programs package check check-core check-layers test sanitize-build asan fuzz demo demo-profile screenshots clean
 
 all: build
 
@@ -57,10 +58,14 @@ check: deps check-core check-layers test asan fuzz
 demo: programs
 	scripts/demo.sh $(BUILD)/release
 
+demo-profile: programs
+	scripts/demo.sh $(BUILD)/release profile
+
 # The user guide's pictures, drawn on the offscreen platform.
 screenshots: build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/release/tests/ui/lpedit_screenshots docs/screenshots
 	QT_QPA_PLATFORM=offscreen $(BUILD)/release/tests/ui/step_dialog_screenshots docs/screenshots
+	QT_QPA_PLATFORM=offscreen $(BUILD)/release/tests/ui/profile_dialog_screenshots docs/screenshots
 
 clean:
 	rm -rf $(BUILD)

@@ -1,18 +1,28 @@
 #!/usr/bin/env bash
-# Starts lpedit on the demo workspace data/demo (make demo builds first).
-# The first time, when data/demo/lpdb/lpdb.dat does not exist yet, a few
-# lessons and pages are made there through lptool, as the index screens
+# Starts lpedit on the demo workspace data/demo (make demo builds first), or
+# with "profile" on the profile demo data/demo/profile (make demo-profile).
+# The first time, when the workspace's lpdb/lpdb.dat does not exist yet, a
+# few lessons and pages are made there through lptool, as the index screens
 # make them.
 set -euo pipefail
 build=${1:?build directory}
+workspace=${2:-text}
 root=$(cd "$(dirname "$0")/.." && pwd)
 lptool="$root/$build/src/tool/lptool"
 lpedit="$root/$build/bin/lpedit"
 cd "$root/data/demo"
+[[ $workspace == profile ]] && cd profile
 
 demo_tool() { "$lptool" --init lpuinit.dat --user demo "$@"; }
 
-if [[ ! -e lpdb/lpdb.dat ]]; then
+if [[ $workspace == profile && ! -e lpdb/lpdb.dat ]]; then
+  echo "demo: making the demo lessons in data/demo/profile"
+  demo_tool lesson create 1 --title "Climb out" --profile
+  demo_tool edit 1 1 scripts/climb_out.lps --history "Demo lesson"
+  demo_tool lesson create 2 --title "Briefing"
+fi
+
+if [[ $workspace != profile && ! -e lpdb/lpdb.dat ]]; then
   echo "demo: making the demo lessons in data/demo"
   demo_tool lesson create 1 --title "Approach briefing"
   demo_tool page create 1 1 --title "Briefing"
@@ -29,7 +39,9 @@ fi
 
 if [[ -z ${DISPLAY:-} && -z ${WAYLAND_DISPLAY:-} ]]; then
   echo "demo: there is no display to show the editor on." >&2
-  echo "demo: on a machine without one, run it in a virtual display:  xvfb-run make demo" >&2
+  target=demo
+  [[ $workspace == profile ]] && target=demo-profile
+  echo "demo: on a machine without one, run it in a virtual display:  xvfb-run make $target" >&2
   exit 1
 fi
 exec "$lpedit" lpuinit.dat

@@ -8,11 +8,16 @@
 
 namespace lp {
 
+struct Workspace;
+
 // The "create" dialog as a flow asks it: the longest title the field takes
 // and whether the Type group (Text or Profile) is offered.
 struct CreateQuestion {
   int title_limit = 36;
   bool show_type = false;
+  // Set where "&Profile" can be chosen: runs the grid selection dialog and
+  // answers true once a grid was chosen (it is then the current scale).
+  std::function<bool()> choose_grid;
 };
 
 struct CreateAnswer {
@@ -62,6 +67,10 @@ class FlowQuestions {
   // "Lesson Password": each OK runs `apply`; a failure is shown and the
   // dialog stays open until it succeeds or is cancelled.
   virtual void ask_password_change(bool is_protected, const PasswordChangeApply& apply) = 0;
+  // The grid selection dialog over the grids stored in lpdb.dat, where they
+  // are made, modified and deleted; true once OK chose one (the current
+  // scale). A front end without the dialog answers false.
+  virtual bool ask_grid(Workspace& ws);
 };
 
 }  // namespace lp

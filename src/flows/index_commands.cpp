@@ -63,6 +63,15 @@ void add_closing(CommandTable& table, ClosingScreen screen) {
   }
 }
 
+// The stored grids can be worked on wherever the editor makes profiles.
+void add_modify_grids(CommandTable& table) {
+  table.add({c::kModifyGrid, [](CommandContext& x) { return modify_grids_flow(x.flows); },
+             [](const CommandContext& x) {
+               const InitSettings& settings = ws_of(x).settings;
+               return enabled_if(settings.profile_mode != 0 || settings.flags.PROFILE_POPUP);
+             }});
+}
+
 void add_lesson_index(CommandTable& t) {
   t.add({c::kCreateLp,
          [](CommandContext& x) { return create_lesson_flow(x.flows, x.selected, false); },
@@ -87,6 +96,7 @@ void add_lesson_index(CommandTable& t) {
          },
          [](const CommandContext& x) { return enabled_if(has_profile(x)); }});
   t.add({c::kUpdateAll, [](CommandContext& x) { return update_all_flow(x.flows); }, nullptr});
+  add_modify_grids(t);
   add_closing(t, ClosingScreen::LessonIndex);
 }
 
@@ -111,6 +121,7 @@ void add_sub_index(CommandTable& t) {
          [](const CommandContext& x) {
            return enabled_if(ws_of(x).lesson.lesson.profile_page != 0);
          }});
+  add_modify_grids(t);
   add_closing(t, ClosingScreen::SubIndex);
 }
 

@@ -5,6 +5,7 @@
 #include "flows/flow_result.h"
 #include "lpdb/lpdb_records.h"
 #include "pagefiles/page_file_state.h"
+#include "shell/init_settings.h"
 
 namespace lp {
 
@@ -67,6 +68,15 @@ LessonOpening open_lesson_quietly(IndexFlowContext& c, int slot);
 
 // The password question of a protected lesson; true once accepted.
 bool ask_lesson_password(IndexFlowContext& c, int slot);
+
+// True where the create dialog offers "&Profile": profile mode without
+// PROFILE_POPUP, and a lesson range for profile lessons (the PROFILE_PAGE
+// range when the ranges are split).
+bool offers_profile_lessons(const InitSettings& settings);
+// "Modify &Grid" on an index screen: the grid selection dialog over the
+// stored grids; the grid chosen becomes the current scale, which the next
+// profile lesson takes.
+FlowResult modify_grids_flow(IndexFlowContext& c);
 
 // "D&elete Profile" after its question; `slot` -1 is the CurrentLesson.
 FlowResult delete_profile_flow(IndexFlowContext& c, int slot);

@@ -94,9 +94,12 @@ FlowResult create_lesson_flow(IndexFlowContext& c, int slot, bool paste) {
     return failure(ws.ui, msg::kClipboardItemNotValid);
   }
   if (StatusWord status = free_number_test(ws); status != kOk) return failure(ws.ui, status);
+  CreateQuestion question{title_limit(ws.settings), offers_type(ws.settings, paste), {}};
+  if (question.show_type && offers_profile_lessons(ws.settings)) {
+    question.choose_grid = [&c] { return c.ask.ask_grid(c.ws); };
+  }
   CreateAnswer answer;
-  FlowOutcome asked =
-      ask_title(ws, c.ask, {title_limit(ws.settings), offers_type(ws.settings, paste)}, answer);
+  FlowOutcome asked = ask_title(ws, c.ask, question, answer);
   if (asked != FlowOutcome::Done) return {asked};
 
   if (paste) {

@@ -60,6 +60,10 @@ PageMenuState page_menu_state(const Workspace& ws, const PageEditState& state,
     menu.paste_text = "&Paste " + held_object_name(ws);
   }
   menu.import = !context.popup_window_open;
+  bool has_profile = ws.lesson.lesson.profile_page != 0;
+  menu.new_profile =
+      !has_profile && ws.settings.flags.PROFILE_POPUP && page_kind(ws) == PageKind::Text;
+  menu.modify_profile = has_profile && page_kind(ws) != PageKind::Profile;
   menu.lock_all_checked = state.lock_all;
   menu.typeover_checked = typeover(ws);
   return menu;

@@ -20,6 +20,11 @@ struct PageMenuState {
   bool paste = false;
   std::string paste_text;  // "&Paste %s", or "Paste Text" in text paste mode
   bool import = false;
+  // "Pro&file" on a text page of a text lesson with PROFILE_POPUP while the
+  // lesson has no profile popup page; "M&odify
+  // Profile" while it has one and the page is not the profile page.
+  bool new_profile = false;
+  bool modify_profile = false;
   bool lock_all_checked = false;
   bool typeover_checked = false;
 };

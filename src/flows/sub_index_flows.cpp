@@ -34,7 +34,7 @@ StatusWord new_page(IndexFlowContext& c, int position, FlowOutcome& asked) {
   Workspace& ws = c.ws;
   if (StatusWord status = free_number_test(ws); status != kOk) return status;
   CreateAnswer answer;
-  asked = ask_title(ws, c.ask, {title_limit(ws.settings), false}, answer);
+  asked = ask_title(ws, c.ask, {title_limit(ws.settings), false, {}}, answer);
   if (asked != FlowOutcome::Done) return kOk;
   PageEntry entry;
   entry.title.assign(answer.title);

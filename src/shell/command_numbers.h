@@ -54,5 +54,8 @@ inline constexpr int kCommands = 2000;
 inline constexpr int kGlossary = 2001;
 // Lesson Plan Index: set, change or remove the password of a lesson.
 inline constexpr int kLessonPassword = 2100;
+// Profile editor: a new phase of class 0 to 4 (the five phase buttons).
+inline constexpr int kFirstPhase = 3000;
+inline constexpr int kPhaseCommands = 5;
 
 }  // namespace lp::command

@@ -100,6 +100,7 @@ class Interpreter {
     ScriptLine line{ws_, report_, words, {}};
     std::optional<Step> more = run_box_command(line);
     if (!more) more = run_item_command(line);
+    if (!more) more = run_profile_command(line, ask_, session_ ? &*session_ : nullptr);
     if (!more) return bad("unknown command " + c);
     if (*more == Step::Bad) problem_ = line.problem;
     return *more;

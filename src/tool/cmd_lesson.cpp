@@ -6,7 +6,6 @@
 #include "flows/transfer_flows.h"
 #include "lpdb/lesson_ops.h"
 #include "lpdb/lesson_password.h"
-#include "lpdb/profile_scales.h"
 #include "shell/boxes.h"
 #include "shell/message_numbers.h"
 #include "shell/user_name_rule.h"
@@ -24,6 +23,7 @@ struct LessonArgs {
   bool title_given = false;
   std::string user;
   bool profile = false;
+  int grid = 1;  // the stored grid a profile lesson takes (1-based)
   std::string password;
   bool password_given = false;
   bool usage_error = false;
@@ -40,12 +40,14 @@ void give_answers(LpdbSession& s, const LessonArgs& args, const std::string& tit
 
 FlowResult create(LpdbSession& s, LessonArgs& args) {
   give_answers(s, args, args.title);
-  // A profile lesson takes the scale the grid dialog shows first.
-  if (args.profile) read_profile_scale(s.db, 0, s.lesson.scale);
+  s.questions.grid = args.grid - 1;
   FlowResult result = create_lesson_flow(s.flows, slot_of(s, args.lesson), false);
   if (s.questions.profile_refused) {
-    std::cerr
-        << "lesson create: --profile needs STD_PROFILE or VERTICAL_PROFILE without PROFILE_POPUP\n";
+    bool profile_mode = s.settings.profile_mode != 0 && !s.settings.flags.PROFILE_POPUP;
+    std::cerr << (profile_mode ? "lesson create: --profile needs a lesson range for profile "
+                                 "lessons (PROFILE_PAGE with SPLIT_RANGES)\n"
+                               : "lesson create: --profile needs STD_PROFILE or VERTICAL_PROFILE "
+                                 "without PROFILE_POPUP\n");
     args.usage_error = true;
   }
   return result;
@@ -107,6 +109,7 @@ void add_create(ToolCommand* lesson, ToolContext& context) {
   command->add_option("--title", args->title, "lesson title")->required();
   command->add_option("--user", args->user, "user name of the change");
   command->add_flag("--profile", args->profile, "a profile lesson (profile configurations)");
+  command->add_option("--grid", args->grid, "stored grid of a profile lesson (1-based, default 1)");
   command->callback([&context, args] {
     run(context, *args, create);
     if (args->usage_error) context.exit_code = 2;

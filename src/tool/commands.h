@@ -14,5 +14,6 @@ void add_pagefiles_command(ToolCommand& app, ToolContext& context);
 void add_page_source_command(ToolCommand& app, ToolContext& context);
 void add_edit_command(ToolCommand& app, ToolContext& context);
 void add_listings_command(ToolCommand& app, ToolContext& context);
+void add_profile_command(ToolCommand& app, ToolContext& context);
 
 }  // namespace lp::tool

@@ -1,14 +1,21 @@
 #include "tool/console_questions.h"
 
+#include "flows/grid_store.h"
 #include "shell/boxes.h"
 
 namespace lp::tool {
 
-// A profile lesson can be asked for only where the dialog offers the type.
+// A profile lesson can be asked for only where the dialog offers
+// "&Profile"; it takes the grid the grid dialog chooses.
 std::optional<CreateAnswer> ConsoleQuestions::ask_create(const CreateQuestion& question) {
-  profile_refused = create && create->profile && !question.show_type;
+  profile_refused = create && create->profile && !question.choose_grid;
   if (profile_refused) return std::nullopt;
+  if (create && create->profile && !question.choose_grid()) return std::nullopt;
   return create;
+}
+
+bool ConsoleQuestions::ask_grid(Workspace& ws) {
+  return choose_grid(ws, grid);
 }
 
 // Without --password the lesson stays closed, as with a wrong one. The

@@ -21,6 +21,7 @@ class ConsoleQuestions : public FlowQuestions {
   std::optional<PasswordChange> password_change;
   bool password_refused = false;  // the last password question was not answered rightly
   bool profile_refused = false;   // a profile lesson was asked for where none can be made
+  int grid = 0;                   // --grid: the stored grid (0-based row) the grid dialog chooses
 
   std::optional<CreateAnswer> ask_create(const CreateQuestion& question) override;
   bool ask_password(const AnswerCheck& check) override;
@@ -28,6 +29,7 @@ class ConsoleQuestions : public FlowQuestions {
   bool ask_history(const AnswerCheck&) override { return false; }
   ExitAnswer ask_exit() override { return ExitAnswer::Cancel; }
   void ask_password_change(bool is_protected, const PasswordChangeApply& apply) override;
+  bool ask_grid(Workspace& ws) override;
 
  private:
   ConsoleUiPort& ui_;

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "flows/flow_questions.h"
+#include "flows/step_edit_session.h"
 #include "page/change_report.h"
 #include "page/dispatch.h"
 #include "page/workspace.h"
@@ -44,5 +46,10 @@ std::optional<Step> run_box_command(ScriptLine& line);
 
 // item get|modify|delete|cut|copy|paste|remove on the edit step's lists.
 std::optional<Step> run_item_command(ScriptLine& line);
+
+// phasedef on a profile page, and phase, time, altitude and lock on the
+// step opened by modify (`session`, null when none is open).
+std::optional<Step> run_profile_command(ScriptLine& line, FlowQuestions& ask,
+                                        StepEditSession* session);
 
 }  // namespace lp::tool

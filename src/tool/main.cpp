@@ -90,7 +90,7 @@ constexpr std::array kRegistrars = {
     &lp::tool::add_lpdb_command,        &lp::tool::add_lesson_command,
     &lp::tool::add_page_command,        &lp::tool::add_pagefiles_command,
     &lp::tool::add_page_source_command, &lp::tool::add_edit_command,
-    &lp::tool::add_listings_command,
+    &lp::tool::add_listings_command,    &lp::tool::add_profile_command,
 };
 
 void add_common_options(CLI::App& app, lp::tool::ToolOptions& o) {

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "flows/grid_store.h"
 #include "frdb/init_cdb_label.h"
 #include "lpdb/lesson_ops.h"
 #include "lpdb/lpdb_check.h"
@@ -48,6 +49,11 @@ bool ScriptedQuestions::answered(const AnswerCheck& check,
 std::optional<CreateAnswer> ScriptedQuestions::ask_create(const CreateQuestion& question) {
   asked.emplace_back("create");
   create_questions.push_back(question);
+  // "&Profile" runs the grid dialog before the create dialog closes; a
+  // grid not chosen leaves it open, and the user cancels.
+  if (create && create->profile && question.choose_grid && !question.choose_grid()) {
+    return std::nullopt;
+  }
   return create;
 }
 
@@ -73,6 +79,11 @@ ExitAnswer ScriptedQuestions::ask_exit() {
 
 void ScriptedQuestions::ask_password_change(bool, const PasswordChangeApply&) {
   asked.emplace_back("password change");
+}
+
+bool ScriptedQuestions::ask_grid(Workspace& ws) {
+  asked.emplace_back("grid");
+  return grid && choose_grid(ws, *grid);
 }
 
 FlowDirectory::FlowDirectory(const std::string& page_attrib, const std::string& pages) {

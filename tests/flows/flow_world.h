@@ -38,6 +38,9 @@ class ScriptedQuestions : public FlowQuestions {
   void ask_password_change(bool is_protected, const PasswordChangeApply& apply) override;
 
   std::vector<CreateQuestion> create_questions;
+  // The row the grid selection dialog chooses; cancelled when unset.
+  std::optional<int> grid;
+  bool ask_grid(Workspace& ws) override;
 
  private:
   UiPort& ui_;

@@ -20,6 +20,7 @@
 #include "pagefiles/page_file_hooks.h"
 #include "listing_shots.h"
 #include "panel_shots.h"
+#include "profile_shots.h"
 #include "save_picture.h"
 #include "shell/boxes.h"
 #include "shell/startup_flags.h"
@@ -258,8 +259,8 @@ int make_screenshots(const QDir& dir) {
   ok &= save_page_editing(window, *ws, metrics.cell, dir);
   ok &= save_page_dialogs(ui, dir);
   ok &= save_popup_dialogs(*ws, dir);
-  ok &= save_popup_window(window, *ws, metrics.cell, dir);
   ok &= save_listing_pictures(*ws, dir);
+  ok &= save_popup_window(window, *ws, metrics.cell, dir);
   return ok ? 0 : 1;
 }
 
@@ -269,6 +270,7 @@ int make_screenshots(const QDir& dir) {
 int main(int argc, char** argv) {
   return lp::ui::picture_main(argc, argv, "lpedit_screenshots", [](const QDir& dir) {
     int status = lp::ui::make_screenshots(dir);
+    if (lp::ui::make_profile_screenshots(dir) != 0) status = 1;
     return lp::ui::make_panel_screenshots(dir) != 0 ? 1 : status;
   });
 }

@@ -112,6 +112,7 @@ void PageGrid::paintEvent(QPaintEvent* event) {
         cellRect(strip, view.top_row, windowColumns() - view.visible_columns + 1, windowRows() + 1);
     p.fillRect(reserved & dirty, palette_.reservedStrip);
   }
+  paintUnderBoxes(p, dirty);
   p.setFont(font_);
   int lastRow = view.top_row + view.visible_rows - 1;
   for (const TEXTBOX& box : boxes_of(page_)) {
@@ -126,6 +127,7 @@ void PageGrid::paintEvent(QPaintEvent* event) {
     p.drawRect(outline_.x() * c.width, outline_.y() * c.height, outline_.width() * c.width - 1,
                outline_.height() * c.height - 1);
   }
+  paintOverBoxes(p, dirty);
   caret_ = caretRect();
   // A grid disabled under the popup window shows no caret.
   if (isEnabled() && caret_.intersects(dirty))
@@ -227,7 +229,8 @@ void PageGrid::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
   setFocus();
   dragging_ = true;
-  QPoint cell = cellAt(event->position().toPoint());
+  pressed_ = event->position().toPoint();
+  QPoint cell = cellAt(pressed_);
   Q_EMIT cellPressed(cell.x(), cell.y());
 }
 

@@ -42,6 +42,8 @@ class PageGrid : public QWidget {
   // hides it.
   void setOutline(const QRect& cells);
   QRect outline() const { return outline_; }
+  // The pixel of the last press of the left button.
+  QPoint pressedPixel() const { return pressed_; }
 
  Q_SIGNALS:
   void characterTyped(int character);   // printable, Backspace, Tab, Enter
@@ -56,6 +58,9 @@ class PageGrid : public QWidget {
   void doubleClicked();
 
  protected:
+  // What a page of another kind draws under and over its boxes.
+  virtual void paintUnderBoxes(QPainter&, const QRect&) {}
+  virtual void paintOverBoxes(QPainter&, const QRect&) {}
   void paintEvent(QPaintEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
@@ -73,6 +78,7 @@ class PageGrid : public QWidget {
   QFont font_;
   QRect caret_;
   QRect outline_;
+  QPoint pressed_;
   bool dragging_ = false;
 
   QRect cellRect(int column, int row, int columns, int rows) const;

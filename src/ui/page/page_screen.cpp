@@ -18,6 +18,10 @@ namespace lp::ui {
 
 PageScreen::PageScreen(MainWindow& window, const ScreenContext& context,
                        const DisplayMetrics& metrics, const PagePalette& palette)
+    : PageScreen(window, context, metrics, palette, new PageWindow(context.ws, metrics, palette)) {}
+
+PageScreen::PageScreen(MainWindow& window, const ScreenContext& context,
+                       const DisplayMetrics& metrics, const PagePalette& palette, PageWindow* view)
     : window_(window),
       context_(context),
       ws_(context.ws),
@@ -25,7 +29,7 @@ PageScreen::PageScreen(MainWindow& window, const ScreenContext& context,
       palette_(palette),
       questions_(context.dialogs),
       flows_{context.ws, context.pages, questions_},
-      view_(new PageWindow(context.ws, metrics, palette)),
+      view_(view),
       dialogs_(&qtDialogs_),
       stepEdit_(context.ws),
       stepPanels_(
@@ -96,16 +100,33 @@ void PageScreen::addShortcuts() {
 }
 
 void PageScreen::enter() {
-  window_.setWindowTitle(QStringLiteral("ZEM LESSON PLAN EDITOR - Page Edit"));
   PageRecord& page = ws_.page();
-  page.context.current_box = nullptr;
   page.view.cursor_x = 0;
   page.view.cursor_y = 0;
   page.view.top_row = 0;
+  takeScreen(QStringLiteral("ZEM LESSON PLAN EDITOR - Page Edit"), false);
+  view_->setRulersVisible((ws_.state.flags & editor_flag::kRowColumnDisplay) != 0);
+  view_->showTopRow();
+  window_.setCommandChecked(command::kRowColumnDisplay,
+                            (ws_.state.flags & editor_flag::kRowColumnDisplay) != 0);
+  view_->grid()->setOutline({});
+  view_->grid()->update();
+  view_->grid()->setFocus();
+}
+
+void PageScreen::takeScreen(const QString& caption, bool profileTools) {
+  window_.setWindowTitle(caption);
+  ws_.page().context.current_box = nullptr;
   move_ = BoxMove{};
   undo_.clear();
   ToolBar* bar = window_.toolBar();
-  for (int number : {command::kLineMode, command::kArrowMode}) bar->setButtonVisible(number, false);
+  for (int number : {command::kLineMode, command::kArrowMode}) {
+    bar->setButtonVisible(number, profileTools);
+  }
+  for (int number = command::kFirstPhase; number < command::kFirstPhase + command::kPhaseCommands;
+       ++number) {
+    bar->setButtonVisible(number, profileTools);
+  }
   for (int number : {command::kCreateLp, command::kOpen, command::kPreview}) {
     bar->setButtonEnabled(number, false);
   }
@@ -114,14 +135,7 @@ void PageScreen::enter() {
     bar->setButtonEnabled(number, true);
   }
   window_.frame()->setEditor(view_);
-  view_->setRulersVisible((ws_.state.flags & editor_flag::kRowColumnDisplay) != 0);
-  view_->showTopRow();
-  window_.setCommandChecked(command::kRowColumnDisplay,
-                            (ws_.state.flags & editor_flag::kRowColumnDisplay) != 0);
   showStatus();
-  view_->grid()->setOutline({});
-  view_->grid()->update();
-  view_->grid()->setFocus();
 }
 
 void PageScreen::showStatus() {
@@ -206,6 +220,10 @@ void PageScreen::moveDropped() {
 
 void PageScreen::pressed(int column, int row) {
   undo_.end_typing();
+  // A profile page tests its lines with the very pixel.
+  QPoint pixel = view_->grid()->pressedPixel();
+  report_.pointer_x = static_cast<std::int16_t>(pixel.x());
+  report_.pointer_y = static_cast<std::int16_t>(pixel.y());
   click_on_page(ws_, column, row, report_);
   repaint();
 }

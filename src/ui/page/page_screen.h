@@ -8,6 +8,7 @@
 #include "flows/index_flows.h"
 #include "flows/page_edit_commands.h"
 #include "flows/page_edit_keys.h"
+#include "flows/page_edit_menu.h"
 #include "flows/page_undo.h"
 #include "flows/popup_session.h"
 #include "page/change_report.h"
@@ -45,19 +46,23 @@ class PageWindow : public QWidget {
   QScrollBar* scrollBar() const { return scroll_; }
   void setRulersVisible(bool visible);
   // Sizes the page view to the window and repaints everything.
-  void relayout();
-  // The scroll bar shows the view's top row (without scrolling again).
-  void showTopRow();
+  virtual void relayout();
+  // The scroll bar shows the view's scroll position (without scrolling again).
+  virtual void showTopRow();
 
   // A scroll of the bar to a top row; without it the bar scrolls the view.
   std::function<void(int topRow)> onScroll;
 
  protected:
+  // A window of another screen's kind supplies its own grid.
+  PageWindow(Workspace& ws, const DisplayMetrics& metrics, PageGrid* grid,
+             QWidget* parent = nullptr);
   void resizeEvent(QResizeEvent* event) override;
 
- private:
   Workspace& ws_;
   const DisplayMetrics& metrics_;
+
+ private:
   ColumnRuler* ruler_;
   RowStrip* rows_;
   PageGrid* grid_;
@@ -92,7 +97,11 @@ class PageScreen : public Screen {
   std::function<void()> onOpenStepEditor;
   std::function<void()> onOpenPopup;
 
- private:
+ protected:
+  // A screen that shows the page in a window of its own kind.
+  PageScreen(MainWindow& window, const ScreenContext& context, const DisplayMetrics& metrics,
+             const PagePalette& palette, PageWindow* view);
+
   MainWindow& window_;
   ScreenContext context_;
   Workspace& ws_;
@@ -114,6 +123,9 @@ class PageScreen : public Screen {
   StepEditPanels stepPanels_;
 
   PageSourceInfo& info();
+  // What both editors do when they take the screen: the caption, the tool
+  // bar, the status fields and the grid in focus.
+  void takeScreen(const QString& caption, bool profileTools);
   void connectGrid(PageGrid* grid);
   // The grid the user edits: the popup window's while it is open.
   PageGrid* activeGrid() const;
@@ -133,10 +145,12 @@ class PageScreen : public Screen {
   void pressed(int column, int row);
   void dragged(int column, int row);
 
+  // What the menu state needs beside the page: the profile screen's own.
+  virtual PageMenuContext menuContext() const;
   void create(int request);
   void copy(bool cut);
   void paste();
-  void modify();
+  virtual void modify();
   void openStepEditor();
   void openPopup();
   void showPopupWindow();
@@ -146,6 +160,7 @@ class PageScreen : public Screen {
   void pageLevel();
   void helpText();
   void copyToDisk();
+  void openProfile(bool create);
   void undo(bool redo);
   void toggleTypeover();
   void toggleRowColumnDisplay();

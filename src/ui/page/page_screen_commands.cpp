@@ -8,6 +8,7 @@
 #include "flows/page_file_commands.h"
 #include "flows/popup_lists.h"
 #include "flows/popup_session.h"
+#include "flows/profile_open_flow.h"
 #include "page/workspace.h"
 #include "pagefiles/page_file_state.h"
 #include "pagefiles/revision_entry.h"
@@ -16,6 +17,7 @@
 #include "ui/page/page_grid.h"
 #include "ui/page/page_screen.h"
 #include "ui/page/popup_window.h"
+#include "ui/profile/grid_dialog.h"
 #include "ui/shell/commands.h"
 #include "ui/shell/follow_flow.h"
 #include "ui/shell/latin1.h"
@@ -97,6 +99,9 @@ void PageScreen::command(int number) {
       return dialogs_->showPopupView(ws_);
     case c::kHelpText:
       return helpText();
+    case c::kProfile:
+    case c::kModifyProfile:
+      return openProfile(number == c::kProfile);
     case c::kUndo:
       return undo(false);
     case c::kRedo:
@@ -175,6 +180,13 @@ void PageScreen::import() {
   repaintAll();
 }
 
+// A new profile first takes its grid from the grid selection dialog.
+void PageScreen::openProfile(bool create) {
+  auto chooseGrid = [this] { return GridDialog::choose(ws_, &window_); };
+  follow_flow(window_, context_.clock, open_profile_flow(flows_, create, chooseGrid),
+              PageOpening::OpenCommand);
+}
+
 void PageScreen::copyToDisk() {
   if (std::optional<std::string> target = dialogs_->chooseTargetDirectory()) {
     copy_page_to_disk_command(ws_, *target);
@@ -223,6 +235,12 @@ void PageScreen::toggleRowColumnDisplay() {
   if (popupWindow_) popupWindow_->followPopup();
 }
 
+PageMenuContext PageScreen::menuContext() const {
+  PageMenuContext context;
+  context.popup_window_open = popup_.is_open();
+  return context;
+}
+
 void PageScreen::updateMenuState() {
   for (int number : window_.commandNumbers()) window_.setCommandEnabled(number, false);
   for (int number : {c::kExit, c::kClose, c::kSave, c::kRowColumnDisplay, c::kTypeover,
@@ -230,15 +248,16 @@ void PageScreen::updateMenuState() {
                      c::kHelpIndex, c::kUsingHelp, c::kAbout}) {
     window_.setCommandEnabled(number, true);
   }
-  PageMenuContext context;
-  context.popup_window_open = popup_.is_open();
-  PageMenuState menu = page_menu_state(ws_, edit_, context);
+  PageMenuState menu = page_menu_state(ws_, edit_, menuContext());
   const std::pair<int, bool> state[] = {
-      {c::kStep, menu.step},         {c::kAtis, menu.atis},       {c::kPopup, menu.popup},
-      {c::kButton, menu.button},     {c::kCopy, menu.copy},       {c::kCut, menu.cut},
-      {c::kDelete, menu.delete_box}, {c::kOpen, menu.delete_box}, {c::kHelpText, menu.help_text},
-      {c::kPaste, menu.paste},       {c::kImport, menu.import},   {c::kUndo, undo_.can_undo()},
-      {c::kRedo, undo_.can_redo()},
+      {c::kStep, menu.step},           {c::kAtis, menu.atis},
+      {c::kPopup, menu.popup},         {c::kButton, menu.button},
+      {c::kCopy, menu.copy},           {c::kCut, menu.cut},
+      {c::kDelete, menu.delete_box},   {c::kOpen, menu.delete_box},
+      {c::kHelpText, menu.help_text},  {c::kPaste, menu.paste},
+      {c::kImport, menu.import},       {c::kUndo, undo_.can_undo()},
+      {c::kRedo, undo_.can_redo()},    {c::kModifyProfile, menu.modify_profile},
+      {c::kProfile, menu.new_profile},
   };
   for (const auto& [number, enabled] : state) window_.setCommandEnabled(number, enabled);
   window_.setCommandText(c::kPaste, to_qstring(menu.paste_text) + QStringLiteral("\tShft+Insert"));

@@ -18,14 +18,19 @@ int reserved_columns(const InitSettings& settings) {
 
 PageWindow::PageWindow(Workspace& ws, const DisplayMetrics& metrics, const PagePalette& palette,
                        QWidget* parent)
+    : PageWindow(ws, metrics, new PageGrid(ws, ws.main_page, metrics, palette), parent) {}
+
+PageWindow::PageWindow(Workspace& ws, const DisplayMetrics& metrics, PageGrid* grid,
+                       QWidget* parent)
     : QWidget(parent),
       ws_(ws),
       metrics_(metrics),
       ruler_(new ColumnRuler(ws, metrics, this)),
       rows_(new RowStrip(ws, metrics, this)),
-      grid_(new PageGrid(ws, ws.main_page, metrics, palette, this)),
+      grid_(grid),
       scroll_(new QScrollBar(Qt::Vertical, this)) {
   setObjectName("PageWindow");
+  grid_->setParent(this);
   scroll_->setFocusPolicy(Qt::NoFocus);
   connect(scroll_, &QScrollBar::valueChanged, this, [this](int value) {
     if (onScroll) return onScroll(value);

@@ -23,6 +23,7 @@ std::optional<CreateAnswer> DialogQuestions::ask_create(const CreateQuestion& qu
   CreateDialog::Options options;
   options.titleLimit = question.title_limit;
   options.showType = question.show_type;
+  options.confirmProfile = question.choose_grid;
   std::optional<ScreenDialogs::Created> created = dialogs_.askCreate(options);
   if (!created) return std::nullopt;
   return CreateAnswer{created->title, created->profile};
@@ -56,6 +57,10 @@ void DialogQuestions::ask_password_change(bool is_protected, const PasswordChang
   dialogs_.askLessonPassword(is_protected, [&apply](const LessonPasswordDialog::Request& r) {
     return apply(PasswordChange{change_action(r.action), r.current, r.password});
   });
+}
+
+bool DialogQuestions::ask_grid(Workspace& ws) {
+  return dialogs_.askGrid(ws);
 }
 
 }  // namespace lp::ui

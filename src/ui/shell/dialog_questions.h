@@ -15,6 +15,7 @@ class DialogQuestions : public FlowQuestions {
   bool ask_history(const AnswerCheck& accept) override;
   ExitAnswer ask_exit() override;
   void ask_password_change(bool is_protected, const PasswordChangeApply& apply) override;
+  bool ask_grid(Workspace& ws) override;
 
  private:
   ScreenDialogs& dialogs_;

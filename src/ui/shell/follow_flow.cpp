@@ -19,8 +19,10 @@ void follow_flow(MainWindow& window, CheckpointClock& clock, const FlowResult& r
       window.showScreen(ScreenId::SubIndex);
       break;
     case NextScreen::PageEdit:
-    case NextScreen::ProfileEdit:
       window.showScreen(ScreenId::PageEdit);
+      break;
+    case NextScreen::ProfileEdit:
+      window.showScreen(ScreenId::ProfileEdit);
       break;
     case NextScreen::EndProgram:
       window.endProgram();

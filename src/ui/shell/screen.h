@@ -3,7 +3,9 @@
 namespace lp::ui {
 
 // CurrentScreen: which screen the main window shows.
-enum class ScreenId { LessonIndex = 0, SubIndex = 2, PageEdit = 3, StepEdit = 4 };
+// The profile editor is CurrentScreen 3 as well; it has an id of its own
+// because it is a screen of its own here.
+enum class ScreenId { LessonIndex = 0, SubIndex = 2, PageEdit = 3, StepEdit = 4, ProfileEdit = 5 };
 
 // One screen of the main window. The main window routes the commands of the
 // menu, the tool bar and the accelerators to the current screen, and asks it

@@ -1,5 +1,6 @@
 #include "ui/shell/screen_dialogs.h"
 
+#include "ui/profile/grid_dialog.h"
 #include "ui/shell/history_dialog.h"
 #include "ui/shell/latin1.h"
 #include "ui/shell/qt_ui_port.h"
@@ -35,6 +36,14 @@ ExitBox::Answer QtScreenDialogs::askExit() {
 bool QtScreenDialogs::askHistory(const AnswerCheck& accept) {
   HistoryDialog dialog(ui_, accept, owner_.data());
   return dialog.exec() == QDialog::Accepted;
+}
+
+bool ScreenDialogs::askGrid(Workspace& /*ws*/) {
+  return false;
+}
+
+bool QtScreenDialogs::askGrid(Workspace& ws) {
+  return GridDialog::choose(ws, owner_.data()).has_value();
 }
 
 }  // namespace lp::ui

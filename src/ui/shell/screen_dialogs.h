@@ -13,7 +13,8 @@
 
 namespace lp {
 class UiPort;
-}
+struct Workspace;
+}  // namespace lp
 
 namespace lp::ui {
 
@@ -42,6 +43,9 @@ class ScreenDialogs {
   virtual ExitBox::Answer askExit() = 0;
   // The "history" dialog; true once `accept` took a text.
   virtual bool askHistory(const AnswerCheck& accept) = 0;
+  // The grid selection dialog; true once a grid was chosen. Dialogs that
+  // cannot show it answer false.
+  virtual bool askGrid(Workspace& ws);
 };
 
 // The real dialogs, owned by the main window.
@@ -56,6 +60,7 @@ class QtScreenDialogs : public ScreenDialogs {
   void askLessonPassword(bool isProtected, const LessonPasswordDialog::Apply& apply) override;
   ExitBox::Answer askExit() override;
   bool askHistory(const AnswerCheck& accept) override;
+  bool askGrid(Workspace& ws) override;
 
  private:
   UiPort& ui_;

@@ -3,6 +3,7 @@
 #include "flows/listing_flows.h"
 #include "ui/listings/qt_listing_dialogs.h"
 #include "ui/page/page_screen.h"
+#include "ui/profile/profile_screen.h"
 #include "ui/shell/commands.h"
 #include "ui/shell/lesson_index_screen.h"
 #include "ui/shell/main_window.h"
@@ -20,6 +21,7 @@ void install_screens(MainWindow& window, const ScreenContext& context,
   window.addScreen(std::make_unique<LessonIndexScreen>(window, context, commands));
   window.addScreen(std::make_unique<SubIndexScreen>(window, context, commands));
   window.addScreen(std::make_unique<PageScreen>(window, context, metrics, palette));
+  window.addScreen(std::make_unique<ProfileScreen>(window, context, metrics, palette));
   MainWindow* w = &window;
   QObject::connect(window.list(), &IndexList::rowActivated, w, [w](int) {
     Screen* current = w->currentScreen();

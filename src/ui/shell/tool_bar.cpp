@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "profile/profile_records.h"
 #include "ui/shell/commands.h"
 
 namespace lp::ui {
@@ -46,7 +47,11 @@ ToolBar::ToolBar(QWidget* parent) : QWidget(parent) {
   }
   for (int command : {command::kLineMode, command::kArrowMode}) setButtonVisible(command, false);
   for (int i = 0; i < kPhaseButtons; ++i) {
-    QToolButton* b = addButton(kFirstPhaseButton + i, QString(), QStringLiteral("Phase %1").arg(i));
+    // Each button defines a new phase of its class, named in its tip.
+    QToolButton* b =
+        addButton(kFirstPhaseButton + i, QString(),
+                  QString::fromLatin1(phase_class_name(i).data(),
+                                      static_cast<qsizetype>(phase_class_name(i).size())));
     b->setText(QString::number(i));
     b->resize(32, 32);
     b->hide();

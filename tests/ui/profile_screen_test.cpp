@@ -1,0 +1,353 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "frdb/init_cdb_label.h"
+#include "lpdb/page_files.h"
+#include "page/workspace.h"
+#include "pagefiles/page_file_hooks.h"
+#include "profile/profile_model.h"
+#include "profile/profile_title.h"
+#include "scripted_dialogs.h"
+#include "scripted_page_dialogs.h"
+#include "shell/startup_flags.h"
+#include "test_workspace.h"
+#include "ui/page/popup_window.h"
+#include "ui/profile/draw_help_window.h"
+#include "ui/profile/profile_graph.h"
+#include "ui/profile/profile_screen.h"
+#include "ui/profile/profile_window.h"
+#include "ui/shell/checkpoint_clock.h"
+#include "ui/shell/commands.h"
+#include "ui/shell/main_window.h"
+#include "ui/shell/screens.h"
+
+namespace lp::ui {
+namespace {
+
+namespace c = command;
+
+std::string read_file(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+// The revision's date and the creation stamp differ from run to run.
+std::string without_stamps(const std::string& source) {
+  static const std::regex stamps("(! Date:|!CTIME )[^\r]*");
+  return std::regex_replace(source, stamps, "$1*");
+}
+
+std::filesystem::path expected_dir() {
+  return std::filesystem::path(LP_SOURCE_DIR) / "tests/fixtures/profile_screen";
+}
+
+// The profile model as text: a line per phase, then a line per arrow
+// segment, then the steps with their phase, time and cell.
+std::string model_text(Workspace& ws) {
+  ProfileModel& model = profile_of(ws);
+  std::ostringstream out;
+  for (const LINE_STRUCT& s : model.lines) {
+    out << "phase " << s.phase << " " << s.x1 << "," << s.y1 << " " << s.x2 << "," << s.y2
+        << " min " << s.time_start << "-" << s.time_end << " ft " << s.altitude_start << "-"
+        << s.altitude_end << "\n";
+  }
+  for (const LINE_STRUCT& s : model.arrows) {
+    out << "arrow " << s.x1 << "," << s.y1 << " " << s.x2 << "," << s.y2 << (s.box ? " box" : "")
+        << "\n";
+  }
+  for (const TEXTBOX& box : boxes_of(ws.main_page)) {
+    if (box.kind != object_kind::kExercise) continue;
+    out << "step " << box.step_phase << " min " << box.step_time << " at " << box.col << ","
+        << box.row << "\n";
+  }
+  return out.str();
+}
+
+// The main window on the first page of a new profile lesson, on the profile
+// screen: cells of 8 x 16 pixels, so the default scale (-4000 to 40000 feet
+// in 120 minutes) has 56 pixels a 10 minutes and 76 a 5000 feet, 0 feet at
+// y 612 and 10000 feet at y 460. The initial-conditions step is made and
+// its step editor closed.
+class ProfileEditing : public testing::Test {
+ protected:
+  void SetUp() override {
+    ws = open_workspace(dir, ui, locker);
+    ASSERT_NE(ws, nullptr);
+    ASSERT_EQ(init_cdb_label(ws->catalog, ws->settings, ui), kOk);
+    ws->state.UserName = "tester";
+    ws->state.flags |= startup_editor_flags(ws->settings.flags);
+    ws->state.cell_width = 8;
+    ws->state.cell_height = 16;
+    install_page_file_hooks(*ws, pages);
+    clock = std::make_unique<CheckpointClock>(*ws, pages);
+    metrics.cell = {8, 16, 16, 8};
+    metrics.pageFont.setPixelSize(13);
+    palette = PagePalette::make(ws->settings, QPalette());
+    window = std::make_unique<MainWindow>(trim_main_menu(ws->settings), 24);
+    window->resize(1100, 900);
+    install_screens(*window, ScreenContext{*ws, pages, *clock, dialogs}, metrics, palette);
+    window->showScreen(ScreenId::LessonIndex);
+    window->show();
+    dialogs.creates = {{"Flight", true}, {"Profile one", false}};
+    window->list()->selectRow(0);
+    run(c::kCreateLp);
+    window->list()->selectRow(0);
+    run(c::kCreateLp);
+    window->list()->selectRow(0);
+    run(c::kOpen);
+    ASSERT_EQ(window->currentScreen()->id(), ScreenId::ProfileEdit) << ui.texts().front();
+    screen = dynamic_cast<ProfileScreen*>(window->currentScreen());
+    screen->setDialogs(&pageDialogs);
+    graph = screen->profileView()->graph();
+    icStepOpened = closeStepEditor("Start");
+    QApplication::processEvents();
+    ASSERT_TRUE(ui.boxes.empty()) << ui.texts().front();
+  }
+
+  void run(int command) { window->runCommand(command); }
+  // Answers true when a step editor was open.
+  bool closeStepEditor(const char* text) {
+    bool open = false;
+    for (auto* detail : window->findChildren<QDialog*>(QStringLiteral("DETAIL"))) {
+      if (!detail->isVisible()) continue;
+      open = true;
+      QTest::keyClicks(detail->findChild<QPlainTextEdit*>(QStringLiteral("edit1108")), text);
+      detail->findChild<QPushButton*>(QStringLiteral("button1006"))->click();
+    }
+    return open;
+  }
+  void click(int x, int y, Qt::MouseButton button = Qt::LeftButton) {
+    QTest::mouseClick(graph, button, {}, QPoint(x, y));
+  }
+  // From a pixel beside it: a move to where the pointer already is sends nothing.
+  void move(int x, int y) {
+    QTest::mouseMove(graph, QPoint(x + 1, y + 1));
+    QTest::mouseMove(graph, QPoint(x, y));
+  }
+  // Answers the modal dialog `name` once it is up: each field takes its
+  // text, then OK.
+  void answerDialog(const char* name, std::vector<std::pair<const char*, const char*>> fields) {
+    QTimer::singleShot(0, [this, name, fields] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      if (!dialog || dialog->objectName() != QLatin1String(name)) {
+        answered = "no " + std::string(name);
+        if (dialog) dialog->close();
+        return;
+      }
+      for (const auto& [field, text] : fields) {
+        auto* edit = dialog->findChild<QLineEdit*>(QLatin1String(field));
+        edit->selectAll();
+        QTest::keyClicks(edit, QLatin1String(text));
+      }
+      answered = dialog->windowTitle().toStdString();
+      dialog->findChild<QPushButton*>(QStringLiteral("button1012"))->click();
+    });
+  }
+  void save() {
+    dialogs.histories = {"drawn"};
+    run(c::kSave);
+  }
+  std::string source() const {
+    return read_file(page_source_name(ws->settings, ws->lesson.CurrentPageNumber()));
+  }
+  // The model and the page source written, each compared whole with its
+  // expected file (LP_UPDATE_EXPECTED=1 writes them afresh).
+  void expectFiles(const std::string& name) {
+    save();
+    ASSERT_TRUE(ui.boxes.empty()) << ui.texts().front();
+    const std::pair<std::string, std::string> files[] = {{name + ".model", model_text(*ws)},
+                                                         {name + ".src", without_stamps(source())}};
+    for (const auto& [file, text] : files) {
+      std::filesystem::path path = expected_dir() / file;
+      if (qEnvironmentVariableIsSet("LP_UPDATE_EXPECTED")) {
+        std::filesystem::create_directories(expected_dir());
+        std::ofstream(path, std::ios::binary) << text;
+      }
+      EXPECT_EQ(text, read_file(path)) << file;
+    }
+  }
+  void drawFlight() {
+    run(c::kLineMode);
+    click(56, 612);
+    move(112, 460);
+    click(112, 460);
+    click(224, 461);
+    click(280, 612);
+    click(300, 300, Qt::RightButton);
+  }
+
+  WorkspaceDir dir{"PAGE_ATTRIB MAX_LESSON = 12, MAX_PAGE = 6, MULTI_PAGE;\r\n"};
+  RecordingUiPort ui;
+  PosixDatabaseLocker locker;
+  std::unique_ptr<Workspace> ws;
+  PageFileState pages;
+  std::unique_ptr<CheckpointClock> clock;
+  ScriptedDialogs dialogs{ui};
+  ScriptedPageDialogs pageDialogs;
+  DisplayMetrics metrics;
+  PagePalette palette;
+  std::unique_ptr<MainWindow> window;
+  ProfileScreen* screen = nullptr;
+  ProfileGraph* graph = nullptr;
+  bool icStepOpened = false;
+  std::string answered;
+  QColor at(int x, int y) { return graph->grab().toImage().pixelColor(x, y); }
+};
+
+TEST_F(ProfileEditing, TheScreenShowsTheProfilePageFromItsFirstRow) {
+  EXPECT_EQ(window->windowTitle(), "ZEM LESSON PLAN EDITOR - Profile Edit");
+  const lp::PageView& view = ws->main_page.view;
+  EXPECT_EQ(view.top_row, 2);
+  EXPECT_EQ(view.left_column, 0);
+  EXPECT_EQ(graph->width(), 672);
+  EXPECT_EQ(graph->y(), 32);
+  EXPECT_TRUE(window->toolBar()->button(c::kLineMode)->isVisible());
+  EXPECT_TRUE(window->toolBar()->button(c::kFirstPhase + 4)->isVisible());
+  EXPECT_FALSE(screen->drawHelp()->isVisible());
+  // The Title box holds the lesson's title.
+  EXPECT_EQ(screen->profileView()->titleField()->text(), "Flight");
+  // The new page's initial-conditions step was opened for editing at once.
+  EXPECT_TRUE(icStepOpened);
+  EXPECT_EQ(model_text(*ws), "step -100 min 0 at 1,3\n");
+}
+
+TEST_F(ProfileEditing, LinesArrowsAndTheSelectionHaveTheirPens) {
+  drawFlight();
+  run(c::kArrowMode);
+  click(400, 100);
+  click(400, 200);
+  click(400, 200, Qt::RightButton);
+  EXPECT_EQ(at(70, 574), QColor(Qt::white));       // the climb
+  EXPECT_EQ(at(400, 150), QColor(Qt::yellow));     // the arrow
+  EXPECT_EQ(at(300, 300), QColor(0, 0, 128));      // the page
+  EXPECT_EQ(at(300, 612), QColor(128, 128, 128));  // a grid line at 0 feet
+  run(c::kArrowMode);
+  click(170, 460);
+  EXPECT_EQ(at(190, 459), QColor(128, 0, 0));  // the selected cruise (the caret aside)
+  EXPECT_EQ(at(70, 574), QColor(Qt::white));
+}
+
+TEST_F(ProfileEditing, CreateStepTakesTheTimeUnderTheCursorAndLandsBesideItsPhase) {
+  drawFlight();
+  click(170, 460);  // the cruise becomes the current phase; the cursor is at column 21
+  run(c::kStep);
+  EXPECT_TRUE(closeStepEditor("Level off"));
+  EXPECT_TRUE(ui.boxes.empty()) << ui.texts().front();
+  expectFiles("step_on_cruise");
+}
+
+TEST_F(ProfileEditing, LineModeDrawsAClimbACruiseAndADescent) {
+  run(c::kLineMode);
+  EXPECT_TRUE(screen->drawHelp()->isVisible());
+  click(56, 612);
+  move(112, 460);
+  EXPECT_EQ(screen->drawHelp()->status(), "Alt: 10000 ,Time: 0:20");
+  click(112, 460);
+  click(224, 461);
+  click(280, 612);
+  QTest::keyClick(graph, Qt::Key_Escape);
+  EXPECT_FALSE(screen->drawing().active());
+  EXPECT_FALSE(screen->drawHelp()->isVisible());
+  expectFiles("climb_cruise_descent");
+}
+
+TEST_F(ProfileEditing, AnArrowOfFivePointsIsAddedAtTheFifthClick) {
+  drawFlight();
+  run(c::kArrowMode);
+  const QPoint points[] = {{400, 100}, {420, 100}, {440, 120}, {460, 120}};
+  for (QPoint p : points) click(p.x(), p.y());
+  EXPECT_TRUE(profile_of(*ws).arrows.empty());
+  click(168, 455);
+  EXPECT_EQ(profile_of(*ws).arrows.size(), 4u);
+  run(c::kArrowMode);
+  EXPECT_FALSE(screen->drawing().active());
+  expectFiles("arrow");
+}
+
+TEST_F(ProfileEditing, ASelectedLineIsDeletedWithDelete) {
+  drawFlight();
+  // A click on the cruise line selects it.
+  click(170, 460);
+  ASSERT_NE(profile_of(*ws).selected_line, nullptr);
+  EXPECT_EQ(profile_of(*ws).selected_line->phase, 201);
+  std::size_t asked = dialogs.asked.size();
+  run(c::kDelete);
+  EXPECT_EQ(dialogs.asked.size(), asked);  // a phase without steps goes at once
+  expectFiles("delete_cruise");
+}
+
+}  // namespace
+}  // namespace lp::ui
+
+namespace lp::ui {
+namespace {
+
+TEST_F(ProfileEditing, ADoubleClickOnTheSelectedCruiseModifiesItThroughThePhaseDialog) {
+  drawFlight();
+  click(190, 460);
+  answerDialog("PHASEDEF", {{"edit1105", "30"}});
+  QTest::mouseDClick(graph, Qt::LeftButton, {}, QPoint(190, 460));
+  EXPECT_EQ(answered, "Cruise");
+  // The cruise lasts 30 minutes; the descent after it moves on by 10.
+  expectFiles("modify_cruise");
+}
+
+TEST_F(ProfileEditing, APhaseButtonDefinesANewPhaseThroughThePhaseDialog) {
+  drawFlight();
+  answerDialog("PHASEDEF",
+               {{"edit1104", "50"}, {"edit1105", "10"}, {"edit1106", "0"}, {"edit1107", "0"}});
+  run(c::kFirstPhase + 4);
+  EXPECT_EQ(answered, "Landing");
+  EXPECT_EQ(profile_of(*ws).lines.back().phase, 401);
+}
+
+TEST_F(ProfileEditing, ModifyGridRescalesTheDrawnProfile) {
+  drawFlight();
+  answerDialog("modgrid", {{"edit1040", "3"}, {"edit1017", "20000"}});
+  run(c::kModifyGrid);
+  EXPECT_EQ(answered, "Modify Grid ");
+  EXPECT_EQ(profile_of(*ws).scale.time_span, 180);
+  expectFiles("modify_grid");
+}
+
+// A popup window over the profile takes every command: the profile tools
+// wait, and Save keeps the profile's edited title for the profile page.
+TEST_F(ProfileEditing, APopupWindowOverTheProfileTakesTheCommands) {
+  click(40, 40);
+  run(c::kPopup);
+  ASSERT_NE(ws->main_page.context.current_box, nullptr);
+  pageDialogs.popupChoices = {PopupChoice{PopupChoice::Kind::New, -1, "Note"}};
+  run(c::kOpen);
+  ASSERT_NE(screen->popupWindow(), nullptr);
+  auto* menu = qobject_cast<QMenu*>(window->actions(c::kButton).front()->parent());
+  Q_EMIT menu->aboutToShow();
+  for (int number : {c::kLineMode, c::kModifyGrid, c::kStep}) {
+    EXPECT_FALSE(window->commandEnabled(number)) << number;
+  }
+  QLineEdit* title = screen->profileView()->titleField();
+  title->setText(QStringLiteral("Flight two"));
+  title->setModified(true);
+  run(c::kSave);
+  EXPECT_EQ(fixed_box_text(*ws, object_kind::kTitle), "Note");
+  run(c::kClose);
+  EXPECT_EQ(screen->popupWindow(), nullptr);
+  EXPECT_EQ(window->currentScreen()->id(), ScreenId::ProfileEdit);
+  run(c::kSave);
+  EXPECT_EQ(fixed_box_text(*ws, object_kind::kTitle), "Flight two");
+}
+
+}  // namespace
+}  // namespace lp::ui
