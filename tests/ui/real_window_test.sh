@@ -41,6 +41,14 @@ session() {
     xdotool search --onlyvisible --name '.' getwindowname %@ >&2 || true
     return 1
   }
+  wait_gone() {  # window name
+    for _ in $(seq 100); do
+      xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+      sleep 0.1
+    done
+    echo "window '$1' is still there" >&2
+    return 1
+  }
   type_into() {  # window, text...
     local window=$1
     shift
@@ -146,13 +154,15 @@ session() {
   xdotool key m
   type_into "$(wait_for '^Popup$')" type --delay 20 "Runway lights"
   xdotool key Return
-  sleep 0.5
+  wait_gone '^Popup$'
+  sleep 0.3
   type_into "$main" key --delay 50 Down Down
   type_into "$main" type --delay 30 "LIGHTS ON"
   type_into "$main" key ctrl+s
   type_into "$(wait_for '^Revision History$')" type --delay 20 "popup text"
   xdotool key Tab Return
-  sleep 0.5
+  wait_gone '^Revision History$'
+  sleep 0.3
   type_into "$main" key alt+f
   sleep 0.3
   xdotool key l
