@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "flows/popup_lists.h"
 #include "lpdb/popup_registry.h"
 #include "named_child.h"
 #include "page/step_records.h"
@@ -152,6 +153,27 @@ TEST_F(PopupWindowTest, UndoInThePopupWindowKeepsToThePopupPage) {
   // The popup box was the lesson page's last change.
   key(Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(boxOfKind(object_kind::kPopupLink), nullptr);
+}
+
+// A second box linked to the same popup opens its page; once the lesson
+// page is saved the popup lists it as a dependant.
+TEST_F(PopupWindowTest, ASecondBoxLinksTheSamePopup) {
+  closeBox();
+  clickAt(2, 20);
+  run(c::kPopup);
+  TEXTBOX* second = ws->main_page.context.current_box;
+  ASSERT_NE(second, nullptr);
+  ASSERT_NE(second, link);
+  pageDialogs.popupChoices = {PopupChoice{Kind::Link, -1, ""}, PopupChoice{Kind::Link, 0, ""}};
+  run(c::kOpen);
+  EXPECT_EQ(ui.texts(), Texts{"Error <110> : Invalid selection entered[Link with popup]"});
+  ASSERT_NE(screen->popupWindow(), nullptr);
+  EXPECT_EQ(second->popup->page, 1000);
+  EXPECT_EQ(screen->popupWindow()->caption(), "Pos(0,0)-Dim(30,8)");
+  closeBox();
+  run(c::kSave);
+  EXPECT_EQ(dependant_rows(*ws, 0),
+            Texts{"Lesson1(Page " + std::to_string(ws->lesson.CurrentPageNumber()) + ")"});
 }
 
 TEST_F(PopupWindowTest, CloseInTheMenuClosesThePopupWindowNotThePage) {
