@@ -82,6 +82,8 @@ void ProfileScreen::showPageFields() {
 }
 
 void ProfileScreen::command(int number) {
+  // While a popup window is open every command is the popup page's.
+  if (popupWindow()) return PageScreen::command(number);
   switch (number) {
     case c::kLineMode:
       return toggleMode(DrawingMode::Line);
@@ -111,6 +113,7 @@ void ProfileScreen::command(int number) {
 
 PageMenuContext ProfileScreen::menuContext() const {
   PageMenuContext context = PageScreen::menuContext();
+  if (popupWindow()) return context;
   context.drawing_mode = drawing_.active();
   context.profile_line_selected = profile_of(ws_).selected_line != nullptr;
   return context;
@@ -118,6 +121,8 @@ PageMenuContext ProfileScreen::menuContext() const {
 
 void ProfileScreen::updateMenuState() {
   PageScreen::updateMenuState();
+  // The profile tools wait while a popup window is open.
+  if (popupWindow()) return;
   for (int number : {c::kLineMode, c::kArrowMode, c::kModifyGrid}) {
     window_.setCommandEnabled(number, true);
   }
