@@ -6,6 +6,7 @@
 #include "flows/transfer_flows.h"
 #include "lpdb/lesson_ops.h"
 #include "lpdb/lesson_password.h"
+#include "lpdb/lpdb_records.h"
 #include "shell/boxes.h"
 #include "shell/message_numbers.h"
 #include "shell/user_name_rule.h"
@@ -109,7 +110,8 @@ void add_create(ToolCommand* lesson, ToolContext& context) {
   command->add_option("--title", args->title, "lesson title")->required();
   command->add_option("--user", args->user, "user name of the change");
   command->add_flag("--profile", args->profile, "a profile lesson (profile configurations)");
-  command->add_option("--grid", args->grid, "stored grid of a profile lesson (1-based, default 1)");
+  command->add_option("--grid", args->grid, "stored grid of a profile lesson (1-based, default 1)")
+      ->range(1, kScaleSlots);
   command->callback([&context, args] {
     run(context, *args, create);
     if (args->usage_error) context.exit_code = 2;

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "flows/profile_open_flow.h"
+#include "lpdb/lpdb_records.h"
 #include "page/dispatch.h"
 #include "pagefiles/profile_popup_page.h"
 #include "shell/boxes.h"
@@ -80,6 +81,16 @@ int open_and_save(ToolContext& context, const ProfileArgs& args, bool create) {
     show_error(context.console(), status);
     return 1;
   }
+  // "Pro&file" is offered only to a lesson without a profile page, and
+  // "M&odify Profile" only to one with it.
+  bool has_profile = profile_popup_number(s.lesson) >= 0;
+  if (create == has_profile) {
+    std::cerr << (create ? "lptool profile create: lesson " : "lptool profile edit: lesson ")
+              << args.lesson
+              << (create ? " has a profile page already (profile edit changes it)\n"
+                         : " has no profile page (profile create makes it)\n");
+    return 2;
+  }
   FlowResult opened = open_profile(s, args, create);
   if (!opened.done()) return finish_flow(context, s, opened);
   if (!args.script.empty()) {
@@ -114,10 +125,15 @@ void add_open(ToolCommand* profile, ToolContext& context, bool create) {
              : profile->add_subcommand("edit", "edit the profile page of lesson N by a script");
   auto args = add_lesson(command);
   if (create) {
-    command->add_option("--grid", args->grid, "stored grid of the profile (1-based, default 1)");
+    command->add_option("--grid", args->grid, "stored grid of the profile (1-based, default 1)")
+        ->range(1, kScaleSlots);
     command->add_option("--script", args->script, "an edit script run before the save");
   } else {
-    command->add_option("SCRIPT", args->script, "script file, or - for stdin")->required();
+    command
+        ->add_option("SCRIPT", args->script,
+                     "script file, or - for stdin: the edit script of lptool edit, with "
+                     "phasedef, phase, time, altitude and lock for profile pages")
+        ->required();
   }
   auto* password =
       command->add_option("--password", args->password, "password of a protected lesson");

@@ -54,6 +54,13 @@ std::string file_text(const std::filesystem::path& path) {
   return text.str();
 }
 
+// The workspace described once the editor has let it go.
+std::string closed_workspace(FlowWorld& world, const FlowDirectory& dir) {
+  world.flows.reset();
+  world.ws.reset();
+  return describe_workspace(dir);
+}
+
 // A page source with its creation stamp (the clock's) as "<stamp>".
 std::string unstamped(std::string source) {
   std::size_t end = source.find("\r\n");
@@ -82,9 +89,7 @@ TEST(ProfileLessonCreate, TakesTheGridChosenInTheCreateDialog) {
   EXPECT_EQ(world.ws->lesson.lesson.scale_offset, wide.own_offset);
   EXPECT_EQ(result.next, NextScreen::ProfileEdit);
   EXPECT_EQ(world.ws->lesson.lesson.flags & lesson_flag::kHasProfile, lesson_flag::kHasProfile);
-  world.flows.reset();
-  world.ws.reset();
-  EXPECT_EQ(describe_workspace(dir),
+  EXPECT_EQ(closed_workspace(world, dir),
             "lesson 1 Climb out by tester flags 2: [   1]\n"
             "sources: page0001.src\n");
   EXPECT_EQ(unstamped(file_text(dir.src() / "page0001.src")),
@@ -98,9 +103,7 @@ TEST(ProfileLessonCreate, NoGridChosenMakesNoLesson) {
   FlowResult result = create_lesson_flow(world.c(), 0, false);
   EXPECT_EQ(result.outcome, FlowOutcome::Declined);
   EXPECT_EQ(world.ask.asked, (std::vector<std::string>{"create", "grid"}));
-  world.flows.reset();
-  world.ws.reset();
-  EXPECT_EQ(describe_workspace(dir), "sources:\n");
+  EXPECT_EQ(closed_workspace(world, dir), "sources:\n");
 }
 
 TEST(ProfileLessonCreate, TextLessonsOfAProfileWorkspaceHaveNoProfile) {
@@ -109,9 +112,7 @@ TEST(ProfileLessonCreate, TextLessonsOfAProfileWorkspaceHaveNoProfile) {
   world.ask.create = CreateAnswer{"Briefing", false};
   FlowResult result = create_lesson_flow(world.c(), 2, false);
   EXPECT_EQ(result.next, NextScreen::PageEdit);
-  world.flows.reset();
-  world.ws.reset();
-  EXPECT_EQ(describe_workspace(dir),
+  EXPECT_EQ(closed_workspace(world, dir),
             "lesson 3 Briefing by tester flags 0: [   1]\n"
             "sources: page0001.src\n");
 }

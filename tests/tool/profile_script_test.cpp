@@ -140,6 +140,11 @@ TEST(ProfilePageCommand, IsMadeEditedAndDeletedThroughTheLessonsFlows) {
   EXPECT_EQ(made.err, "");
   ASSERT_EQ(made.exit_code, 0);
   EXPECT_NE(ws.run({"lpdb", "lessons"}).out.find("\"profile_page\": 1000"), std::string::npos);
+  auto again = ws.run({"profile", "create", "1"});
+  EXPECT_EQ(
+      again.err,
+      "lptool profile create: lesson 1 has a profile page already (profile edit changes it)\n");
+  EXPECT_EQ(again.exit_code, 2);
   auto edited = ws.run({"profile", "edit", "1", cruise.string()});
   EXPECT_EQ(edited.err, "");
   EXPECT_EQ(edited.exit_code, 0);
@@ -151,6 +156,10 @@ TEST(ProfilePageCommand, IsMadeEditedAndDeletedThroughTheLessonsFlows) {
   EXPECT_EQ(declined.exit_code, 1);
   EXPECT_EQ(ws.run({"--yes", "profile", "delete", "1"}).exit_code, 0);
   EXPECT_NE(ws.run({"lpdb", "lessons"}).out.find("\"profile_page\": null"), std::string::npos);
+  auto gone = ws.run({"profile", "edit", "1", cruise.string()});
+  EXPECT_EQ(gone.err,
+            "lptool profile edit: lesson 1 has no profile page (profile create makes it)\n");
+  EXPECT_EQ(gone.exit_code, 2);
 }
 
 TEST(ProfilePageCommand, NeedsProfilePopups) {
@@ -160,12 +169,6 @@ TEST(ProfilePageCommand, NeedsProfilePopups) {
   EXPECT_EQ(result.err, "lptool profile: lesson profile pages need PROFILE_POPUP\n");
   EXPECT_EQ(result.exit_code, 2);
 }
-
-}  // namespace
-}  // namespace lp
-
-namespace lp {
-namespace {
 
 const std::filesystem::path kProfileDemo =
     std::filesystem::path(LP_SOURCE_DIR) / "data/demo/profile";
@@ -180,19 +183,21 @@ TEST(ProfileDemo, ConfigurationOffersProfileLessons) {
   EXPECT_NE(result.out.find("\"SPLIT_RANGES\": true"), std::string::npos);
 }
 
-TEST(ProfileDemo, ScriptDrawsTheDemoLesson) {
-  test::ToolWorkspace ws(kProfileAttrib);
+// Runs a script on the page of a new profile lesson and answers the page
+// saved; the script must run without a box.
+std::string saved_by(const test::ToolWorkspace& ws, const std::filesystem::path& script) {
   profile_lesson(ws);
-  auto result = ws.run({"edit", "1", "1", (kProfileDemo / "scripts/climb_out.lps").string()});
+  auto result = ws.run({"edit", "1", "1", script.string()});
   EXPECT_EQ(result.err, "");
   EXPECT_EQ(result.exit_code, 0);
+  return test::read_whole_file(ws.path("src/page0001.src"));
 }
 
-}  // namespace
-}  // namespace lp
-
-namespace lp {
-namespace {
+TEST(ProfileDemo, ScriptDrawsTheDemoLesson) {
+  test::ToolWorkspace ws(kProfileAttrib);
+  std::string page = saved_by(ws, kProfileDemo / "scripts/climb_out.lps");
+  EXPECT_NE(page.find("!VAD:LINES 0, 0, 300, 0$ 1"), std::string::npos);
+}
 
 // The script the user guide shows runs as it stands.
 TEST(ProfileDemo, UserGuideScriptRuns) {
@@ -205,14 +210,8 @@ TEST(ProfileDemo, UserGuideScriptRuns) {
   ASSERT_NE(end, std::string::npos);
   std::string sample = guide.substr(begin + 5, end - begin - 5);
   test::ToolWorkspace ws(kProfileAttrib);
-  profile_lesson(ws);
-  std::filesystem::path script = ws.write("guide.lps", sample + "\n");
-  auto result = ws.run({"edit", "1", "1", script.string()});
-  EXPECT_EQ(result.err, "");
-  EXPECT_EQ(result.exit_code, 0);
-  EXPECT_NE(test::read_whole_file(ws.path("src/page0001.src"))
-                .find("!VAD:LINES 1200, 10000, 3600, 10000$ 201"),
-            std::string::npos);
+  std::string page = saved_by(ws, ws.write("guide.lps", sample + "\n"));
+  EXPECT_NE(page.find("!VAD:LINES 1200, 10000, 3600, 10000$ 201"), std::string::npos);
 }
 
 }  // namespace

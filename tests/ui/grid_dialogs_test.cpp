@@ -11,6 +11,7 @@
 #include <QToolButton>
 
 #include "flows/grid_store.h"
+#include "flows/profile_grid_flow.h"
 #include "lpdb/lpdb_open.h"
 #include "named_child.h"
 #include "profile/grid_form.h"
@@ -265,13 +266,17 @@ TEST_F(GridDialogs, SaveGridAddsOrReplaces) {
   EXPECT_EQ(ws->lpdb.header().scale_count, 2);
 }
 
-// The modal dialog open at the next turn of its event loop.
-void when_open(std::function<void(QWidget&)> act) {
-  QTimer::singleShot(0, [act] {
-    QWidget* modal = QApplication::activeModalWidget();
-    ASSERT_NE(modal, nullptr);
-    act(*modal);
-  });
+// "Modify &Grid" of the profile screen: modgrid on the page's scale with
+// SAVE through savegrid; the page then takes the scale.
+bool modify_page_grid(Workspace& ws) {
+  ModGridDialog::Options options;
+  options.save = [&ws](ProfileScaleRecord& scale) {
+    return SaveGridDialog::save(ws, scale, nullptr);
+  };
+  ModGridDialog dialog(ws, profile_of(ws).scale, options);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  apply_grid_to_page(ws, dialog.scale());
+  return true;
 }
 
 TEST_F(GridDialogs, PageGridIsSavedAsNewAndThePageRescaled) {
@@ -286,12 +291,33 @@ TEST_F(GridDialogs, PageGridIsSavedAsNewAndThePageRescaled) {
     });
     child<QPushButton>(modgrid, "button412")->click();
   });
-  EXPECT_TRUE(ModGridDialog::modifyPageGrid(*ws, nullptr));
+  EXPECT_TRUE(modify_page_grid(*ws));
   EXPECT_TRUE(ui.texts().empty());
   EXPECT_EQ(ws->lpdb.header().scale_count, 2);
   EXPECT_EQ(ws->lesson.scale.time_span, 240);
   EXPECT_EQ(lines(), "101 0,727-84,547 0-20 min 0-10000 ft\n");  // still 20 minutes
   EXPECT_EQ(ws->state.PageChanged, 1);
+}
+
+TEST_F(GridDialogs, ChooseRunsModGridForANewGridAndTakesIt) {
+  when_open([](QWidget& grid) {
+    EXPECT_EQ(grid.objectName(), "grid");
+    when_open([](QWidget& modgrid) {
+      EXPECT_EQ(modgrid.objectName(), "modgrid");
+      EXPECT_FALSE(child<QPushButton>(modgrid, "button412")->isVisible());
+      child<QToolButton>(modgrid, "button1100")->click();
+      child<QLineEdit>(modgrid, "edit1016")->setText("0");
+      QTest::keyClick(child<QLineEdit>(modgrid, "edit1016"), Qt::Key_Return);
+    });
+    child<QPushButton>(grid, "button210")->click();
+    EXPECT_EQ(child<QListWidget>(grid, "list1015")->currentRow(), 1);
+    QTest::keyClick(child<QListWidget>(grid, "list1015"), Qt::Key_Return);
+  });
+  std::optional<ProfileScaleRecord> chosen = GridDialog::choose(*ws, nullptr);
+  ASSERT_TRUE(chosen.has_value());
+  EXPECT_EQ(grid_list_row(*chosen), "Normal (0 - 40000 ft, 2.0 hrs, grid ON)");
+  EXPECT_EQ(ws->lesson.scale.own_offset, chosen->own_offset);
+  EXPECT_EQ(ws->lpdb.header().scale_count, 2);
 }
 
 TEST_F(GridDialogs, PageGridCancelledLeavesThePage) {
@@ -301,7 +327,7 @@ TEST_F(GridDialogs, PageGridCancelledLeavesThePage) {
     child<QLineEdit>(modgrid, "edit1040")->setText("4.00");
     QTest::keyClick(&modgrid, Qt::Key_Escape);
   });
-  EXPECT_FALSE(ModGridDialog::modifyPageGrid(*ws, nullptr));
+  EXPECT_FALSE(modify_page_grid(*ws));
   EXPECT_EQ(lines(), "101 0,727-168,547 0-20 min 0-10000 ft\n");
   EXPECT_EQ(ws->state.PageChanged, 0);
   EXPECT_EQ(ws->lpdb.header().scale_count, 1);

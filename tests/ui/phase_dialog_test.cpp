@@ -148,5 +148,22 @@ TEST_F(PhaseDialogTest, ADurationUnderAMinuteAsksBeforeTheDelete) {
             "              Confirm Delete ?");
 }
 
+TEST_F(PhaseDialogTest, NewAndModifyRunTheDialogOnTheProfile) {
+  when_open([](QWidget& dialog) {
+    EXPECT_EQ(dialog.windowTitle(), "Descent");
+    fill(static_cast<QDialog&>(dialog), {"0", "30", "20000", "5000"});
+    QTest::keyClick(&dialog, Qt::Key_Return);
+  });
+  EXPECT_TRUE(PhaseDialog::newPhase(*ws, ask, phase_class::kDescent, nullptr));
+  when_open([](QWidget& dialog) {
+    child<QLineEdit>(dialog, "edit1107")->setText("20000");
+    QTest::keyClick(&dialog, Qt::Key_Return);
+  });
+  EXPECT_TRUE(PhaseDialog::modifyPhase(*ws, ask, model->lines.front(), nullptr));
+  when_open([](QWidget& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); });
+  EXPECT_FALSE(PhaseDialog::modifyPhase(*ws, ask, model->lines.front(), nullptr));
+  EXPECT_EQ(lines(), "201 0,367-252,367 0-30 min 20000-20000 ft\n");
+}
+
 }  // namespace
 }  // namespace lp::ui

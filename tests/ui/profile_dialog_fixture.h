@@ -1,6 +1,10 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +38,15 @@ class QuestionScript : public FlowQuestions {
   ExitAnswer ask_exit() override { return ExitAnswer::Cancel; }
   void ask_password_change(bool, const PasswordChangeApply&) override {}
 };
+
+// Acts on the modal dialog open at the next turn of its event loop.
+inline void when_open(std::function<void(QWidget&)> act) {
+  QTimer::singleShot(0, [act] {
+    QWidget* modal = QApplication::activeModalWidget();
+    ASSERT_NE(modal, nullptr);
+    act(*modal);
+  });
+}
 
 // A started workspace (lpdb.dat with its default grid) showing a profile
 // page of the default scale with the 12 x 19 cell: 84 pixels per 10

@@ -19,7 +19,6 @@ namespace {
 QPushButton* button(QWidget* parent, const char* name, const QString& text) {
   auto* b = new QPushButton(text, parent);
   b->setObjectName(QString::fromLatin1(name));
-  b->setAutoDefault(false);
   return b;
 }
 
@@ -63,7 +62,6 @@ GridDialog::GridDialog(Workspace& ws, EditGrid edit, QWidget* parent)
   top->addLayout(buttons);
   setLayout(top);
   reload(current_grid_row(ws_, read_stored_grids(ws_)));
-  list_->setFocus();
 }
 
 void GridDialog::reload(int select) {
@@ -72,6 +70,8 @@ void GridDialog::reload(int select) {
   for (const std::string& row : grid_rows(scales_)) list_->addItem(to_qstring(row));
   list_->setCurrentRow(std::min(select, list_->count() - 1));
   showSelected();
+  // Back on the list, Enter takes the grid shown.
+  list_->setFocus();
 }
 
 void GridDialog::showSelected() {

@@ -7,9 +7,7 @@
 
 #include "flows/profile_grid_flow.h"
 #include "page/workspace.h"
-#include "profile/profile_model.h"
 #include "ui/profile/grid_pictures.h"
-#include "ui/profile/savegrid_dialog.h"
 #include "ui/shell/latin1.h"
 
 namespace lp::ui {
@@ -201,17 +199,6 @@ void ModGridDialog::accept() {
 
 void ModGridDialog::save() {
   if (checked() && options_.save(scale_)) QDialog::accept();
-}
-
-bool ModGridDialog::modifyPageGrid(Workspace& ws, QWidget* parent) {
-  QWidget* over = parent;
-  Options options{
-      [&ws, &over](ProfileScaleRecord& scale) { return SaveGridDialog::save(ws, scale, over); }};
-  ModGridDialog dialog(ws, profile_of(ws).scale, std::move(options), parent);
-  over = &dialog;
-  if (dialog.exec() != QDialog::Accepted) return false;
-  apply_grid_to_page(ws, dialog.scale());
-  return true;
 }
 
 }  // namespace lp::ui

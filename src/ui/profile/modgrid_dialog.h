@@ -33,11 +33,6 @@ class ModGridDialog : public QDialog {
   ModGridDialog(Workspace& ws, const ProfileScaleRecord& scale, Options options,
                 QWidget* parent = nullptr);
 
-  // "Modify &Grid" on the open profile page: the dialog on the page's scale
-  // with "&SAVE" (savegrid); confirmed, the page is rescaled to the new
-  // scale. True when it was.
-  static bool modifyPageGrid(Workspace& ws, QWidget* parent);
-
   const ProfileScaleRecord& scale() const { return scale_; }
   GridForm form() const;
   void accept() override;
