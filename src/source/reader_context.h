@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "page/workspace.h"
+#include "source/directive_names.h"
 #include "source/page_source_info.h"
 #include "source/pgsread.h"
 #include "source/source_lines.h"
@@ -28,6 +29,12 @@ class RowGrid {
   std::size_t rows_;
   std::size_t columns_;
   std::vector<std::string> text_;
+};
+
+// A line with the directive names it holds.
+struct DirectiveLine {
+  SourceLines::Line line;
+  DirectiveSet names;
 };
 
 struct Reader {
@@ -55,8 +62,26 @@ struct Reader {
   bool popup_table_overflow_shown = false;
 
   UiPort& ui() { return ws.ui; }
+  // Where the records read into the page take their memory from.
+  RecordPool& pool() { return page.pool.get(); }
   const InitSettings& settings() const { return ws.settings; }
-  std::optional<SourceLines::Line> next_line(std::size_t limit) { return lines.next(limit); }
+  std::optional<SourceLines::Line> next_line(std::size_t limit);
+  // The next line and its directive names.
+  std::optional<DirectiveLine> next_directive_line(std::size_t limit);
+  // Leaves a line just read, read with `limit`, to be read next: it is
+  // not read or classified again.
+  void hold(std::size_t start, std::size_t limit, const DirectiveLine& line);
+  // Where the next read starts; seek goes back to such a place.
+  std::size_t position() const { return held ? held->start : lines.position(); }
+  void seek(std::size_t position);
+
+ private:
+  struct HeldLine {
+    std::size_t start;
+    std::size_t limit;
+    DirectiveLine line;
+  };
+  std::optional<HeldLine> held;
 };
 
 // Message 115 with the detail; answers false so that a block can end with it.
