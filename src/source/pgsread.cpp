@@ -89,15 +89,13 @@ bool read_current_layout(Reader& reader) {
 
 }  // namespace
 
-std::string RowGrid::cells(int row, int column, int width) const {
-  std::string out(width > 0 ? static_cast<std::size_t>(width) : 0, ' ');
-  if (row < 0 || static_cast<std::size_t>(row) >= text_.size() || column < 0) return out;
-  const std::string& text = text_[static_cast<std::size_t>(row)];
-  for (std::size_t i = 0; i < out.size(); ++i) {
-    std::size_t at = static_cast<std::size_t>(column) + i;
-    if (at < text.size()) out[i] = text[at];
-  }
-  return out;
+void RowGrid::cells(int row, int column, std::uint8_t width, Cells& out) const {
+  std::fill_n(out.begin(), width, ' ');
+  if (row < 0 || static_cast<std::size_t>(row) >= text_.size() || column < 0) return;
+  std::string_view text = text_[static_cast<std::size_t>(row)];
+  auto from = static_cast<std::size_t>(column);
+  if (from < text.size())
+    text.copy(out.data(), std::min<std::size_t>(width, text.size() - from), from);
 }
 
 Reader::Reader(Workspace& workspace, PageRecord& target, PageSourceInfo& source_info,

@@ -27,12 +27,12 @@ bool any_set(const std::array<std::int16_t, 4>& fields) {
 
 // The rows hold markers ("@"), row ends (";") and whatever control
 // characters a file may carry; none of them is text.
-std::string clean_cells(std::string cells) {
-  for (char& c : cells) {
-    auto code = static_cast<unsigned char>(c);
-    if (c == '@' || c == ';' || code < 0x20 || code == 0x7F) c = ' ';
+std::string_view clean_cells(RowGrid::Cells& cells, std::size_t length) {
+  for (std::size_t i = 0; i < length; ++i) {
+    auto code = static_cast<unsigned char>(cells[i]);
+    if (code == '@' || code == ';' || code < 0x20 || code == 0x7F) cells[i] = ' ';
   }
-  return cells;
+  return {cells.data(), length};
 }
 
 // Fields: kind, width, last line, protection.
@@ -43,9 +43,10 @@ std::unique_ptr<TEXTAREA> area_from(Reader& reader, const std::array<std::int16_
   area->width = u8(f[1]);
   area->last_line = u8(f[2]);
   if (area->width == 0 && area->last_line == 0) return area;
+  RowGrid::Cells cells;
   for (int i = 0; i <= area->last_line; ++i) {
-    append_line(*area, new_text_line(reader.pool(),
-                                     clean_cells(reader.grid.cells(row + i, column, area->width))));
+    reader.grid.cells(row + i, column, area->width, cells);
+    append_line(*area, new_text_line(reader.pool(), clean_cells(cells, area->width)));
   }
   return area;
 }

@@ -1,5 +1,7 @@
 #pragma once
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,15 +22,17 @@ class RowGrid {
  public:
   RowGrid(std::size_t rows, std::size_t columns) : rows_(rows), columns_(columns) {}
   bool full() const { return text_.size() >= rows_; }
-  void add(std::string_view line) { text_.emplace_back(line.substr(0, columns_)); }
+  // The row is a view of the file's bytes, which outlive the grid.
+  void add(std::string_view line) { text_.push_back(line.substr(0, columns_)); }
   std::size_t used() const { return text_.size(); }
-  // `width` characters from the cell on; blanks past a row's text.
-  std::string cells(int row, int column, int width) const;
+  using Cells = std::array<char, 256>;
+  // `width` characters from the cell on, in `out`; blanks past a row's text.
+  void cells(int row, int column, std::uint8_t width, Cells& out) const;
 
  private:
   std::size_t rows_;
   std::size_t columns_;
-  std::vector<std::string> text_;
+  std::vector<std::string_view> text_;
 };
 
 // A line with the directive names it holds.
