@@ -120,7 +120,7 @@ void PooledRecord::operator delete(void* record, std::size_t size) {
   if (pool) {
     pool->deallocate(block, size + kHeader);
   } else {
-    ::operator delete(block, size + kHeader);
+    ::operator delete(block);
   }
 }
 
