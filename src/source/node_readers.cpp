@@ -118,7 +118,8 @@ bool read_older_value_selection(Reader& reader, std::string_view line, ValueReco
                                 TRIGGER& slot) {
   std::int16_t type_code = older_node_type_code(line);
   if (type_code < 1 || type_code > 10) return bad_node_type(reader);
-  std::string kept;
+  std::string& kept = reader.kept_text;
+  kept.clear();
   if (!pass_statement(reader, "Expected End of SELECTION node", &kept)) return false;
   add_rebuilt(reader, slot, value_item(reader, line, record), kept, true);
   return true;
@@ -141,7 +142,8 @@ bool read_value_selection(Reader& reader, std::string_view line, ValueRecord rec
     item->data_type = node_data_type(*node);
     if (!store_node_value(reader, *item, *node, f.value_text, f.value_field)) return false;
   }
-  std::string kept;
+  std::string& kept = reader.kept_text;
+  kept.clear();
   if (!pass_statement(reader, "Expected End of SELECTION node", &kept)) return false;
   if (node) {
     append_item(slot.selections, std::move(item));

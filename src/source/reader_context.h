@@ -64,6 +64,9 @@ struct Reader {
   std::int16_t pending_auto_number = 0;
   std::unique_ptr<SELECTION> pending_auto;
   bool popup_table_overflow_shown = false;
+  // The statement lines after a value record, in one buffer kept for every
+  // record of the read.
+  std::string kept_text;
 
   UiPort& ui() { return ws.ui; }
   // Where the records read into the page take their memory from.
