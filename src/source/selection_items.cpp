@@ -55,9 +55,11 @@ void write_valinp(StepWriter& w, const SELECTION& item, const CatalogEntry& entr
   const WriteContext& c = w.context;
   int type = static_cast<int>(node.data_type);
   std::string record_value = value_text_of(item, type, TimeForm::Real, c.settings, c.ui);
-  w.line(format_node_v(entry.name.view(), type, record_value,
-                       type == 1 ? static_cast<int>(record_value.size()) : 0, item.delay,
-                       item.show_on_page));
+  w.line_made([&](std::string& text) {
+    append_node_v(text, entry.name.view(), type, record_value,
+                  type == 1 ? static_cast<int>(record_value.size()) : 0, item.delay,
+                  item.show_on_page);
+  });
   std::string value = converted_value_text(item, node, c.settings, c.ui);
   Delay delay = node_delay(w.settings(), item, node.DELAYSET, node.DELAYRESET);
   std::string_view misc = misc_text(node);
@@ -89,7 +91,9 @@ void write_direct(StepWriter& w, const SELECTION& item, bool close, bool slot_la
   bool text = direct_value_is_text(item);
   std::string value = text ? trimmed_text(value_text(item))
                            : value_text_of(item, item.data_type, TimeForm::Real, c.settings, c.ui);
-  w.line(format_node_l(label, value, item.data_type, item.delay, item.show_on_page));
+  w.line_made([&](std::string& record) {
+    append_node_l(record, label, value, item.data_type, item.delay, item.show_on_page);
+  });
   Delay delay{item.delay, false};
   if (text) {
     write_text_items(w, label, value, delay, close, slot_last);

@@ -25,6 +25,10 @@ struct StepWriter {
   StepWriter(WriteContext& write_context, const EXERCISE& exercise);
   const InitSettings& settings() const { return context.settings; }
   void line(std::string_view text) { context.line(text); }
+  template <class Make>
+  void line_made(Make make) {
+    context.line_made(make);
+  }
   template <class... Args>
   void linef(const char* format, const Args&... args) {
     context.linef(format, args...);
