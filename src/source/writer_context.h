@@ -71,6 +71,8 @@ struct WriteContext {
     out.line(scratch);
   }
   std::string scratch;
+  // The item line being made, in a buffer of this write that serves every item.
+  std::string item_buffer;
   // A message that sets the generation error flag.
   void generation_error(int number, const std::string& detail);
 };
