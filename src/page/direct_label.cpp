@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "page/record_pool.h"
+
 namespace lp {
 namespace {
 
@@ -12,16 +14,23 @@ struct DirectLabel {
   DirectLabelBody body;
 };
 
-}  // namespace
-
-EntryRef make_direct_label(EntryKind kind, std::string_view label) {
-  auto holder = std::make_shared<DirectLabel>();
+EntryRef labelled(std::shared_ptr<DirectLabel> holder, EntryKind kind, std::string_view label) {
   holder->body.LABEL.assign(label);
   for (char& c : holder->body.LABEL)
     c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   holder->entry.kind = kind;
   holder->entry.body = &holder->body;
   return EntryRef(holder, &holder->entry);
+}
+
+}  // namespace
+
+EntryRef make_direct_label(EntryKind kind, std::string_view label) {
+  return labelled(std::make_shared<DirectLabel>(), kind, label);
+}
+
+EntryRef make_direct_label(RecordPool& pool, EntryKind kind, std::string_view label) {
+  return labelled(std::allocate_shared<DirectLabel>(PoolAllocator<DirectLabel>(pool)), kind, label);
 }
 
 bool is_direct_label(const CatalogEntry& entry) {

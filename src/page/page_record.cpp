@@ -30,6 +30,7 @@ void release_page_contents(PageRecord& page) {
   page.context.cursor_area = nullptr;
   page.context.cursor_column = 0;
   release_chain(page.context.boxes);
+  page.pool.renew();
   page.removed_popups.count = 0;
   page.deleted_popup_files.count = 0;
 }

@@ -71,6 +71,8 @@ struct PageRecord {
   PageView view;
   PopupPageList removed_popups;       // popups taken off the page
   PopupPageList deleted_popup_files;  // popups whose sources go with them
+  // The memory of the records read into the page from its file.
+  PagePool pool;
 
   PageRecord() = default;
   PageRecord(const PageRecord&) = delete;

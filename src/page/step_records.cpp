@@ -77,6 +77,16 @@ std::unique_ptr<POPUP> new_popup() {
   return std::make_unique<POPUP>();
 }
 
+std::unique_ptr<SELECTION> new_selection(RecordPool& pool) {
+  return std::unique_ptr<SELECTION>(new (pool) SELECTION());
+}
+std::unique_ptr<TRIGGER> new_trigger(RecordPool& pool) {
+  return std::unique_ptr<TRIGGER>(new (pool) TRIGGER());
+}
+std::unique_ptr<EXERCISE> new_exercise(RecordPool& pool) {
+  return std::unique_ptr<EXERCISE>(new (pool) EXERCISE());
+}
+
 void copy_fields(SELECTION& to, const SELECTION& from) {
   to.entry = from.entry;
   to.data_type = from.data_type;

@@ -23,7 +23,7 @@ EntryRef catalog_ref(const CatalogEntry* entry);
 inline constexpr std::size_t kValueCell = 82;
 
 // One item of a selection, criteria or automatic sequence chain.
-struct SELECTION {
+struct SELECTION : PooledRecord {
   EntryRef entry;
   std::uint8_t data_type = 0;
   std::uint8_t list_kind = list_kind::kSelection;
@@ -58,14 +58,14 @@ std::array<std::int16_t, 4> malf_values(const SELECTION& item);
 void set_malf_values(SELECTION& item, const std::array<std::int16_t, 4>& values);
 
 // One set (trigger slot) of a step.
-struct TRIGGER {
+struct TRIGGER : PooledRecord {
   std::unique_ptr<SELECTION> selections;
   std::unique_ptr<SELECTION> criteria;
   std::int16_t next_set = 0;  // 1 to 99; 0 none
 };
 
 // A step: attached to its kind 5 box, which owns it.
-struct EXERCISE {
+struct EXERCISE : PooledRecord {
   StepKind kind = step_kind::kToggle;
   std::uint8_t number = 0;  // 1 to 254; kUnnumbered as read from a page file
   std::unique_ptr<SELECTION> auto_sequence;
@@ -83,7 +83,7 @@ struct EXERCISE {
 };
 
 // The link of a kind 27 box to its popup page.
-struct POPUP {
+struct POPUP : PooledRecord {
   std::int16_t page = 0;  // 0: not linked yet
   std::int16_t x = 0;
   std::int16_t y = 0;
@@ -103,6 +103,10 @@ std::unique_ptr<SELECTION> new_selection();
 std::unique_ptr<TRIGGER> new_trigger();
 std::unique_ptr<EXERCISE> new_exercise();
 std::unique_ptr<POPUP> new_popup();
+// The same records from a page's pool.
+std::unique_ptr<SELECTION> new_selection(RecordPool& pool);
+std::unique_ptr<TRIGGER> new_trigger(RecordPool& pool);
+std::unique_ptr<EXERCISE> new_exercise(RecordPool& pool);
 
 // Copy of every field, links cleared.
 std::unique_ptr<SELECTION> copy_selection(const SELECTION& item);

@@ -33,20 +33,42 @@ void set_line_text(TEXTLINE& line, std::string_view text) {
   line.length = static_cast<std::int16_t>(n);
 }
 
-std::unique_ptr<TEXTLINE> new_text_line(std::string_view text) {
-  auto line = std::make_unique<TEXTLINE>();
+namespace {
+
+std::unique_ptr<TEXTLINE> filled(std::unique_ptr<TEXTLINE> line, std::string_view text) {
   set_line_text(*line, text);
   return line;
 }
 
-std::unique_ptr<TEXTAREA> new_text_area(std::uint8_t protection) {
-  auto area = std::make_unique<TEXTAREA>();
+std::unique_ptr<TEXTAREA> protected_by(std::unique_ptr<TEXTAREA> area, std::uint8_t protection) {
   area->protection = protection;
   return area;
 }
 
+}  // namespace
+
+std::unique_ptr<TEXTLINE> new_text_line(std::string_view text) {
+  return filled(std::make_unique<TEXTLINE>(), text);
+}
+
+std::unique_ptr<TEXTAREA> new_text_area(std::uint8_t protection) {
+  return protected_by(std::make_unique<TEXTAREA>(), protection);
+}
+
 std::unique_ptr<TEXTBOX> new_text_box() {
   return std::make_unique<TEXTBOX>();
+}
+
+std::unique_ptr<TEXTLINE> new_text_line(RecordPool& pool, std::string_view text) {
+  return filled(std::unique_ptr<TEXTLINE>(new (pool) TEXTLINE()), text);
+}
+
+std::unique_ptr<TEXTAREA> new_text_area(RecordPool& pool, std::uint8_t protection) {
+  return protected_by(std::unique_ptr<TEXTAREA>(new (pool) TEXTAREA()), protection);
+}
+
+std::unique_ptr<TEXTBOX> new_text_box(RecordPool& pool) {
+  return std::unique_ptr<TEXTBOX>(new (pool) TEXTBOX());
 }
 
 std::unique_ptr<TEXTLINE> copy_lines(const TEXTLINE* first) {

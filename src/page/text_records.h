@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "page/object_kind.h"
+#include "page/record_pool.h"
 
 namespace lp {
 
@@ -16,7 +17,7 @@ struct POPUP;
 inline constexpr int kLineCapacity = 79;  // characters a line may hold
 
 // One line of text of an area.
-struct TEXTLINE {
+struct TEXTLINE : PooledRecord {
   std::int16_t length = 0;
   std::array<char, 80> text{};
   std::unique_ptr<TEXTLINE> next;
@@ -30,7 +31,7 @@ struct TEXTLINE {
 };
 
 // One column of lines in a box.
-struct TEXTAREA {
+struct TEXTAREA : PooledRecord {
   std::uint8_t width = 0;
   std::uint8_t last_line = 0;
   std::uint8_t protection = 0;
@@ -40,7 +41,7 @@ struct TEXTAREA {
 };
 
 // One placed object of a page.
-struct TEXTBOX {
+struct TEXTBOX : PooledRecord {
   std::int16_t col = 0;
   std::int16_t row = 0;
   std::uint8_t width = 0;   // covers col .. col + width
@@ -74,6 +75,10 @@ void set_line_text(TEXTLINE& line, std::string_view text);
 std::unique_ptr<TEXTLINE> new_text_line(std::string_view text = {});
 std::unique_ptr<TEXTAREA> new_text_area(std::uint8_t protection);
 std::unique_ptr<TEXTBOX> new_text_box();
+// The same records from a page's pool.
+std::unique_ptr<TEXTLINE> new_text_line(RecordPool& pool, std::string_view text);
+std::unique_ptr<TEXTAREA> new_text_area(RecordPool& pool, std::uint8_t protection);
+std::unique_ptr<TEXTBOX> new_text_box(RecordPool& pool);
 
 // Deep copies: lines with their length, text and flags.
 std::unique_ptr<TEXTLINE> copy_lines(const TEXTLINE* first);

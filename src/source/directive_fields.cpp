@@ -141,7 +141,7 @@ CritRecordFields parse_crit_record(std::string_view line) {
   if (open != npos && open >= value_start) {
     f.node_name = cut(body.substr(open + 1, close - open - 1), kNodeNameLimit);
   }
-  if (count_of(f.value_field, ',') >= 2) {
+  if (occurs_more_than(f.value_field, ',', 1)) {
     std::size_t length_comma = body.find(',', value_start);
     if (open != npos && open > value_start + 1 && body[open - 1] == ',') {
       std::size_t before = body.rfind(',', open - 2);
@@ -193,7 +193,7 @@ NodeLRecordFields parse_node_l_record(std::string_view line) {
   std::size_t label_end = comma_outside_parens(text);
   f.label = cut(text.substr(0, label_end), kLabelLimit);
   if (label_end == npos) return f;
-  f.current = count_of(text, ',') > 3;
+  f.current = occurs_more_than(text, ',', 3);
   std::size_t value_comma = comma_from_end(text, f.current ? 3 : 1);
   if (value_comma == npos || value_comma <= label_end) return f;
   std::size_t length_comma = f.current ? comma_from_end(text, 2) : value_comma;

@@ -40,13 +40,19 @@ TextRecord text_record_of(const TEXTBOX& box, int step_number) {
 }
 
 std::string format_text_record(const TextRecord& r) {
-  return sfmt(
-      "!VAD:TEXT %3hd,%3hd,%3hd,%3hd,%3hd,%3hd,%3hd,%3hd,%3hd,%3hd,%3hd,%3hd,%3hd,%3hd,"
-      "%hd,%hd,%hd,%hd,%hd$%3hd$%3hd$%3hd",
-      r.kind, r.column, r.row, r.width, r.extra_rows, r.left.kind, r.left.width, r.left.last_line,
-      r.left.protection, r.right.kind, r.right.width, r.right.last_line, r.right.protection,
-      r.step_number, r.popup_page, r.popup_column, r.popup_row, r.popup_width, r.popup_height,
-      r.step_phase, r.step_time, r.flags);
+  std::string out;
+  append_text_record(out, r);
+  return out;
+}
+
+void append_text_record(std::string& out, const TextRecord& r) {
+  sfmt_to(out,
+          "!VAD:TEXT %3hd,%3hd,%3hd,%3hd,%3hd,%3hd,%3hd,%3hd,%3hd,%3hd,%3hd,%3hd,%3hd,%3hd,"
+          "%hd,%hd,%hd,%hd,%hd$%3hd$%3hd$%3hd",
+          r.kind, r.column, r.row, r.width, r.extra_rows, r.left.kind, r.left.width,
+          r.left.last_line, r.left.protection, r.right.kind, r.right.width, r.right.last_line,
+          r.right.protection, r.step_number, r.popup_page, r.popup_column, r.popup_row,
+          r.popup_width, r.popup_height, r.step_phase, r.step_time, r.flags);
 }
 
 std::string_view step_kind_word(int kind, bool button_toggle) {
@@ -75,9 +81,15 @@ std::string format_auto_seq_record(int number) {
 }
 
 std::string format_crit_record(const CritRecord& r) {
+  std::string out;
+  append_crit_record(out, r);
+  return out;
+}
+
+void append_crit_record(std::string& out, const CritRecord& r) {
   std::string_view value = r.value;
-  return sfmt("!VAD:CRIT %s,%c,%hd,%s,%hd,'%s',%hd,%hd", r.label, r.relation, r.data_type, value,
-              static_cast<int>(value.size()), r.node_name, r.connective, r.relative);
+  sfmt_to(out, "!VAD:CRIT %s,%c,%hd,%s,%hd,'%s',%hd,%hd", r.label, r.relation, r.data_type, value,
+          static_cast<int>(value.size()), r.node_name, r.connective, r.relative);
 }
 
 char show_mark(int show_on_page) {
@@ -86,8 +98,15 @@ char show_mark(int show_on_page) {
 
 std::string format_node_v(std::string_view name, int data_type, std::string_view value,
                           int value_length, int delay, int show_on_page) {
-  return sfmt("!VAD:NODE_V '%s', %hd, %s, %hd, %hd %c", name, data_type, value, value_length, delay,
-              show_mark(show_on_page));
+  std::string out;
+  append_node_v(out, name, data_type, value, value_length, delay, show_on_page);
+  return out;
+}
+
+void append_node_v(std::string& out, std::string_view name, int data_type, std::string_view value,
+                   int value_length, int delay, int show_on_page) {
+  sfmt_to(out, "!VAD:NODE_V '%s', %hd, %s, %hd, %hd %c", name, data_type, value, value_length,
+          delay, show_mark(show_on_page));
 }
 
 std::string format_node_p(std::string_view name, std::string_view value, int delay,
@@ -103,8 +122,15 @@ std::string format_node_c(std::string_view name, std::string_view value, int sho
 
 std::string format_node_l(std::string_view label, std::string_view value, int data_type, int delay,
                           int show_on_page) {
-  return sfmt("!VAD:NODE_L %16s, %16s,%2hd,%2hd,%hd %c", label, value, data_type,
-              static_cast<int>(value.size()), delay, show_mark(show_on_page));
+  std::string out;
+  append_node_l(out, label, value, data_type, delay, show_on_page);
+  return out;
+}
+
+void append_node_l(std::string& out, std::string_view label, std::string_view value, int data_type,
+                   int delay, int show_on_page) {
+  sfmt_to(out, "!VAD:NODE_L %16s, %16s,%2hd,%2hd,%hd %c", label, value, data_type,
+          static_cast<int>(value.size()), delay, show_mark(show_on_page));
 }
 
 std::string format_node_n(int next_set) {

@@ -20,8 +20,8 @@ const CatalogEntry* named_node(const Reader& reader, std::optional<std::string_v
   return find_frdb_entry(reader.ws.catalog, *name);
 }
 
-EntryRef direct_label(EntryKind kind, std::string_view label) {
-  return make_direct_label(kind, label.substr(0, kLabelLimit));
+EntryRef direct_label(Reader& reader, EntryKind kind, std::string_view label) {
+  return make_direct_label(reader.pool(), kind, label.substr(0, kLabelLimit));
 }
 
 bool bad_node_type(Reader& reader) {
@@ -67,7 +67,7 @@ SELECTION& append_item(std::unique_ptr<SELECTION>& chain, std::unique_ptr<SELECT
 std::optional<bool> read_criterion(Reader& reader, std::string_view line, std::uint8_t list,
                                    std::unique_ptr<SELECTION>& chain) {
   CritRecordFields f = parse_crit_record(line);
-  auto item = new_selection();
+  auto item = new_selection(reader.pool());
   item->list_kind = list;
   item->relation = f.relation;
   if (reader.current_layout) {
@@ -82,7 +82,7 @@ std::optional<bool> read_criterion(Reader& reader, std::string_view line, std::u
     std::string_view text = f.has_length ? f.value_text : std::string_view{};
     if (!store_node_value(reader, *item, *node, text, f.value_field)) return std::nullopt;
   } else {
-    item->entry = direct_label(EntryKind::DIRECT_LABEL, f.label);
+    item->entry = direct_label(reader, EntryKind::DIRECT_LABEL, f.label);
     item->data_type = 0;
     item->node_form = 2;
     set_value_text(*item, direct_value(f));
@@ -104,8 +104,8 @@ void add_rebuilt(Reader& reader, TRIGGER& slot, std::unique_ptr<SELECTION> item,
   while (rebuilt) append_item(slot.selections, unlink_element(rebuilt, *rebuilt));
 }
 
-std::unique_ptr<SELECTION> value_item(std::string_view line, ValueRecord record) {
-  auto item = new_selection();
+std::unique_ptr<SELECTION> value_item(Reader& reader, std::string_view line, ValueRecord record) {
+  auto item = new_selection(reader.pool());
   item->list_kind = list_kind::kSelection;
   item->show_on_page = shows_on_page(line) ? 1 : 0;
   if (record == ValueRecord::Predset) item->node_form = 1;
@@ -118,9 +118,10 @@ bool read_older_value_selection(Reader& reader, std::string_view line, ValueReco
                                 TRIGGER& slot) {
   std::int16_t type_code = older_node_type_code(line);
   if (type_code < 1 || type_code > 10) return bad_node_type(reader);
-  std::string kept;
+  std::string& kept = reader.kept_text;
+  kept.clear();
   if (!pass_statement(reader, "Expected End of SELECTION node", &kept)) return false;
-  add_rebuilt(reader, slot, value_item(line, record), kept, true);
+  add_rebuilt(reader, slot, value_item(reader, line, record), kept, true);
   return true;
 }
 
@@ -133,7 +134,7 @@ bool read_value_selection(Reader& reader, std::string_view line, ValueRecord rec
     return read_older_value_selection(reader, line, record, slot);
   }
   NodeRecordFields f = parse_node_record(line, with_delay);
-  auto item = value_item(line, record);
+  auto item = value_item(reader, line, record);
   item->delay = with_delay ? f.delay : std::int16_t{-1};
   const CatalogEntry* node = named_node(reader, f.node_name);
   if (node) {
@@ -141,7 +142,8 @@ bool read_value_selection(Reader& reader, std::string_view line, ValueRecord rec
     item->data_type = node_data_type(*node);
     if (!store_node_value(reader, *item, *node, f.value_text, f.value_field)) return false;
   }
-  std::string kept;
+  std::string& kept = reader.kept_text;
+  kept.clear();
   if (!pass_statement(reader, "Expected End of SELECTION node", &kept)) return false;
   if (node) {
     append_item(slot.selections, std::move(item));
@@ -153,9 +155,9 @@ bool read_value_selection(Reader& reader, std::string_view line, ValueRecord rec
 
 bool read_direct_set(Reader& reader, std::string_view line, TRIGGER& slot) {
   NodeLRecordFields f = parse_node_l_record(line);
-  auto item = new_selection();
+  auto item = new_selection(reader.pool());
   item->list_kind = list_kind::kSelection;
-  item->entry = direct_label(EntryKind::DIRECT_LABEL, f.label);
+  item->entry = direct_label(reader, EntryKind::DIRECT_LABEL, f.label);
   item->data_type = static_cast<std::uint8_t>(f.current ? f.data_type : 1);
   item->node_form = 2;
   item->delay = f.current ? f.delay : std::int16_t{-1};
@@ -167,13 +169,13 @@ bool read_direct_set(Reader& reader, std::string_view line, TRIGGER& slot) {
 
 bool read_varmalf(Reader& reader, std::string_view line, TRIGGER& slot) {
   NodeMRecordFields f = parse_node_m_record(line);
-  auto item = new_selection();
+  auto item = new_selection(reader.pool());
   item->list_kind = list_kind::kSelection;
   if (const CatalogEntry* node = named_node(reader, f.node_name)) {
     item->entry = catalog_ref(node);
     item->node_form = 4;
   } else {
-    item->entry = direct_label(EntryKind::VARMALF_LABEL, f.label);
+    item->entry = direct_label(reader, EntryKind::VARMALF_LABEL, f.label);
     item->node_form = 2;
   }
   item->data_type = 3;

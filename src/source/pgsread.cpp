@@ -89,15 +89,13 @@ bool read_current_layout(Reader& reader) {
 
 }  // namespace
 
-std::string RowGrid::cells(int row, int column, int width) const {
-  std::string out(width > 0 ? static_cast<std::size_t>(width) : 0, ' ');
-  if (row < 0 || static_cast<std::size_t>(row) >= text_.size() || column < 0) return out;
-  const std::string& text = text_[static_cast<std::size_t>(row)];
-  for (std::size_t i = 0; i < out.size(); ++i) {
-    std::size_t at = static_cast<std::size_t>(column) + i;
-    if (at < text.size()) out[i] = text[at];
-  }
-  return out;
+void RowGrid::cells(int row, int column, std::uint8_t width, Cells& out) const {
+  std::fill_n(out.begin(), width, ' ');
+  if (row < 0 || static_cast<std::size_t>(row) >= text_.size() || column < 0) return;
+  std::string_view text = text_[static_cast<std::size_t>(row)];
+  auto from = static_cast<std::size_t>(column);
+  if (from < text.size())
+    text.copy(out.data(), std::min<std::size_t>(width, text.size() - from), from);
 }
 
 Reader::Reader(Workspace& workspace, PageRecord& target, PageSourceInfo& source_info,
@@ -112,6 +110,36 @@ Reader::Reader(Workspace& workspace, PageRecord& target, PageSourceInfo& source_
       path(std::move(file_path)),
       kind(kind_being_read(workspace)),
       grid(grid_for(kind)) {}
+
+std::optional<SourceLines::Line> Reader::next_line(std::size_t limit) {
+  if (held) {
+    HeldLine taken = *held;
+    held.reset();
+    if (taken.limit == limit) return taken.line.line;
+    lines.seek(taken.start);
+  }
+  return lines.next(limit);
+}
+
+std::optional<DirectiveLine> Reader::next_directive_line(std::size_t limit) {
+  if (held && held->limit == limit) {
+    DirectiveLine taken = held->line;
+    held.reset();
+    return taken;
+  }
+  auto line = next_line(limit);
+  if (!line) return std::nullopt;
+  return DirectiveLine{*line, directives_in(line->text)};
+}
+
+void Reader::hold(std::size_t start, std::size_t limit, const DirectiveLine& line) {
+  held = HeldLine{start, limit, line};
+}
+
+void Reader::seek(std::size_t position) {
+  held.reset();
+  lines.seek(position);
+}
 
 bool corrupt(Reader& reader, std::string_view detail) {
   show_error(reader.ui(), msg::kPageSourceCorrupted, detail);
@@ -130,7 +158,7 @@ TEXTBOX& append_box(Reader& reader, std::unique_ptr<TEXTBOX> box) {
 }
 
 EXERCISE& attach_new_step(Reader& reader, TEXTBOX& box) {
-  EXERCISE& step = attach_exercise(box, new_exercise());
+  EXERCISE& step = attach_exercise(box, new_exercise(reader.pool()));
   if (!reader.page.step_list.steps) reader.page.step_list.steps = &step;
   if (reader.last_exercise) {
     reader.last_exercise->next = &step;
@@ -155,20 +183,19 @@ EXERCISE* step_numbered(const Reader& reader, int number, int row, int column) {
 
 std::optional<bool> pass_statement(Reader& reader, std::string_view missing, std::string* kept) {
   for (;;) {
-    std::size_t start = reader.lines.position();
-    auto line = reader.next_line(kShortLine);
+    std::size_t start = reader.position();
+    auto line = reader.next_directive_line(kShortLine);
     if (!line) {
       corrupt(reader, missing);
       return std::nullopt;
     }
-    DirectiveSet names = directives_in(line->text);
-    if (names.has(Directive::Any)) {
-      reader.lines.seek(start);
-      return names.has(Directive::Step);
+    if (line->names.has(Directive::Any)) {
+      reader.hold(start, kShortLine, *line);
+      return line->names.has(Directive::Step);
     }
     if (!kept) continue;
-    kept->append(line->text);
-    if (line->ended) kept->push_back('\n');
+    kept->append(line->line.text);
+    if (line->line.ended) kept->push_back('\n');
     if (kept->size() > kKeptTextLimit) {
       corrupt(reader, "SELECTION node too long");
       return std::nullopt;

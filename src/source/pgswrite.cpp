@@ -95,7 +95,8 @@ void write_text_records(WriteContext& context) {
   for (const TEXTBOX& box : boxes_of(context.page)) {
     if (!box_written(context, box)) continue;
     int number = box.exercise ? box.exercise->number : 0;
-    context.line(format_text_record(text_record_of(box, number)));
+    TextRecord record = text_record_of(box, number);
+    context.line_made([&](std::string& text) { append_text_record(text, record); });
   }
   context.line(kTextEnd);
 }

@@ -29,8 +29,7 @@ POPUP* popup_of_page(const Reader& reader, int number) {
 }
 
 // One directive line; false when its block failed.
-bool read_directive(Reader& reader, std::string_view line) {
-  DirectiveSet names = directives_in(line);
+bool read_directive(Reader& reader, std::string_view line, DirectiveSet names) {
   if (!names.has(Directive::Any)) return true;
   if (names.has(Directive::AutoSeq)) return read_auto_sequence(reader, line);
   if (names.has(Directive::Step)) return read_step_block(reader, line);
@@ -58,8 +57,8 @@ void read_popup_help(Reader& reader, std::string_view line) {
 }
 
 bool read_directives(Reader& reader) {
-  while (auto line = reader.next_line(kShortLine)) {
-    if (!read_directive(reader, line->text)) return false;
+  while (auto line = reader.next_directive_line(kShortLine)) {
+    if (!read_directive(reader, line->line.text, line->names)) return false;
   }
   place_pending_auto_sequence(reader);
   return true;

@@ -30,12 +30,12 @@ std::string history_line(const SourceLines::Line& line) {
 
 void keep_scm_lines(Reader& reader, std::string_view first) {
   reader.info.history.scm_lines.emplace_back(first);
-  std::size_t start = reader.lines.position();
+  std::size_t start = reader.position();
   auto next = reader.next_line(kShortLine);
   if (next && contains(next->text, kScmId)) {
     reader.info.history.scm_lines.emplace_back(next->text);
   } else {
-    reader.lines.seek(start);
+    reader.seek(start);
   }
 }
 

@@ -112,11 +112,11 @@ std::vector<std::string> gather_rows(Reader& reader, Ends ends, bool consume_end
   std::vector<std::string> rows;
   found = false;
   for (;;) {
-    std::size_t start = reader.lines.position();
+    std::size_t start = reader.position();
     auto line = reader.next_line(kLongLine);
     if (!line) return rows;
     if (ends(line->text)) {
-      if (!consume_end) reader.lines.seek(start);
+      if (!consume_end) reader.seek(start);
       found = true;
       return rows;
     }

@@ -21,7 +21,7 @@ struct StepBlock {
 
   TRIGGER& trigger() {
     auto& held = step.slots[static_cast<std::size_t>(slot)];
-    if (!held) held = new_trigger();
+    if (!held) held = new_trigger(reader.pool());
     return *held;
   }
 };
@@ -87,11 +87,10 @@ void mark_user_lines(EXERCISE& step, std::int16_t count) {
 bool read_step_records(Reader& reader, EXERCISE& step, std::int16_t user_lines) {
   StepBlock block{reader, step};
   for (;;) {
-    auto next = reader.next_line(kShortLine);
+    auto next = reader.next_directive_line(kShortLine);
     if (!next) return corrupt(reader, "Expected END of STEP");
-    DirectiveSet names = directives_in(next->text);
-    if (names.has(Directive::StepEnd)) break;
-    if (!read_block_line(block, next->text, names)) return false;
+    if (next->names.has(Directive::StepEnd)) break;
+    if (!read_block_line(block, next->line.text, next->names)) return false;
   }
   mark_user_lines(step, user_lines);
   return true;
@@ -127,16 +126,15 @@ bool read_auto_sequence(Reader& reader, std::string_view line) {
   reader.pending_auto_number = number;
   std::unique_ptr<SELECTION>& chain = reader.pending_auto;
   for (;;) {
-    std::size_t start = reader.lines.position();
-    auto next = reader.next_line(kShortLine);
+    std::size_t start = reader.position();
+    auto next = reader.next_directive_line(kShortLine);
     if (!next) return corrupt(reader, "Expected AUTO SEQ CRITERIA lines");
-    DirectiveSet names = directives_in(next->text);
-    if (names.has(Directive::Crit)) {
-      auto step_follows = read_criterion(reader, next->text, list_kind::kAutoSequence, chain);
+    if (next->names.has(Directive::Crit)) {
+      auto step_follows = read_criterion(reader, next->line.text, list_kind::kAutoSequence, chain);
       if (!step_follows) return false;
       if (*step_follows) break;
-    } else if (names.has(Directive::Step)) {
-      reader.lines.seek(start);
+    } else if (next->names.has(Directive::Step)) {
+      reader.hold(start, kShortLine, *next);
       break;
     }
   }

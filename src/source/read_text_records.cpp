@@ -27,24 +27,26 @@ bool any_set(const std::array<std::int16_t, 4>& fields) {
 
 // The rows hold markers ("@"), row ends (";") and whatever control
 // characters a file may carry; none of them is text.
-std::string clean_cells(std::string cells) {
-  for (char& c : cells) {
-    auto code = static_cast<unsigned char>(c);
-    if (c == '@' || c == ';' || code < 0x20 || code == 0x7F) c = ' ';
+std::string_view clean_cells(RowGrid::Cells& cells, std::size_t length) {
+  for (std::size_t i = 0; i < length; ++i) {
+    auto code = static_cast<unsigned char>(cells[i]);
+    if (code == '@' || code == ';' || code < 0x20 || code == 0x7F) cells[i] = ' ';
   }
-  return cells;
+  return {cells.data(), length};
 }
 
 // Fields: kind, width, last line, protection.
-std::unique_ptr<TEXTAREA> area_from(const Reader& reader, const std::array<std::int16_t, 4>& f,
+std::unique_ptr<TEXTAREA> area_from(Reader& reader, const std::array<std::int16_t, 4>& f,
                                     int column, int row) {
-  auto area = new_text_area(u8(f[3]));
+  auto area = new_text_area(reader.pool(), u8(f[3]));
   area->kind = u8(f[0]);
   area->width = u8(f[1]);
   area->last_line = u8(f[2]);
   if (area->width == 0 && area->last_line == 0) return area;
+  RowGrid::Cells cells;
   for (int i = 0; i <= area->last_line; ++i) {
-    append_line(*area, new_text_line(clean_cells(reader.grid.cells(row + i, column, area->width))));
+    reader.grid.cells(row + i, column, area->width, cells);
+    append_line(*area, new_text_line(reader.pool(), clean_cells(cells, area->width)));
   }
   return area;
 }
@@ -87,7 +89,7 @@ void add_popup(Reader& reader, TEXTBOX& box, const TextRecordFields& f) {
 }
 
 void add_box(Reader& reader, TextRecordFields f) {
-  auto made = new_text_box();
+  auto made = new_text_box(reader.pool());
   TEXTBOX& box = append_box(reader, std::move(made));
   box.kind = u8(f.kind);
   box.step_phase = f.step_phase;

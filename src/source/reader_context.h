@@ -1,11 +1,14 @@
 #pragma once
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "page/workspace.h"
+#include "source/directive_names.h"
 #include "source/page_source_info.h"
 #include "source/pgsread.h"
 #include "source/source_lines.h"
@@ -19,15 +22,23 @@ class RowGrid {
  public:
   RowGrid(std::size_t rows, std::size_t columns) : rows_(rows), columns_(columns) {}
   bool full() const { return text_.size() >= rows_; }
-  void add(std::string_view line) { text_.emplace_back(line.substr(0, columns_)); }
+  // The row is a view of the file's bytes, which outlive the grid.
+  void add(std::string_view line) { text_.push_back(line.substr(0, columns_)); }
   std::size_t used() const { return text_.size(); }
-  // `width` characters from the cell on; blanks past a row's text.
-  std::string cells(int row, int column, int width) const;
+  using Cells = std::array<char, 256>;
+  // `width` characters from the cell on, in `out`; blanks past a row's text.
+  void cells(int row, int column, std::uint8_t width, Cells& out) const;
 
  private:
   std::size_t rows_;
   std::size_t columns_;
-  std::vector<std::string> text_;
+  std::vector<std::string_view> text_;
+};
+
+// A line with the directive names it holds.
+struct DirectiveLine {
+  SourceLines::Line line;
+  DirectiveSet names;
 };
 
 struct Reader {
@@ -53,10 +64,31 @@ struct Reader {
   std::int16_t pending_auto_number = 0;
   std::unique_ptr<SELECTION> pending_auto;
   bool popup_table_overflow_shown = false;
+  // The statement lines after a value record, in one buffer kept for every
+  // record of the read.
+  std::string kept_text;
 
   UiPort& ui() { return ws.ui; }
+  // Where the records read into the page take their memory from.
+  RecordPool& pool() { return page.pool.get(); }
   const InitSettings& settings() const { return ws.settings; }
-  std::optional<SourceLines::Line> next_line(std::size_t limit) { return lines.next(limit); }
+  std::optional<SourceLines::Line> next_line(std::size_t limit);
+  // The next line and its directive names.
+  std::optional<DirectiveLine> next_directive_line(std::size_t limit);
+  // Leaves a line just read, read with `limit`, to be read next: it is
+  // not read or classified again.
+  void hold(std::size_t start, std::size_t limit, const DirectiveLine& line);
+  // Where the next read starts; seek goes back to such a place.
+  std::size_t position() const { return held ? held->start : lines.position(); }
+  void seek(std::size_t position);
+
+ private:
+  struct HeldLine {
+    std::size_t start;
+    std::size_t limit;
+    DirectiveLine line;
+  };
+  std::optional<HeldLine> held;
 };
 
 // Message 115 with the detail; answers false so that a block can end with it.

@@ -17,37 +17,35 @@ namespace {
 constexpr std::string_view kBlanks = "      ";
 constexpr std::string_view kItemIndent = "       ";  // of an item line
 
-// "       ITEM=(LABEL=label,VALUE=value", with room for its delay and end.
-std::string item_line(std::string_view label, std::string_view value) {
-  std::string item;
-  item.reserve(kItemIndent.size() + label.size() + value.size() + 48);
-  item.append(kItemIndent);
-  item.append("ITEM=(LABEL=");
-  item.append(label);
-  item.append(",VALUE=");
-  item.append(value);
+// "       ITEM=(LABEL=label,VALUE=value" in the write's item buffer, its
+// delay and end to follow.
+std::string& start_item(StepWriter& w, std::string_view label, std::string_view value) {
+  std::string& item = w.context.item_buffer;
+  item.clear();
+  item.append(kItemIndent).append("ITEM=(LABEL=").append(label).append(",VALUE=").append(value);
   return item;
 }
 
 // A text value as quoted pieces of four characters.
-void write_text_items(StepWriter& w, std::string_view label, const std::string& text,
+void write_text_items(StepWriter& w, std::string_view label, std::string_view text,
                       const Delay& delay, bool close, bool slot_last) {
   int pieces = text_pieces(text.size());
   for (int i = 0; i < pieces; ++i) {
-    std::string piece = text.substr(std::min(text.size(), static_cast<std::size_t>(4 * i)), 4);
+    std::string_view piece = text.substr(std::min(text.size(), static_cast<std::size_t>(4 * i)), 4);
     std::string piece_name = i == 0 ? std::string(label) : piece_label(label, 4 * i);
-    std::string item = item_line(piece_name, "'" + piece + "'");
+    std::string& item = start_item(w, piece_name, "'");
+    item.append(piece).push_back('\'');
     bool last = i == pieces - 1;
     item += delay_text(delay, last);
-    write_item(w, std::move(item), ")", last && close, last && slot_last);
+    write_item(w, item, ")", last && close, last && slot_last);
   }
 }
 
-void write_value_item(StepWriter& w, std::string_view label, const std::string& value,
+void write_value_item(StepWriter& w, std::string_view label, std::string_view value,
                       const Delay& delay, bool close, bool slot_last) {
-  std::string item = item_line(label, value);
+  std::string& item = start_item(w, label, value);
   item += delay_text(delay, true);
-  write_item(w, std::move(item), ")", close, slot_last);
+  write_item(w, item, ")", close, slot_last);
 }
 
 void write_valinp(StepWriter& w, const SELECTION& item, const CatalogEntry& entry,
@@ -55,9 +53,11 @@ void write_valinp(StepWriter& w, const SELECTION& item, const CatalogEntry& entr
   const WriteContext& c = w.context;
   int type = static_cast<int>(node.data_type);
   std::string record_value = value_text_of(item, type, TimeForm::Real, c.settings, c.ui);
-  w.line(format_node_v(entry.name.view(), type, record_value,
-                       type == 1 ? static_cast<int>(record_value.size()) : 0, item.delay,
-                       item.show_on_page));
+  w.line_made([&](std::string& text) {
+    append_node_v(text, entry.name.view(), type, record_value,
+                  type == 1 ? static_cast<int>(record_value.size()) : 0, item.delay,
+                  item.show_on_page);
+  });
   std::string value = converted_value_text(item, node, c.settings, c.ui);
   Delay delay = node_delay(w.settings(), item, node.DELAYSET, node.DELAYRESET);
   std::string_view misc = misc_text(node);
@@ -67,7 +67,10 @@ void write_valinp(StepWriter& w, const SELECTION& item, const CatalogEntry& entr
   } else {
     write_value_item(w, node.LABEL.view(), value, delay, close && own_last, slot_last && own_last);
   }
-  if (!own_last) write_item(w, std::string(kItemIndent) + std::string(misc), "", close, slot_last);
+  if (!own_last) {
+    std::string misc_item = std::string(kItemIndent) + std::string(misc);
+    write_item(w, misc_item, "", close, slot_last);
+  }
 }
 
 void write_predset(StepWriter& w, const SELECTION& item, const CatalogEntry& entry,
@@ -77,7 +80,7 @@ void write_predset(StepWriter& w, const SELECTION& item, const CatalogEntry& ent
   for (std::size_t i = 0; i < set.items.size(); ++i) {
     const PredsetItem& element = set.items[i];
     bool last = i + 1 == set.items.size();
-    write_value_item(w, element.LABEL.view(), element.VALUE.str(),
+    write_value_item(w, element.LABEL.view(), element.VALUE.view(),
                      node_delay(w.settings(), item, element.DELAYSET, element.DELAYRESET),
                      last && close, last && slot_last);
   }
@@ -89,7 +92,9 @@ void write_direct(StepWriter& w, const SELECTION& item, bool close, bool slot_la
   bool text = direct_value_is_text(item);
   std::string value = text ? trimmed_text(value_text(item))
                            : value_text_of(item, item.data_type, TimeForm::Real, c.settings, c.ui);
-  w.line(format_node_l(label, value, item.data_type, item.delay, item.show_on_page));
+  w.line_made([&](std::string& record) {
+    append_node_l(record, label, value, item.data_type, item.delay, item.show_on_page);
+  });
   Delay delay{item.delay, false};
   if (text) {
     write_text_items(w, label, value, delay, close, slot_last);
@@ -237,7 +242,8 @@ void write_preselect_item(StepWriter& w, std::string_view end) {
   w.preselect = -1;
 }
 
-void write_item(StepWriter& w, std::string item, std::string_view end, bool close, bool slot_last) {
+void write_item(StepWriter& w, std::string& item, std::string_view end, bool close,
+                bool slot_last) {
   if (w.split_pending) {
     w.line("      /!");
     w.line("        AREA=(STROW=CURR,ENDROW=CURR,STCOL=CURR,ENDCOL=CURR),");

@@ -57,10 +57,12 @@ std::size_t comma_outside_parens(std::string_view text) {
   return std::string_view::npos;
 }
 
-std::size_t count_of(std::string_view text, char c) {
-  std::size_t n = 0;
-  for (char x : text) n += x == c ? 1 : 0;
-  return n;
+bool occurs_more_than(std::string_view text, char c, std::size_t n) {
+  std::size_t at = text.find(c);
+  for (std::size_t found = 0; at != std::string_view::npos; at = text.find(c, at + 1)) {
+    if (++found > n) return true;
+  }
+  return false;
 }
 
 std::optional<std::string_view> next_quoted(std::string_view text, std::size_t& pos) {

@@ -21,7 +21,8 @@ bool contains(std::string_view line, std::string_view needle);
 
 // Index of the first comma not inside parentheses, or npos.
 std::size_t comma_outside_parens(std::string_view text);
-std::size_t count_of(std::string_view text, char c);
+// Whether `c` occurs more than `n` times; the search stops there.
+bool occurs_more_than(std::string_view text, char c, std::size_t n);
 
 // The text between the first single quote at or after `pos` and the next
 // one; `pos` moves past the closing quote. None (and `pos` unchanged) when

@@ -1,9 +1,10 @@
 #include "source/source_format.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 
-#include "cdb/number_text.h"
+#include "source/fixed_point_text.h"
 
 namespace lp {
 namespace format_detail {
@@ -163,15 +164,17 @@ void append_formatted(std::string& out, const char* format, const Arg* args, std
 }  // namespace format_detail
 
 std::string real_text(double value, int decimals) {
-  return fixed_text(value, decimals);
+  std::string text;
+  append_fixed(text, value, decimals);
+  return text;
 }
 
 std::string trimmed_real(double value) {
-  std::string text = fixed_text(value, 6);
+  std::string text;
+  append_fixed(text, value, 6);
   if (text.size() < 10) text.insert(0, 10 - text.size(), ' ');
-  for (int removed = 0; removed < 5 && !text.empty() && text.back() == '0'; ++removed) {
-    text.pop_back();
-  }
+  std::size_t zeros = text.size() - text.find_last_not_of('0') - 1;
+  text.resize(text.size() - std::min<std::size_t>(zeros, 5));
   return text;
 }
 

@@ -25,6 +25,10 @@ struct StepWriter {
   StepWriter(WriteContext& write_context, const EXERCISE& exercise);
   const InitSettings& settings() const { return context.settings; }
   void line(std::string_view text) { context.line(text); }
+  template <class Make>
+  void line_made(Make make) {
+    context.line_made(make);
+  }
   template <class... Args>
   void linef(const char* format, const Args&... args) {
     context.linef(format, args...);
@@ -38,7 +42,7 @@ void write_step_block(WriteContext& context, const EXERCISE& step);
 // opening a continuation first when one is pending. `close` closes the
 // instruction; `slot_last` marks the slot's last item, which never leaves
 // a continuation pending.
-void write_item(StepWriter& writer, std::string item, std::string_view end, bool close,
+void write_item(StepWriter& writer, std::string& item, std::string_view end, bool close,
                 bool slot_last);
 // The pending preselect item, "       ITEM=(LABEL=cond(n),VALUE=2)" and `end`;
 // it is then no longer pending.

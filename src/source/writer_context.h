@@ -61,11 +61,18 @@ struct WriteContext {
   // that serves every line.
   template <class... Args>
   void linef(const char* format, const Args&... args) {
+    line_made([&](std::string& text) { sfmt_to(text, format, args...); });
+  }
+  // A line that `make` appends to the buffer it is given, the same buffer.
+  template <class Make>
+  void line_made(Make make) {
     scratch.clear();
-    sfmt_to(scratch, format, args...);
+    make(scratch);
     out.line(scratch);
   }
   std::string scratch;
+  // The item line being made, in a buffer of this write that serves every item.
+  std::string item_buffer;
   // A message that sets the generation error flag.
   void generation_error(int number, const std::string& detail);
 };

@@ -84,5 +84,27 @@ TEST(FieldHelpers, FindFieldsOutsideParenthesesAndQuotes) {
   EXPECT_EQ(number_at("no such thing", "/PAGELEVEL", 11), 0);
 }
 
+// The record layouts are told apart by their number of commas.
+TEST(FieldHelpers, TellWhetherACharacterOccursMoreThanACount) {
+  struct Case {
+    std::string_view text;
+    std::size_t count;
+    bool more;
+  };
+  const Case cases[] = {
+      {"", 0, false},
+      {",", 0, true},
+      {",", 1, false},
+      {"A,B,C,D", 2, true},
+      {"A,B,C,D", 3, false},
+      {"XZ, VALUE, 1, 4,-1 *", 3, true},
+      {"XZ, VALUE, 4", 3, false},
+      {",,,,", 3, true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(occurs_more_than(c.text, ',', c.count), c.more) << c.text << " " << c.count;
+  }
+}
+
 }  // namespace
 }  // namespace lp

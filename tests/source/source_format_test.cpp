@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <limits>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "source/fixed_point_text.h"
 #include "source/source_format.h"
 
 // The writer's own formatter against the C library's printf on the same
@@ -90,6 +95,82 @@ TEST(SourceFormat, StringsAndViewsEndAtTheirFirstNul) {
   EXPECT_EQ(sfmt("[%s|%s]", std::string("XZ"), std::string_view("ALT(2)")), "[XZ|ALT(2)]");
   EXPECT_EQ(sfmt("[%s]", std::string_view("ABC").substr(0, 2)), "[AB]");
   EXPECT_EQ(sfmt("['%s']", std::string_view{}), "['']") << "an empty view is an empty text";
+}
+
+std::string c_fixed(double value, int decimals) {
+  char buffer[512];
+  int n = std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+  return std::string(buffer, static_cast<std::size_t>(n));
+}
+
+std::string fixed(double value, int decimals) {
+  std::string out = "|";
+  append_fixed(out, value, decimals);
+  return out.substr(1);
+}
+
+// Exact halves round to even, values just off a half round to the nearer
+// side, and what the integers cannot hold takes the general conversion.
+TEST(SourceFormat, RealsAsPrintfRoundsThem) {
+  const std::vector<double> values = {0.0,
+                                      -0.0,
+                                      0.5,
+                                      1.5,
+                                      2.5,
+                                      -2.5,
+                                      0.125,
+                                      0.375,
+                                      12.5,
+                                      99.0,
+                                      -1e-9,
+                                      5e-7,
+                                      4.9999999e-7,
+                                      0.1,
+                                      static_cast<double>(0.1F),
+                                      static_cast<double>(12.345678F),
+                                      1234567.875,
+                                      3.0e9,
+                                      1e15,
+                                      1e300,
+                                      -1e300,
+                                      5e-324,
+                                      std::numeric_limits<double>::infinity(),
+                                      -std::numeric_limits<double>::infinity(),
+                                      std::numeric_limits<double>::quiet_NaN(),
+                                      static_cast<double>(std::numeric_limits<float>::max())};
+  for (double value : values) {
+    for (int decimals : {0, 1, 2, 3, 6, 10, 19, 20}) {
+      if (std::isnan(value)) {
+        EXPECT_EQ(fixed(value, decimals), "nan");
+        continue;
+      }
+      EXPECT_EQ(fixed(value, decimals), c_fixed(value, decimals))
+          << "value " << value << " decimals " << decimals;
+    }
+  }
+}
+
+TEST(SourceFormat, RandomFloatsAsPrintfRoundsThem) {
+  std::mt19937 random(17);
+  std::uniform_int_distribution<std::uint32_t> bits;
+  for (int i = 0; i < 20000; ++i) {
+    std::uint32_t word = bits(random);
+    float value = 0;
+    std::memcpy(&value, &word, sizeof value);
+    if (!std::isfinite(value)) continue;
+    for (int decimals : {1, 3, 6, 10}) {
+      ASSERT_EQ(fixed(value, decimals), c_fixed(value, decimals))
+          << "value " << value << " decimals " << decimals;
+    }
+  }
+}
+
+TEST(SourceFormat, TrimmedRealsKeepTheirWidthAndOneDecimal) {
+  EXPECT_EQ(trimmed_real(12.5), " 12.5");
+  EXPECT_EQ(trimmed_real(0.0), "  0.0");
+  EXPECT_EQ(trimmed_real(-3.25), " -3.25");
+  EXPECT_EQ(trimmed_real(1234567.125), "1234567.125");
+  EXPECT_EQ(trimmed_real(0.000001), "  0.000001");
 }
 
 TEST(SourceFormat, AppendsToWhatIsThere) {

@@ -133,9 +133,7 @@ TEST_F(PageEditing, CopyToDiskCopiesThePageSource) {
 class PageExport : public PageEditing {
  protected:
   void SetUp() override {
-    std::filesystem::create_directory(dir.path("telvo"));
-    dir.write("lpuinit.dat",
-              read_file(dir.initFile()) + "TELVO2_SRCPATH \"" + dir.path("telvo/") + "\";\r\n");
+    addTelvoPath();
     PageEditing::SetUp();
   }
 };

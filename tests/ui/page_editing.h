@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -68,6 +69,16 @@ class PageEditing : public testing::Test {
     grid = screen->view()->grid();
     QApplication::processEvents();
     ASSERT_TRUE(ui.boxes.empty()) << ui.texts().front();
+  }
+
+  // Statements lpuinit.dat gains before the editor starts (in SetUp).
+  void addSettings(const std::string& statements) {
+    dir.write("lpuinit.dat", read_file(dir.initFile()) + statements);
+  }
+  // Exports go to telvo/ in the workspace.
+  void addTelvoPath() {
+    std::filesystem::create_directory(dir.path("telvo"));
+    addSettings("TELVO2_SRCPATH \"" + dir.path("telvo/") + "\";\r\n");
   }
 
   void run(int command) { window->runCommand(command); }

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "flows/popup_lists.h"
 #include "lpdb/popup_registry.h"
 #include "named_child.h"
 #include "page/step_records.h"
@@ -24,8 +25,7 @@ using Kind = PopupChoice::Kind;
 class PopupWindowTest : public PageEditing {
  protected:
   void SetUp() override {
-    dir.write("lpuinit.dat",
-              read_file(dir.initFile()) + "POPUP_ATTRIB WIDTH = 30, HEIGHT = 8;\r\n");
+    addSettings("POPUP_ATTRIB WIDTH = 30, HEIGHT = 8;\r\nTOUCH_BLOCK TYPE = 2000;\r\n");
     PageEditing::SetUp();
     if (HasFatalFailure()) return;
     clickAt(2, 10);
@@ -37,6 +37,7 @@ class PopupWindowTest : public PageEditing {
     popup = screen->popupWindow();
     ASSERT_NE(popup, nullptr);
     popupGrid = popup->grid();
+    ASSERT_TRUE(ui.boxes.empty()) << ui.texts().front();
     dialogs.asked.clear();
   }
 
@@ -137,11 +138,87 @@ TEST_F(PopupWindowTest, MovingAndResizingSetTheCaptionAndThePopupAndCancelRestor
   EXPECT_EQ(geometry(), "0,0 30x8");
 }
 
+// Undo in the window takes back the popup's changes only; the lesson
+// page's own history is there again once the window is closed.
+TEST_F(PopupWindowTest, UndoInThePopupWindowKeepsToThePopupPage) {
+  QTest::mouseClick(popupGrid, Qt::LeftButton, {}, pixel(2, 3));
+  QTest::keyClicks(popupGrid, "AB");
+  QTest::keyClick(popupGrid, Qt::Key_Z, Qt::ControlModifier);
+  int boxes = 0;
+  for (const TEXTBOX& box : boxes_of(ws->popup_page)) boxes += box.kind == object_kind::kText;
+  EXPECT_EQ(boxes, 0);
+  EXPECT_EQ(link->popup->page, 1000);
+  dialogs.exits = {ExitBox::IgnoreChanges};
+  closeBox();
+  // The popup box was the lesson page's last change.
+  key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(boxOfKind(object_kind::kPopupLink), nullptr);
+}
+
+// A second box linked to the same popup opens its page; once the lesson
+// page is saved the popup lists it as a dependant.
+TEST_F(PopupWindowTest, ASecondBoxLinksTheSamePopup) {
+  closeBox();
+  clickAt(2, 20);
+  run(c::kPopup);
+  TEXTBOX* second = ws->main_page.context.current_box;
+  ASSERT_NE(second, nullptr);
+  ASSERT_NE(second, link);
+  pageDialogs.popupChoices = {PopupChoice{Kind::Link, -1, ""}, PopupChoice{Kind::Link, 0, ""}};
+  run(c::kOpen);
+  EXPECT_EQ(ui.texts(), Texts{"Error <110> : Invalid selection entered[Link with popup]"});
+  ASSERT_NE(screen->popupWindow(), nullptr);
+  EXPECT_EQ(second->popup->page, 1000);
+  EXPECT_EQ(screen->popupWindow()->caption(), "Pos(0,0)-Dim(30,8)");
+  closeBox();
+  run(c::kSave);
+  EXPECT_EQ(dependant_rows(*ws, 0),
+            Texts{"Lesson1(Page " + std::to_string(ws->lesson.CurrentPageNumber()) + ")"});
+}
+
 TEST_F(PopupWindowTest, CloseInTheMenuClosesThePopupWindowNotThePage) {
   run(c::kClose);
   EXPECT_EQ(screen->popupWindow(), nullptr);
   EXPECT_EQ(window->currentScreen()->id(), ScreenId::PageEdit);
   EXPECT_TRUE(dialogs.asked.empty());
+}
+
+// A button made in the popup and opened in the step edit dialog: the close
+// box closes that dialog first, then saves the popup with its button.
+TEST_F(PopupWindowTest, AButtonOfThePopupIsEditedAndTheCloseBoxEndsItsDialogFirst) {
+  QTest::mouseClick(popupGrid, Qt::LeftButton, {}, pixel(4, 4));
+  run(c::kButton);
+  ASSERT_NE(ws->popup_page.context.current_box, nullptr);
+  run(c::kOpen);
+  QDialog* detail = window->findChild<QDialog*>(QStringLiteral("DETAIL"));
+  ASSERT_NE(detail, nullptr);
+  ASSERT_TRUE(detail->isVisible());
+  QTest::keyClicks(detail->findChild<QPlainTextEdit*>(QStringLiteral("edit1108")), "GO");
+  dialogs.exits = {ExitBox::SaveChanges};
+  closeBox();
+  EXPECT_FALSE(detail->isVisible());
+  EXPECT_EQ(screen->popupWindow(), nullptr);
+  EXPECT_NE(popupSource().find("GO"), std::string::npos);
+}
+
+class PopupExport : public PopupWindowTest {
+ protected:
+  void SetUp() override {
+    addTelvoPath();
+    PopupWindowTest::SetUp();
+  }
+};
+
+// Export while the popup window is open writes the popup page (its title:
+// typed text has no colour to be exported with) under its own number, and
+// no export of the lesson page.
+TEST_F(PopupExport, ExportWritesThePopupPageUnderItsNumber) {
+  run(c::kExportTelvo);
+  EXPECT_TRUE(ui.boxes.empty()) << ui.texts().front();
+  EXPECT_EQ(read_file(dir.path("telvo/page1000.src")),
+            read_file(std::string(LP_SOURCE_DIR) + "/tests/fixtures/popup/typed_popup_export.src"));
+  std::filesystem::path lesson(page_source_name(ws->settings, ws->lesson.CurrentPageNumber()));
+  EXPECT_FALSE(std::filesystem::exists(dir.path("telvo/" + lesson.filename().string())));
 }
 
 // PopUp View with the real dialogs: an unused entry is deleted after the

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -20,10 +21,12 @@
 #include "page/workspace.h"
 #include "pagefiles/page_file_hooks.h"
 #include "profile/profile_model.h"
+#include "profile/profile_title.h"
 #include "scripted_dialogs.h"
 #include "scripted_page_dialogs.h"
 #include "shell/startup_flags.h"
 #include "test_workspace.h"
+#include "ui/page/popup_window.h"
 #include "ui/profile/draw_help_window.h"
 #include "ui/profile/profile_graph.h"
 #include "ui/profile/profile_screen.h"
@@ -373,6 +376,32 @@ TEST_F(ProfileEditing, ModifyGridRescalesTheDrawnProfile) {
   EXPECT_EQ(answered, "Modify Grid ");
   EXPECT_EQ(profile_of(*ws).scale.time_span, 180);
   expectFiles("modify_grid");
+}
+
+// A popup window over the profile takes every command: the profile tools
+// wait, and Save keeps the profile's edited title for the profile page.
+TEST_F(ProfileEditing, APopupWindowOverTheProfileTakesTheCommands) {
+  click(40, 40);
+  run(c::kPopup);
+  ASSERT_NE(ws->main_page.context.current_box, nullptr);
+  pageDialogs.popupChoices = {PopupChoice{PopupChoice::Kind::New, -1, "Note"}};
+  run(c::kOpen);
+  ASSERT_NE(screen->popupWindow(), nullptr);
+  auto* menu = qobject_cast<QMenu*>(window->actions(c::kButton).front()->parent());
+  Q_EMIT menu->aboutToShow();
+  for (int number : {c::kLineMode, c::kModifyGrid, c::kStep}) {
+    EXPECT_FALSE(window->commandEnabled(number)) << number;
+  }
+  QLineEdit* title = screen->profileView()->titleField();
+  title->setText(QStringLiteral("Flight two"));
+  title->setModified(true);
+  run(c::kSave);
+  EXPECT_EQ(fixed_box_text(*ws, object_kind::kTitle), "Note");
+  run(c::kClose);
+  EXPECT_EQ(screen->popupWindow(), nullptr);
+  EXPECT_EQ(window->currentScreen()->id(), ScreenId::ProfileEdit);
+  run(c::kSave);
+  EXPECT_EQ(fixed_box_text(*ws, object_kind::kTitle), "Flight two");
 }
 
 }  // namespace

@@ -48,6 +48,16 @@ create_dialog() {
   wait_for '^Create LP$'
 }
 
+# Returns once no visible window of that name is left.
+wait_gone() {  # window name
+  for _ in $(seq 100); do
+    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  echo "window '$1' is still there" >&2
+  return 1
+}
+
 # Activates the window, then runs xdotool with the rest of the arguments.
 type_into() {  # window, xdotool arguments...
   local window=$1

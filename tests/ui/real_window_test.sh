@@ -102,13 +102,15 @@ session() {
   xdotool key m
   type_into "$(wait_for '^Popup$')" type --delay 20 "Runway lights"
   xdotool key Return
-  sleep 0.5
+  wait_gone '^Popup$'
+  sleep 0.3
   type_into "$main" key --delay 50 Down Down
   type_into "$main" type --delay 30 "LIGHTS ON"
   type_into "$main" key ctrl+s
   type_into "$(wait_for '^Revision History$')" type --delay 20 "popup text"
   xdotool key Tab Return
-  sleep 0.5
+  wait_gone '^Revision History$'
+  sleep 0.3
   type_into "$main" key alt+f
   sleep 0.3
   xdotool key l

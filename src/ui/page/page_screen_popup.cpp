@@ -31,8 +31,10 @@ PageGrid* PageScreen::activeGrid() const {
   return popupWindow_ ? popupWindow_->grid() : view_->grid();
 }
 
+// Neither a second popup nor one under the step edit dialog of a step of
+// the lesson page.
 void PageScreen::openPopup() {
-  if (popup_.is_open()) return;
+  if (popup_.is_open() || stepEdit_.isOpen()) return;
   // A box still being moved on the lesson page lands first.
   moveDropped();
   TEXTBOX* box = ws_.page().context.current_box;
@@ -59,7 +61,8 @@ void PageScreen::showPopupWindow() {
 
 // A changed popup asks the "Exit" box; Cancel there keeps the window.
 void PageScreen::closePopup() {
-  if (!popup_.is_open()) return;
+  // The step edit dialog on one of the popup's buttons closes first.
+  if (!popup_.is_open() || !stepEdit_.close()) return;
   close_popup_window(ws_, context_.pages, popup_, questions_);
   if (popup_.is_open()) return;
   popupWindow_->hide();

@@ -100,6 +100,8 @@ PopupWindow::PopupWindow(Workspace& ws, PopupSession& session, const DisplayMetr
   bar->addWidget(close);
   grip_->setObjectName("sizeGrip");
   grip_->setCursor(Qt::SizeFDiagCursor);
+  grip_->setAutoFillBackground(true);
+  grip_->setBackgroundRole(QPalette::Highlight);
   grip_->setFixedSize(8, 8);
   followPopup();
 }

@@ -89,6 +89,8 @@ void ProfileScreen::showPageFields() {
 }
 
 void ProfileScreen::command(int number) {
+  // While a popup window is open every command is the popup page's.
+  if (popupWindow()) return PageScreen::command(number);
   switch (number) {
     case c::kLineMode:
       return toggleMode(DrawingMode::Line);
@@ -120,6 +122,7 @@ void ProfileScreen::command(int number) {
 
 PageMenuContext ProfileScreen::menuContext() const {
   PageMenuContext context = PageScreen::menuContext();
+  if (popupWindow()) return context;
   context.drawing_mode = drawing_.active();
   context.profile_line_selected = profile_of(ws_).selected_line != nullptr;
   return context;
@@ -127,6 +130,8 @@ PageMenuContext ProfileScreen::menuContext() const {
 
 void ProfileScreen::updateMenuState() {
   PageScreen::updateMenuState();
+  // The profile tools wait while a popup window is open.
+  if (popupWindow()) return;
   for (int number : {c::kLineMode, c::kArrowMode, c::kModifyGrid}) {
     window_.setCommandEnabled(number, true);
   }
