@@ -4,6 +4,12 @@
 
 namespace lp::ui {
 
+QPushButton* named_button(QWidget* parent, const char* name, const QString& text) {
+  auto* button = new QPushButton(text, parent);
+  button->setObjectName(QString::fromLatin1(name));
+  return button;
+}
+
 QHBoxLayout* ok_cancel_row(QDialog* dialog, const QString& ok, const QString& cancel) {
   auto* okButton = new QPushButton(ok, dialog);
   okButton->setObjectName("button1012");

@@ -9,21 +9,12 @@
 #include "flows/grid_store.h"
 #include "lpdb/lpdb_open.h"
 #include "page/workspace.h"
+#include "ui/page/dialog_buttons.h"
 #include "ui/profile/grid_pictures.h"
 #include "ui/profile/modgrid_dialog.h"
 #include "ui/shell/latin1.h"
 
 namespace lp::ui {
-namespace {
-
-QPushButton* button(QWidget* parent, const char* name, const QString& text) {
-  auto* b = new QPushButton(text, parent);
-  b->setObjectName(QString::fromLatin1(name));
-  return b;
-}
-
-}  // namespace
-
 GridDialog::GridDialog(Workspace& ws, EditGrid edit, QWidget* parent)
     : QDialog(parent),
       ws_(ws),
@@ -36,12 +27,12 @@ GridDialog::GridDialog(Workspace& ws, EditGrid edit, QWidget* parent)
   list_->setMinimumWidth(380);
   auto* label = new QLabel(QStringLiteral("&Grid:"), this);
   label->setBuddy(list_);
-  auto* newButton = button(this, "button210", QStringLiteral("&New Grid"));
-  auto* modify = button(this, "button274", QStringLiteral("&Modify"));
-  auto* remove = button(this, "button272", QStringLiteral("&Delete"));
-  auto* ok = button(this, "button1012", QStringLiteral("&OK"));
+  auto* newButton = named_button(this, "button210", QStringLiteral("&New Grid"));
+  auto* modify = named_button(this, "button274", QStringLiteral("&Modify"));
+  auto* remove = named_button(this, "button272", QStringLiteral("&Delete"));
+  auto* ok = named_button(this, "button1012", QStringLiteral("&OK"));
   ok->setDefault(true);
-  auto* cancel = button(this, "button1011", QStringLiteral("&Cancel"));
+  auto* cancel = named_button(this, "button1011", QStringLiteral("&Cancel"));
   connect(newButton, &QPushButton::clicked, this, &GridDialog::newGrid);
   connect(modify, &QPushButton::clicked, this, &GridDialog::modifyGrid);
   connect(remove, &QPushButton::clicked, this, &GridDialog::deleteGrid);

@@ -7,6 +7,7 @@
 
 #include "flows/profile_grid_flow.h"
 #include "page/workspace.h"
+#include "ui/page/dialog_buttons.h"
 #include "ui/profile/grid_pictures.h"
 #include "ui/shell/latin1.h"
 
@@ -28,12 +29,6 @@ QRadioButton* radio(QWidget* parent, const char* name, const QString& text) {
   auto* button = new QRadioButton(text, parent);
   button->setObjectName(QString::fromLatin1(name));
   return button;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const QString& text) {
-  auto* b = new QPushButton(text, parent);
-  b->setObjectName(QString::fromLatin1(name));
-  return b;
 }
 
 }  // namespace
@@ -146,10 +141,10 @@ QWidget* ModGridDialog::feetGroup(const GridForm& form) {
 }
 
 QLayout* ModGridDialog::buttonRow() {
-  auto* ok = button(this, "button1012", QStringLiteral("&OK"));
+  auto* ok = named_button(this, "button1012", QStringLiteral("&OK"));
   ok->setDefault(true);
-  auto* cancel = button(this, "button1011", QStringLiteral("&Cancel"));
-  auto* saveButton = button(this, "button412", QStringLiteral("&SAVE"));
+  auto* cancel = named_button(this, "button1011", QStringLiteral("&Cancel"));
+  auto* saveButton = named_button(this, "button412", QStringLiteral("&SAVE"));
   saveButton->setVisible(static_cast<bool>(options_.save));
   connect(ok, &QPushButton::clicked, this, &ModGridDialog::accept);
   connect(cancel, &QPushButton::clicked, this, &ModGridDialog::reject);

@@ -6,19 +6,10 @@
 
 #include "flows/grid_store.h"
 #include "page/workspace.h"
+#include "ui/page/dialog_buttons.h"
 #include "ui/shell/latin1.h"
 
 namespace lp::ui {
-namespace {
-
-QPushButton* button(QWidget* parent, const char* name, const QString& text) {
-  auto* b = new QPushButton(text, parent);
-  b->setObjectName(QString::fromLatin1(name));
-  return b;
-}
-
-}  // namespace
-
 SaveGridDialog::SaveGridDialog(Workspace& ws, ProfileScaleRecord& scale, QWidget* parent)
     : QDialog(parent), ws_(ws), scale_(scale), list_(new QListWidget(this)) {
   setObjectName("savegrid");
@@ -28,10 +19,10 @@ SaveGridDialog::SaveGridDialog(Workspace& ws, ProfileScaleRecord& scale, QWidget
   std::vector<ProfileScaleRecord> scales = read_stored_grids(ws_);
   for (const std::string& row : grid_rows(scales)) list_->addItem(to_qstring(row));
   list_->setCurrentRow(current_grid_row(ws_, scales));
-  auto* asNew = button(this, "button412", QStringLiteral("&Save as new"));
+  auto* asNew = named_button(this, "button412", QStringLiteral("&Save as new"));
   asNew->setDefault(true);
-  auto* replace = button(this, "button274", QStringLiteral("&Replace selected grid"));
-  auto* cancel = button(this, "button1011", QStringLiteral("CANCEL"));
+  auto* replace = named_button(this, "button274", QStringLiteral("&Replace selected grid"));
+  auto* cancel = named_button(this, "button1011", QStringLiteral("CANCEL"));
   connect(asNew, &QPushButton::clicked, this, &SaveGridDialog::saveAsNew);
   connect(replace, &QPushButton::clicked, this, &SaveGridDialog::replaceSelected);
   connect(cancel, &QPushButton::clicked, this, &SaveGridDialog::reject);
