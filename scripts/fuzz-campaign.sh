@@ -12,6 +12,7 @@ build=$(cd "${1:?build directory}" && pwd)
 runs=${2:-10000000}
 jobs=${3:-4}
 out=${4:-$build/fuzz-campaign}
+mkdir -p "$out" && out=$(cd "$out" && pwd)  # the runs work in subdirectories
 shift $(($# < 4 ? $# : 4))
 root=$(cd "$(dirname "$0")/.." && pwd)
 

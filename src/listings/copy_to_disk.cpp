@@ -16,7 +16,7 @@ void copy_source(Workspace& ws, int number, const std::string& target) {
   std::string from = page_source_name(ws.settings, number);
   std::string to = target + std::filesystem::path(from).filename().string();
   show_working(ws.ui, "copy to " + to);
-  copy_file(ws.ui, from, to);
+  copy_file(ws.ui, ws.lpdb.disk(), from, to);
 }
 
 void copy_page_files(Workspace& ws, const PageEntry& page, const std::string& target) {

@@ -150,7 +150,7 @@ StatusWord copy_lesson(Lpdb& db, LessonContext& context, EditorFlags& flags, UiP
     clip.page_numbers[static_cast<std::size_t>(clip.page_count++)] = page.number;
   }
   for (int i = 0; i < clip.page_count; ++i)
-    copy_to_clipboard_copy(ui, db.settings(),
+    copy_to_clipboard_copy(ui, db.disk(), db.settings(),
                            page_number_of(clip.page_numbers[static_cast<std::size_t>(i)]));
   return kOk;
 }

@@ -41,9 +41,8 @@ class Lpdb {
   // that its failures are noted here too.
   void set_write_hooks(const WriteHooks& hooks) { hooks_ = hooks; }
 
-  // The first file operation that failed since the last clear; cleared when
-  // an outermost transaction begins and when it is taken for a box.
-  const FileFault& fault() const { return fault_; }
+  // The first file operation that failed since the last clear, taken (and
+  // cleared) for the box; cleared too when an outermost transaction begins.
   FileFault take_fault() { return std::exchange(fault_, FileFault{}); }
   void clear_fault() { fault_ = FileFault{}; }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "lpdb/disk_port.h"
 #include "shell/init_settings.h"
 #include "shell/ui_port.h"
 
@@ -21,10 +22,13 @@ std::string page_checkpoint_name(const InitSettings& settings,
 std::string page_backup_name(const InitSettings& settings,
                              int number);  // SRCPATH PREFIX pageNNNN.bak
 
-// Copies a file in blocks; on failure shows error 4 with the path that
-// failed and returns false.
-bool copy_file(UiPort& ui, const std::string& from, const std::string& to);
-bool copy_to_clipboard_copy(UiPort& ui, const InitSettings& settings, int number);
-bool copy_page_file(UiPort& ui, const InitSettings& settings, int from_number, int to_number);
+// Copies a file in blocks, as a safe save writes: the copy is made under a
+// temporary name, synced, and renamed over `to` in one step, so that `to`
+// holds the old copy or the whole new one at every moment. On failure shows
+// error 4 with the path that failed and returns false.
+bool copy_file(UiPort& ui, DiskPort& disk, const std::string& from, const std::string& to);
+bool copy_to_clipboard_copy(UiPort& ui, DiskPort& disk, const InitSettings& settings, int number);
+bool copy_page_file(UiPort& ui, DiskPort& disk, const InitSettings& settings, int from_number,
+                    int to_number);
 
 }  // namespace lp

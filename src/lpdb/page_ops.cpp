@@ -164,7 +164,7 @@ StatusWord copy_page(Lpdb& db, LessonContext& context, UiPort& ui, int position)
   clip.source_lesson = context.CurrentLesson;
   clip.page_count = 1;
   clip.page_numbers[0] = page.number;
-  copy_to_clipboard_copy(ui, db.settings(), page_number_of(page.number));
+  copy_to_clipboard_copy(ui, db.disk(), db.settings(), page_number_of(page.number));
   return kOk;
 }
 

@@ -110,7 +110,7 @@ StatusWord copy_popup(Lpdb& db, UiPort& ui, int index, PopupRecord& out) {
   Transaction transaction(db);
   int number = allocate_popup_number(db, ui, false);
   if (number <= 0) return msg::kPopupRangeExhausted;
-  copy_page_file(ui, db.settings(), page_number_of(old.number), number);
+  copy_page_file(ui, db.disk(), db.settings(), page_number_of(old.number), number);
   out = old;
   out.number = page_number_field(number);
   StatusWord status = add_popup_record(db, out);

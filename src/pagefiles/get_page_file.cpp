@@ -103,7 +103,8 @@ int new_popup_for(Workspace& ws, const POPUP& popup, int old_number, const std::
   int number = page_number_of(record.number);
   PopupGeometry window{popup.x, popup.y, popup.width, popup.height};
   update_popup_record(ws.lpdb, ws.ui, number, kPopupTitle, &window);
-  copy_file(ws.ui, popup_file_beside(path, old_number), page_source_name(ws.settings, number));
+  copy_file(ws.ui, ws.lpdb.disk(), popup_file_beside(path, old_number),
+            page_source_name(ws.settings, number));
   return number;
 }
 

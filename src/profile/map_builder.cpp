@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
+#include <utility>
 
 #include "page/workspace.h"
 #include "profile/profile_conversions.h"
@@ -63,6 +65,41 @@ void mark_boxes(Workspace& ws, OccupancyMap& map) {
   }
 }
 
+// The pixels the map covers, with a pixel to spare for rounding.
+struct PixelBounds {
+  double left, right, top, bottom;
+};
+
+// The steps of a segment's walk that can land inside the map: from the
+// multiple of the step before the walk enters it to the step after it
+// leaves. The steps outside mark nothing, and on a damaged page with
+// far-off coordinates there are tens of thousands of them on every rebuild.
+struct WalkSpan {
+  double first, last;
+};
+
+// Narrows [t0, t1] to where start + t * delta lies in [low, high].
+bool clip_axis(double start, double delta, double low, double high, double& t0, double& t1) {
+  if (delta == 0) return start >= low && start <= high;
+  double a = (low - start) / delta;
+  double b = (high - start) / delta;
+  if (a > b) std::swap(a, b);
+  t0 = std::max(t0, a);
+  t1 = std::min(t1, b);
+  return t0 <= t1;
+}
+
+std::optional<WalkSpan> span_inside(const LINE_STRUCT& segment, const PixelBounds& bounds,
+                                    double length, int cell) {
+  double t0 = 0;
+  double t1 = 1;
+  if (!clip_axis(segment.x1, segment.x2 - segment.x1, bounds.left, bounds.right, t0, t1) ||
+      !clip_axis(segment.y1, segment.y2 - segment.y1, bounds.top, bounds.bottom, t0, t1))
+    return std::nullopt;
+  double first = std::max(0.0, std::floor(t0 * length / cell) - 1) * cell;
+  return WalkSpan{first, t1 * length + cell};
+}
+
 // The cell of a pixel coordinate, shifted by `offset` cells; far-off
 // coordinates of damaged pages give the nearest representable cell.
 int cell_index(double pixel, int cell, int offset) {
@@ -88,12 +125,17 @@ void mark_segment(Workspace& ws, const LINE_STRUCT& segment, std::uint8_t value)
   const bool along_x = std::abs(dy) < std::abs(dx);
   const double length = std::abs(along_x ? dx : dy);
   const int cell = along_x ? cw : ch;
-  for (double d = 0;; d += cell) {
+  PixelBounds bounds{-1.0, static_cast<double>(map.columns) * cw + 1.0,
+                     -static_cast<double>(top) * ch - 1.0,
+                     static_cast<double>(map.rows - top) * ch + 1.0};
+  std::optional<WalkSpan> span = span_inside(segment, bounds, length, cell);
+  if (!span) return;
+  for (double d = span->first;; d += cell) {
     double t = length > 0 ? std::min(d, length) / length : 0;
     double x = std::trunc(segment.x1 + t * dx + 0.5);
     double y = std::trunc(segment.y1 + t * dy + 0.5);
     map.mark(cell_index(y, ch, top), cell_index(x, cw, 0), value);
-    if (d >= length) break;
+    if (d >= length || d > span->last) break;
   }
 }
 

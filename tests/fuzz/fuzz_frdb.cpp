@@ -1,6 +1,11 @@
-// Any bytes as each of the four frame database files in turn: the load
-// ends with per-line messages and a catalogue of what could be read; no
-// crash, no hang, no frame over its 300 nodes.
+// Any bytes as one of the four frame database files: the load ends with
+// per-line messages and a catalogue of what could be read; no crash, no
+// hang, no frame over its 300 nodes.
+//
+// Input: one byte whose low two bits choose the file (refer.lib,
+// catsel.lib, malf.lib, frame.dat), then the file's bytes. One load per
+// input: the four files share one statement language, and loading the
+// same bytes four times made each input cost four.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -73,23 +78,19 @@ void check_catalog(lp::CdbCatalog& catalog, lp::StatusWord status, lp::UiPort& u
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const char* const kFiles[] = {"refer.lib", "catsel.lib", "malf.lib", "frame.dat"};
-  const std::filesystem::path& dir = scratch_dir();
-  // Each load sees the input as one file and no other: the file written
-  // last is renamed to the next name.
+  if (size == 0) return 0;
+  const std::filesystem::path file = scratch_dir() / kFiles[data[0] % std::size(kFiles)];
   {
-    std::ofstream out(dir / kFiles[0], std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(data + 1), static_cast<std::streamsize>(size - 1));
   }
-  for (std::size_t i = 0; i < std::size(kFiles); ++i) {
-    if (i > 0) std::filesystem::rename(dir / kFiles[i - 1], dir / kFiles[i]);
-    lp::RecordingUiPort ui;
-    lp::CdbCatalog catalog;
-    lp::InitSettings settings;
-    settings.FRDBPATH = dir.string() + "/";
-    lp::StatusWord status = lp::init_cdb_label(catalog, settings, ui);
-    for (const auto& box : ui.boxes) require(box.text.size() <= 199);
-    check_catalog(catalog, status, ui);
-  }
-  std::filesystem::remove(dir / kFiles[std::size(kFiles) - 1]);
+  lp::RecordingUiPort ui;
+  lp::CdbCatalog catalog;
+  lp::InitSettings settings;
+  settings.FRDBPATH = scratch_dir().string() + "/";
+  lp::StatusWord status = lp::init_cdb_label(catalog, settings, ui);
+  for (const auto& box : ui.boxes) require(box.text.size() <= 199);
+  check_catalog(catalog, status, ui);
+  std::filesystem::remove(file);
   return 0;
 }

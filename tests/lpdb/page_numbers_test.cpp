@@ -208,16 +208,104 @@ TEST(CopyFile, CopiesWholeFilesAndNamesTheFailingPath) {
   text[999] = 'y';
   write_file(from, text);
   RecordingUiPort ui;
-  EXPECT_TRUE(copy_file(ui, from, to));
+  DiskPort disk;
+  EXPECT_TRUE(copy_file(ui, disk, from, to));
   EXPECT_EQ(read_text(to), text);
-  EXPECT_FALSE(copy_file(ui, (dir / "missing").string(), to));
-  EXPECT_FALSE(copy_file(ui, from, (dir / "no" / "such").string()));
+  EXPECT_FALSE(copy_file(ui, disk, (dir / "missing").string(), to));
+  EXPECT_FALSE(copy_file(ui, disk, from, (dir / "no" / "such").string()));
   EXPECT_EQ(ui.texts(),
             (std::vector<std::string>{
                 "Error <4> : Error opening file[" + (dir / "missing").string() + "]",
                 "Error <4> : Error opening file[" + (dir / "no" / "such").string() + "]"}));
   std::filesystem::remove_all(dir);
 }
+
+// Logs every step of a save and what the copy's name holds at each; the
+// rename can be made to fail, as on a disk that refuses it.
+class LoggingDisk : public DiskPort {
+ public:
+  explicit LoggingDisk(std::string watched) : watched_(std::move(watched)) {}
+  std::vector<std::string> log;
+  bool rename_fails = false;
+
+  bool sync_file(const std::string& path) override {
+    log.push_back("sync " + name_of(path) + ", copy holds " + watched_text());
+    return true;
+  }
+  bool sync_directory(const std::string&) override {
+    log.push_back("sync directory, copy holds " + watched_text());
+    return true;
+  }
+  bool rename(const std::string& from, const std::string& to) override {
+    log.push_back("rename " + name_of(from) + " " + name_of(to));
+    return !rename_fails && DiskPort::rename(from, to);
+  }
+  bool remove(const std::string& path) override {
+    log.push_back("remove " + name_of(path));
+    return DiskPort::remove(path);
+  }
+
+ private:
+  std::string watched_;
+  static std::string name_of(const std::string& path) {
+    return std::filesystem::path(path).filename().string();
+  }
+  std::string watched_text() const { return read_text(watched_); }
+};
+
+struct CopyCase {
+  const char* name;
+  bool rename_fails;
+  std::vector<std::string> log;
+  std::string copy_after;
+  std::vector<std::string> boxes;
+};
+
+class ClipboardCopyTest : public ::testing::TestWithParam<CopyCase> {};
+
+// A clipboard copy replaces the older one as a page save does: the new copy
+// is complete and on the disk before it takes the name, and the name never
+// holds part of it.
+TEST_P(ClipboardCopyTest, ReplacesTheOldCopyInOneStep) {
+  const CopyCase& c = GetParam();
+  auto dir = fresh_directory();
+  InitSettings settings;
+  settings.SRCPATH = (dir / "src").string() + "/";
+  settings.LPDBPATH = (dir / "db").string() + "/";
+  std::filesystem::create_directories(dir / "src");
+  std::filesystem::create_directories(dir / "db");
+  write_file(page_source_name(settings, 7), "new page\r\n");
+  write_file(page_copy_name(settings, 7), "old copy\r\n");
+  RecordingUiPort ui;
+  LoggingDisk disk(page_copy_name(settings, 7));
+  disk.rename_fails = c.rename_fails;
+  EXPECT_EQ(copy_to_clipboard_copy(ui, disk, settings, 7), !c.rename_fails);
+  EXPECT_EQ(disk.log, c.log);
+  EXPECT_EQ(read_text(page_copy_name(settings, 7)), c.copy_after);
+  EXPECT_FALSE(std::filesystem::exists(page_copy_name(settings, 7) + ".lptmp"));
+  std::vector<std::string> boxes;
+  for (const std::string& box : c.boxes) boxes.push_back(box + page_copy_name(settings, 7) + "]");
+  EXPECT_EQ(ui.texts(), boxes);
+  std::filesystem::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ClipboardCopyTest,
+    ::testing::Values(CopyCase{"replaced",
+                               false,
+                               {"sync page0007.cpy.lptmp, copy holds old copy\r\n",
+                                "rename page0007.cpy.lptmp page0007.cpy",
+                                "sync directory, copy holds new page\r\n"},
+                               "new page\r\n",
+                               {}},
+                      CopyCase{
+                          "rename_refused",
+                          true,
+                          {"sync page0007.cpy.lptmp, copy holds old copy\r\n",
+                           "rename page0007.cpy.lptmp page0007.cpy", "remove page0007.cpy.lptmp"},
+                          "old copy\r\n",
+                          {"Error <4> : Error opening file["}}),
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 }  // namespace
 }  // namespace lp::test

@@ -83,6 +83,21 @@ TEST_F(Map, FarOffPixelsGiveTheNearestCell) {
   model->rebuild_map(ws);
 }
 
+// The walk along a segment skips what lies off the map, and still marks
+// every cell the segment crosses on it.
+TEST_F(Map, ASegmentReachingFarOffTheMapMarksEveryCellItCrossesOnIt) {
+  segment(-32000, 380, 32000, 380, 0);        // row 22, across the whole map
+  segment(1200, -32000, 1200, 32000, 0);      // column 100: just off the map
+  segment(-32000, -32000, -31000, 32000, 0);  // all of it left of the map
+  model->rebuild_map(ws);
+  const OccupancyMap& map = model->map;
+  int marked = 0;
+  for (int row = 0; row < map.rows; ++row)
+    for (int col = 0; col < map.columns; ++col) marked += map.at(row, col) == map_cell::kLine;
+  EXPECT_EQ(marked, map.columns - 6);
+  for (int col = 6; col < map.columns; ++col) EXPECT_EQ(map.at(22, col), map_cell::kLine) << col;
+}
+
 TEST_F(Map, ASlopedSegmentLeavesNoGapBetweenColumns) {
   segment(120, 700, 360, 500, 0);
   model->rebuild_map(ws);
