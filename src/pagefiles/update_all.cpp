@@ -130,6 +130,13 @@ StatusWord update_all(Workspace& ws, PageFileState& state) {
   release_page(ws);
   ws.lesson.CurrentPageIndex = -1;
   log.flush();
+  file.flush();
+  // The pages are done either way; a log that could not be written (a full
+  // disk) is not reported as generated.
+  if (!log || !file) {
+    show_error(ws.ui, msg::kCannotWriteFile, path);
+    return msg::kCannotWriteFile;
+  }
   show_message(ws.ui, "Log File " + path + " generated.");
   return kOk;
 }

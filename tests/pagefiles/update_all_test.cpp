@@ -121,6 +121,16 @@ TEST_F(UpdateAllTest, LogThatCannotBeCreatedStopsTheRunBeforeAnyPage) {
   EXPECT_EQ(file_text(src(1)), page);
 }
 
+TEST_F(UpdateAllTest, LogThatCannotBeWrittenIsNotReportedAsGenerated) {
+  make_lesson_with_steps(0, {1});
+  fs::create_symlink("/dev/full", update_log_path(settings));
+  ui.boxes.clear();
+
+  EXPECT_EQ(update_all(w(), state), 94);
+  EXPECT_EQ(ui.texts(), std::vector<std::string>{"Error <94> : Could not write to the file [" +
+                                                 update_log_path(settings) + "]"});
+}
+
 // A page that cannot be read is logged and left as it is: writing the part
 // that was read would lose the rest of it.
 TEST_F(UpdateAllTest, PageThatCannotBeReadIsNotWrittenAgain) {
