@@ -533,5 +533,30 @@ TEST_F(ProfilePopupEditing, TheLessonsProfileIsDrawnSavedAndLeftForItsTextPage) 
   EXPECT_EQ(without_stamps(read_file(saved)), read_file(expected));
 }
 
+// With PROFILE_POPUP the page number field names the profile page, the
+// popup's while a popup window is open over it, and the profile page's again
+// when it closes.
+TEST_F(ProfilePopupEditing, ThePageNumberFieldNamesTheProfilePageAroundAPopup) {
+  QTimer::singleShot(0, [] {
+    if (QWidget* dialog = QApplication::activeModalWidget())
+      dialog->findChild<QPushButton*>(QStringLiteral("button1012"))->click();
+  });
+  run(c::kProfile);
+  ASSERT_EQ(window->currentScreen()->id(), ScreenId::ProfileEdit);
+  showsProfile();
+  auto numberField = [this] { return window->status()->text(StatusFields::Narrow); };
+  EXPECT_EQ(numberField(), "2000");
+  click(40, 40);
+  run(c::kPopup);
+  pageDialogs.popupChoices = {PopupChoice{PopupChoice::Kind::New, -1, "Note"}};
+  run(c::kOpen);
+  ASSERT_NE(screen->popupWindow(), nullptr);
+  // With PROFILE_POPUP popups share the profile popup range.
+  EXPECT_EQ(numberField(), "2001");
+  run(c::kClose);
+  EXPECT_EQ(screen->popupWindow(), nullptr);
+  EXPECT_EQ(numberField(), "2000");
+}
+
 }  // namespace
 }  // namespace lp::ui

@@ -143,9 +143,12 @@ void PageScreen::showStatus() {
   bool onePage = (ws_.state.flags & editor_flag::kOnePageLessons) != 0;
   status->setText(StatusFields::Title,
                   onePage ? to_qstring(ws_.lesson.lesson.title.str()) : QString());
-  int number = popup_.is_open() ? popup_.popup->page : ws_.lesson.CurrentPageNumber();
-  status->setText(StatusFields::Narrow, QString::number(number));
+  status->setText(StatusFields::Narrow, QString::number(shownPageNumber()));
   showCursor();
+}
+
+int PageScreen::shownPageNumber() const {
+  return popup_.is_open() ? popup_.popup->page : ws_.lesson.CurrentPageNumber();
 }
 
 void PageScreen::showCursor() {

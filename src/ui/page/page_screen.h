@@ -135,6 +135,9 @@ class PageScreen : public Screen {
   void repaint();
   void repaintAll();
   void showStatus();
+  // The page number the status bar shows: the popup's while its window is
+  // open, else the current page's.
+  virtual int shownPageNumber() const;
   void showCursor();
 
   void typed(int character);

@@ -83,9 +83,12 @@ void ProfileScreen::showPageFields() {
   profile_->titleField()->setText(to_qstring(fixed_box_text(ws_, object_kind::kTitle)));
   profile_->titleField()->setModified(false);
   profile_->sourceField()->setText(to_qstring(fixed_box_text(ws_, object_kind::kSourceNumber)));
-  int number = ws_.settings.flags.PROFILE_POPUP ? ws_.lesson.lesson.profile_page
-                                                : ws_.lesson.CurrentPageNumber();
-  window_.status()->setText(StatusFields::Narrow, QString::number(number));
+  window_.status()->setText(StatusFields::Narrow, QString::number(shownPageNumber()));
+}
+
+int ProfileScreen::shownPageNumber() const {
+  if (popupWindow() || !ws_.settings.flags.PROFILE_POPUP) return PageScreen::shownPageNumber();
+  return ws_.lesson.lesson.profile_page;
 }
 
 void ProfileScreen::command(int number) {

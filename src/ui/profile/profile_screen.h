@@ -28,6 +28,7 @@ class ProfileScreen : public PageScreen {
 
  protected:
   PageMenuContext menuContext() const override;
+  int shownPageNumber() const override;
   void modify() override;
 
  private:
