@@ -14,24 +14,29 @@ void pad(std::string& out, int count, char fill) {
   if (count > 0) out.append(static_cast<std::size_t>(count), fill);
 }
 
+// The sign is most often empty: no string call for it then.
+void append_sign(std::string& out, std::string_view sign) {
+  if (!sign.empty()) out.push_back(sign.front());
+}
+
 // `body` with its sign, padded to the width.
 void append_field(std::string& out, const Spec& spec, std::string_view sign, std::string_view body,
                   int zeros) {
   int length = static_cast<int>(sign.size() + body.size()) + zeros;
   int fill = spec.width - length;
   if (spec.left) {
-    out.append(sign);
+    append_sign(out, sign);
     pad(out, zeros, '0');
     out.append(body);
     pad(out, fill, ' ');
     return;
   }
   if (spec.zero && spec.precision < 0) {
-    out.append(sign);
+    append_sign(out, sign);
     pad(out, fill + zeros, '0');
   } else {
     pad(out, fill, ' ');
-    out.append(sign);
+    append_sign(out, sign);
     pad(out, zeros, '0');
   }
   out.append(body);
@@ -86,7 +91,12 @@ void append_spec(std::string& out, const Spec& spec, const Arg& arg) {
 void append_pieces(std::string& out, const Piece* pieces, std::size_t count, const Arg* args) {
   for (std::size_t i = 0; i < count; ++i) {
     const Piece& piece = pieces[i];
-    out.append(piece.literal, piece.length);
+    // Most literals between fields are one separator.
+    if (piece.length == 1) {
+      out.push_back(*piece.literal);
+    } else {
+      out.append(piece.literal, piece.length);
+    }
     if (piece.converts) append_spec(out, piece.spec, *args++);
   }
 }
