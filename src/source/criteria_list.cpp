@@ -27,9 +27,8 @@ void write_criterion(StepWriter& w, const SELECTION& item, const Criterion& c, i
                     connective,
                     item.relative != 0 ? 1 : 0};
   w.line_made([&](std::string& text) { append_crit_record(text, record); });
-  const char* format =
-      item.relative != 0 ? "%s CRITERIA=(%s%c%s, RELATIVE)," : "%s CRITERIA=(%s%c%s),";
-  w.linef(format, "      ", c.label.c_str(), c.relation, c.statement_value.c_str());
+  w.linef("       CRITERIA=(%s%c%s%s),", c.label.c_str(), c.relation, c.statement_value.c_str(),
+          item.relative != 0 ? ", RELATIVE" : "");
 }
 
 }  // namespace

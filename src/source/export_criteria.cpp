@@ -33,10 +33,8 @@ StatusWord write_export_criteria(ExportStep& s, const SELECTION* first, bool has
     CriterionOutcome outcome = criterion_of(s.context, *item, false, criterion);
     if (outcome == CriterionOutcome::CutBlock) return kStepBlockCut;
     if (outcome == CriterionOutcome::StopList) break;
-    const char* format =
-        item->relative != 0 ? ",CRITERIA=(%s%c%s, RELATIVE)" : ",CRITERIA=(%s%c%s)";
-    s.context.linef(format, criterion.label.c_str(), criterion.relation,
-                    criterion.statement_value.c_str());
+    s.context.linef(",CRITERIA=(%s%c%s%s)", criterion.label.c_str(), criterion.relation,
+                    criterion.statement_value.c_str(), item->relative != 0 ? ", RELATIVE" : "");
     ++written;
   }
   int connective = list_connective(first);

@@ -9,7 +9,7 @@
 namespace lp {
 namespace {
 
-std::string long_line(const char* format, std::int32_t value) {
+std::string long_line(Format<long> format, std::int32_t value) {
   return sfmt(format, static_cast<long>(value));
 }
 
@@ -49,7 +49,7 @@ void write_line_type(WriteContext& context, int width, const std::string& color)
   context.line(",COLOR=" + color + "/ ");
 }
 
-std::string point_text(const ProfileLayout& layout, const char* format, int x, int y) {
+std::string point_text(const ProfileLayout& layout, Format<long, long> format, int x, int y) {
   return sfmt(format, static_cast<long>(x_to_time(layout, x)),
               static_cast<long>(y_to_altitude(layout, y)));
 }

@@ -82,7 +82,7 @@ void write_first_slot_tail(ExportStep& s, const StepArea& area) {
   if (c.popup_page()) {
     c.line(",INPUT ");
   } else {
-    c.linef(s.step.auto_sequence ? ",INPUT=%hd, AUTO" : ",INPUT=%hd", s.number);
+    c.linef(",INPUT=%hd%s", s.number, s.step.auto_sequence ? ", AUTO" : "");
     c.line(settings.flags.DISPLAY_SET ? ",TRUE='SET',FALSE=' '" : ",DISPCODE=21");
   }
   if (c.sim_touch && !c.popup_page()) {
@@ -95,10 +95,11 @@ void write_first_slot_tail(ExportStep& s, const StepArea& area) {
 }
 
 void write_next_set(ExportStep& s, ExportStatement& statement, const TRIGGER& trigger) {
-  const char* format =
-      trigger.next_set < 10 ? "ITEM=(LABEL=%s,VALUE=%hd.0%hd)" : "ITEM=(LABEL=%s,VALUE=%hd.%hd)";
-  statement.item(
-      sfmt(format, s.settings().NEWSTEP_LABEL.c_str(), s.context.request.lesson, trigger.next_set));
+  const char* label = s.settings().NEWSTEP_LABEL.c_str();
+  statement.item(trigger.next_set < 10 ? sfmt("ITEM=(LABEL=%s,VALUE=%hd.0%hd)", label,
+                                              s.context.request.lesson, trigger.next_set)
+                                       : sfmt("ITEM=(LABEL=%s,VALUE=%hd.%hd)", label,
+                                              s.context.request.lesson, trigger.next_set));
 }
 
 void write_statement_end(ExportStep& s) {

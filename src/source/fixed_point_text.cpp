@@ -1,5 +1,6 @@
 #include "source/fixed_point_text.h"
 
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -14,11 +15,16 @@ namespace {
 
 constexpr int kMaxDecimals = 19;
 
-constexpr std::uint64_t power_of_ten(int n) {
+// 10^0 to 10^kMaxDecimals, looked up rather than multiplied out per number.
+constexpr std::array<std::uint64_t, kMaxDecimals + 1> kPowersOfTen = [] {
+  std::array<std::uint64_t, kMaxDecimals + 1> powers{};
   std::uint64_t p = 1;
-  for (int i = 0; i < n; ++i) p *= 10;
-  return p;
-}
+  for (std::uint64_t& power : powers) {
+    power = p;
+    p *= 10;
+  }
+  return powers;
+}();
 
 // The magnitude times 10^decimals rounded to an integer, when it and the
 // exact product fit in 64 bits.
@@ -37,7 +43,7 @@ bool scaled_magnitude(double value, int decimals, std::uint64_t& scaled) {
   int zeros = std::countr_zero(mantissa);
   mantissa >>= zeros;
   exponent += zeros;
-  std::uint64_t ten = power_of_ten(decimals);
+  std::uint64_t ten = kPowersOfTen[static_cast<std::size_t>(decimals)];
   if (mantissa > std::numeric_limits<std::uint64_t>::max() / ten) return false;
   std::uint64_t product = mantissa * ten;
   if (exponent >= 0) {

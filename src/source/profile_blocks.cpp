@@ -8,7 +8,7 @@
 namespace lp {
 namespace {
 
-std::string long_line(const char* format, std::int32_t value) {
+std::string long_line(Format<long> format, std::int32_t value) {
   return sfmt(format, static_cast<long>(value));
 }
 

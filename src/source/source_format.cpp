@@ -10,58 +10,13 @@ namespace lp {
 namespace format_detail {
 namespace {
 
-// One conversion after its "%": flags, width, precision, size, letter.
-struct Spec {
-  bool left = false;
-  bool zero = false;
-  bool plus = false;
-  bool blank = false;
-  int width = 0;
-  int precision = -1;
-  char size = 0;  // 'h', 'l' or none
-  char conversion = 0;
-};
-
-int read_count(const char*& p) {
-  int n = 0;
-  while (*p >= '0' && *p <= '9') {
-    if (n < 100000) n = n * 10 + (*p - '0');
-    ++p;
-  }
-  return n;
-}
-
-// Reads the conversion after "%"; false when it is not one of ours,
-// `p` then still at its start.
-bool read_spec(const char*& p, Spec& spec) {
-  const char* q = p;
-  for (;; ++q) {
-    if (*q == '-') {
-      spec.left = true;
-    } else if (*q == '0') {
-      spec.zero = true;
-    } else if (*q == '+') {
-      spec.plus = true;
-    } else if (*q == ' ') {
-      spec.blank = true;
-    } else {
-      break;
-    }
-  }
-  spec.width = read_count(q);
-  if (*q == '.') {
-    ++q;
-    spec.precision = read_count(q);
-  }
-  if (*q == 'h' || *q == 'l') spec.size = *q++;
-  if (*q != 'd' && *q != 'c' && *q != 's') return false;
-  spec.conversion = *q++;
-  p = q;
-  return true;
-}
-
 void pad(std::string& out, int count, char fill) {
   if (count > 0) out.append(static_cast<std::size_t>(count), fill);
+}
+
+// The sign is most often empty: no string call for it then.
+void append_sign(std::string& out, std::string_view sign) {
+  if (!sign.empty()) out.push_back(sign.front());
 }
 
 // `body` with its sign, padded to the width.
@@ -70,18 +25,18 @@ void append_field(std::string& out, const Spec& spec, std::string_view sign, std
   int length = static_cast<int>(sign.size() + body.size()) + zeros;
   int fill = spec.width - length;
   if (spec.left) {
-    out.append(sign);
+    append_sign(out, sign);
     pad(out, zeros, '0');
     out.append(body);
     pad(out, fill, ' ');
     return;
   }
   if (spec.zero && spec.precision < 0) {
-    out.append(sign);
+    append_sign(out, sign);
     pad(out, fill + zeros, '0');
   } else {
     pad(out, fill, ' ');
-    out.append(sign);
+    append_sign(out, sign);
     pad(out, zeros, '0');
   }
   out.append(body);
@@ -115,6 +70,8 @@ void append_text(std::string& out, const Spec& spec, std::string_view text) {
   if (spec.left) pad(out, fill, ' ');
 }
 
+}  // namespace
+
 void append_spec(std::string& out, const Spec& spec, const Arg& arg) {
   if (spec.conversion == 'd') {
     append_integer(out, spec, arg.number);
@@ -131,33 +88,26 @@ void append_spec(std::string& out, const Spec& spec, const Arg& arg) {
   }
 }
 
-}  // namespace
+void append_pieces(std::string& out, const Piece* pieces, std::size_t count, const Arg* args) {
+  for (std::size_t i = 0; i < count; ++i) {
+    const Piece& piece = pieces[i];
+    // Most literals between fields are one separator.
+    if (piece.length == 1) {
+      out.push_back(*piece.literal);
+    } else {
+      out.append(piece.literal, piece.length);
+    }
+    if (piece.converts) append_spec(out, piece.spec, *args++);
+  }
+}
 
 void append_formatted(std::string& out, const char* format, const Arg* args, std::size_t count) {
   std::size_t next = 0;
-  const char* p = format;
-  while (*p != '\0') {
-    const char* percent = std::strchr(p, '%');
-    if (percent == nullptr) {
-      out.append(p);
-      return;
-    }
-    out.append(p, static_cast<std::size_t>(percent - p));
-    p = percent + 1;
-    if (*p == '%') {
-      out.push_back('%');
-      ++p;
-      continue;
-    }
-    Spec spec;
-    const char* start = p;
-    // What is not one of ours, or lacks its argument, is written as it stands.
-    if (!read_spec(p, spec) || next >= count) {
-      out.push_back('%');
-      p = start;
-      continue;
-    }
-    append_spec(out, spec, args[next++]);
+  Piece piece;
+  for (const char* p = format; *p != '\0';) {
+    p = read_piece(p, piece, next < count);
+    out.append(piece.literal, piece.length);
+    if (piece.converts) append_spec(out, piece.spec, args[next++]);
   }
 }
 

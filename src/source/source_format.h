@@ -47,23 +47,145 @@ Arg argument(T value) requires std::is_integral_v<T> {
   }
 }
 
+// One conversion after its "%": flags, width, precision, size, letter.
+struct Spec {
+  bool left = false;
+  bool zero = false;
+  bool plus = false;
+  bool blank = false;
+  int width = 0;
+  int precision = -1;
+  char size = 0;  // 'h', 'l' or none
+  char conversion = 0;
+};
+
+// A stretch of the format written as it stands, then at most one conversion.
+struct Piece {
+  const char* literal = nullptr;
+  std::size_t length = 0;
+  bool converts = false;
+  Spec spec;
+};
+
+constexpr int read_count(const char*& p) {
+  int n = 0;
+  while (*p >= '0' && *p <= '9') {
+    if (n < 100000) n = n * 10 + (*p - '0');
+    ++p;
+  }
+  return n;
+}
+
+constexpr const char* read_flags(const char* q, Spec& spec) {
+  for (;; ++q) {
+    if (*q == '-') {
+      spec.left = true;
+    } else if (*q == '0') {
+      spec.zero = true;
+    } else if (*q == '+') {
+      spec.plus = true;
+    } else if (*q == ' ') {
+      spec.blank = true;
+    } else {
+      return q;
+    }
+  }
+}
+
+// Reads the conversion after "%"; false when it is not one of ours,
+// `p` then still at its start.
+constexpr bool read_spec(const char*& p, Spec& spec) {
+  const char* q = read_flags(p, spec);
+  spec.width = read_count(q);
+  if (*q == '.') {
+    ++q;
+    spec.precision = read_count(q);
+  }
+  if (*q == 'h' || *q == 'l') spec.size = *q++;
+  if (*q != 'd' && *q != 'c' && *q != 's') return false;
+  spec.conversion = *q++;
+  p = q;
+  return true;
+}
+
+// Reads the piece starting at `p` and returns where the next one starts
+// (at the format's NUL when this was the last). A conversion that is not
+// one of ours, or lacks its argument (`arguments_left` false), is part of
+// the literal; "%%" ends the literal with one "%".
+constexpr const char* read_piece(const char* p, Piece& piece, bool arguments_left) {
+  piece = Piece{p, 0, false, Spec{}};
+  for (const char* q = p; *q != '\0'; ++q) {
+    if (*q != '%') continue;
+    if (q[1] == '%') {
+      piece.length = static_cast<std::size_t>(q + 1 - p);
+      return q + 2;
+    }
+    const char* start = q + 1;
+    Spec spec;
+    if (arguments_left && read_spec(start, spec)) {
+      piece.length = static_cast<std::size_t>(q - p);
+      piece.converts = true;
+      piece.spec = spec;
+      return start;
+    }
+  }
+  piece.length = std::char_traits<char>::length(p);
+  return p + piece.length;
+}
+
+// A format read once, when the program is compiled, for `Count` arguments.
+template <std::size_t Count>
+struct CompiledFormat {
+  // Room for every conversion, the tail and a few "%%".
+  static constexpr std::size_t kCapacity = Count + 5;
+  Piece pieces[kCapacity] = {};
+  std::size_t count = 0;
+  std::size_t literal_length = 0;
+
+  // Implicit, so that callers pass the format as they would to printf.
+  consteval CompiledFormat(const char* format) {  // NOLINT(google-explicit-constructor)
+    std::size_t used = 0;
+    for (const char* p = format; *p != '\0';) {
+      if (count == kCapacity) throw "too many \"%%\" in a format";
+      p = read_piece(p, pieces[count], used < Count);
+      if (pieces[count].converts) ++used;
+      literal_length += pieces[count].length;
+      ++count;
+    }
+  }
+};
+
+void append_pieces(std::string& out, const Piece* pieces, std::size_t count, const Arg* args);
 void append_formatted(std::string& out, const char* format, const Arg* args, std::size_t count);
 
 }  // namespace format_detail
 
+// The format as the compiler has read it, for the arguments given.
+template <class... Args>
+using Format = format_detail::CompiledFormat<sizeof...(Args)>;
+
 // Appends the formatted text to `out`.
 template <class... Args>
-void sfmt_to(std::string& out, const char* format, const Args&... args) {
+void sfmt_to(std::string& out, Format<Args...> format, const Args&... args) {
   const format_detail::Arg list[] = {format_detail::argument(args)..., format_detail::Arg{}};
-  format_detail::append_formatted(out, format, list, sizeof...(Args));
+  format_detail::append_pieces(out, format.pieces, format.count, list);
 }
 
 template <class... Args>
-std::string sfmt(const char* format, const Args&... args) {
+std::string sfmt(Format<Args...> format, const Args&... args) {
   std::string out;
-  // Room for most lines at once: the format and a few characters per field.
-  out.reserve(std::char_traits<char>::length(format) + 8 * sizeof...(Args));
+  // Room for most lines at once: the literal text and a few characters per field.
+  out.reserve(format.literal_length + 8 * sizeof...(Args));
   sfmt_to(out, format, args...);
+  return out;
+}
+
+// The same for a format chosen while the program runs, read as it is used.
+template <class... Args>
+std::string sfmt_runtime(const char* format, const Args&... args) {
+  std::string out;
+  const format_detail::Arg list[] = {format_detail::argument(args)..., format_detail::Arg{}};
+  format_detail::append_formatted(out, format, list, sizeof...(Args));
   return out;
 }
 

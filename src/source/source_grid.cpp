@@ -7,11 +7,17 @@ namespace lp {
 void SourceGrid::reset(int rows, int columns) {
   rows_ = std::max(rows, 0);
   columns_ = std::max(columns, 0);
-  cells_.assign(static_cast<std::size_t>(rows_) * static_cast<std::size_t>(columns_), ' ');
+  stored_rows_ = 0;
+  cells_.clear();
+  blank_row_.assign(static_cast<std::size_t>(columns_), ' ');
 }
 
 void SourceGrid::put(int row, int column, std::string_view text) {
   if (row < 0 || row >= rows_) return;
+  if (row >= stored_rows_) {
+    stored_rows_ = row + 1;
+    cells_.resize(index(stored_rows_, 0), ' ');
+  }
   for (std::size_t i = 0; i < text.size(); ++i) {
     int c = column + static_cast<int>(i);
     if (c >= columns_) break;

@@ -91,7 +91,7 @@ void write_head(StepWriter& w) {
   if (c.popup_page()) {
     w.line("      /INPUT,");
   } else {
-    w.linef(w.step.auto_sequence ? "      /INPUT=%hd,AUTO," : "      /INPUT=%hd,", w.number);
+    w.linef("      /INPUT=%hd,%s", w.number, w.step.auto_sequence ? "AUTO," : "");
   }
   if (c.text_page() && c.settings.flags.DISPLAY_SET) w.line("       TRUE='SET',FALSE=' ',");
   if (!c.popup_page() && !c.settings.flags.NO_CONDITION) write_conditions(w);
@@ -102,10 +102,11 @@ void write_head(StepWriter& w) {
 
 void write_next_set(StepWriter& w, const TRIGGER& trigger) {
   w.line(format_node_n(trigger.next_set));
-  const char* format = trigger.next_set < 10 ? "       ITEM=(LABEL=%s,VALUE=%hd.0%hd),"
-                                             : "       ITEM=(LABEL=%s,VALUE=%hd.%hd),";
-  w.line(
-      sfmt(format, w.settings().NEWSTEP_LABEL.c_str(), w.context.request.lesson, trigger.next_set));
+  const char* label = w.settings().NEWSTEP_LABEL.c_str();
+  w.line(trigger.next_set < 10 ? sfmt("       ITEM=(LABEL=%s,VALUE=%hd.0%hd),", label,
+                                      w.context.request.lesson, trigger.next_set)
+                               : sfmt("       ITEM=(LABEL=%s,VALUE=%hd.%hd),", label,
+                                      w.context.request.lesson, trigger.next_set));
 }
 
 StatusWord write_slot(StepWriter& w, int slot) {

@@ -30,7 +30,7 @@ struct StepWriter {
     context.line_made(make);
   }
   template <class... Args>
-  void linef(const char* format, const Args&... args) {
+  void linef(Format<Args...> format, const Args&... args) {
     context.linef(format, args...);
   }
 };

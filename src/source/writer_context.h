@@ -60,7 +60,7 @@ struct WriteContext {
   // A formatted line (as sfmt formats it), made in a buffer of this write
   // that serves every line.
   template <class... Args>
-  void linef(const char* format, const Args&... args) {
+  void linef(Format<Args...> format, const Args&... args) {
     line_made([&](std::string& text) { sfmt_to(text, format, args...); });
   }
   // A line that `make` appends to the buffer it is given, the same buffer.

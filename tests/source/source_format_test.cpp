@@ -41,7 +41,7 @@ TEST(SourceFormat, IntegersAsPrintfWritesThem) {
       if (spec.find('c') != std::string::npos && (value < 32 || value > 126)) continue;
       // The C formatter takes an int for every size but "l": the value as
       // the argument of sfmt passes it.
-      EXPECT_EQ(sfmt(format, value), c_format_int(format, value))
+      EXPECT_EQ(sfmt_runtime(format, value), c_format_int(format, value))
           << "format " << format << " value " << value;
     }
   }
@@ -59,7 +59,7 @@ TEST(SourceFormat, TextsAsPrintfWritesThem) {
       std::string expected(static_cast<std::size_t>(n) + 1, '\0');
       std::snprintf(expected.data(), expected.size(), format, text.c_str(), text.c_str());
       expected.resize(static_cast<std::size_t>(n));
-      EXPECT_EQ(sfmt(format, text.c_str(), text.c_str()), expected)
+      EXPECT_EQ(sfmt_runtime(format, text.c_str(), text.c_str()), expected)
           << "format " << format << " text " << text;
     }
   }
@@ -82,6 +82,13 @@ TEST(SourceFormat, MixedRecordLinesAndPercentSigns) {
       // as it stands.
       {sfmt("%f and %hd", 3), "%f and 3"},
       {sfmt("%hd and %hd", 3), "3 and %hd"},
+      {sfmt("%%%hd%%", 5), "%5%"},
+      {sfmt("50%"), "50%"},
+      // A format chosen while the program runs is read by the same rules.
+      {sfmt_runtime("%%%hd%%", 5), "%5%"},
+      {sfmt_runtime("50%"), "50%"},
+      {sfmt_runtime("%f and %hd", 3), "%f and 3"},
+      {sfmt_runtime("%hd and %hd", 3), "3 and %hd"},
   };
   for (const Case& c : cases) EXPECT_EQ(c.got, c.expected);
 }
