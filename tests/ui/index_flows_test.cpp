@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "editor_test.h"
 #include "lpdb/history_file.h"
 #include "lpdb/lesson_ops.h"
 #include "lpdb/lesson_password.h"
@@ -12,12 +13,12 @@
 #include "page/dispatch.h"
 #include "pagefiles/page_file_hooks.h"
 #include "scripted_dialogs.h"
+#include "shell/startup_flags.h"
 #include "test_workspace.h"
 #include "ui/page/page_palette.h"
 #include "ui/shell/checkpoint_clock.h"
 #include "ui/shell/commands.h"
 #include "ui/shell/display_metrics.h"
-#include "shell/startup_flags.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/screens.h"
 
@@ -33,24 +34,11 @@ const char* kOnePage = "PAGE_ATTRIB MAX_LESSON = 12, MAX_PAGE = 6;\r\n";
 
 // The main window with its screens on a fresh workspace; the user is
 // "tester" and the dialogs are answered from the script.
-class IndexFlows : public testing::Test {
+class IndexFlows : public EditorTest<> {
  protected:
-  explicit IndexFlows(const char* statements = kMultiPage) : dir(statements) {}
+  explicit IndexFlows(const char* statements = kMultiPage) : EditorTest(statements) {}
 
-  void SetUp() override {
-    ws = open_workspace(dir, ui, locker);
-    ASSERT_NE(ws, nullptr);
-    ws->state.UserName = "tester";
-    ws->state.flags |= startup_editor_flags(ws->settings.flags);
-    install_page_file_hooks(*ws, pages);
-    clock = std::make_unique<CheckpointClock>(*ws, pages);
-    metrics.cell = {8, 16, 16, 8};
-    palette = PagePalette::make(ws->settings, QPalette());
-    window = std::make_unique<MainWindow>(trim_main_menu(ws->settings), 24);
-    window->resize(1024, 768);
-    install_screens(*window, ScreenContext{*ws, pages, *clock, dialogs}, metrics, palette);
-    window->showScreen(ScreenId::LessonIndex);
-  }
+  void SetUp() override { ASSERT_NO_FATAL_FAILURE(startEditor()); }
 
   void select(int row) { window->list()->selectRow(row); }
   void run(int command) { window->runCommand(command); }
@@ -74,17 +62,6 @@ class IndexFlows : public testing::Test {
     ws->state.PageChanged = 0;
     run(c::kClose);
   }
-
-  WorkspaceDir dir;
-  RecordingUiPort ui;
-  PosixDatabaseLocker locker;
-  std::unique_ptr<Workspace> ws;
-  PageFileState pages;
-  std::unique_ptr<CheckpointClock> clock;
-  ScriptedDialogs dialogs{ui};
-  DisplayMetrics metrics;
-  PagePalette palette;
-  std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(IndexFlows, ListsEverySlotOfTheDatabase) {

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <functional>
 
+#include "editor_test.h"
 #include "flows/listing_flows.h"
 #include "listings/viewer_launch.h"
 #include "listings/write_listing.h"
@@ -99,23 +100,13 @@ QDir picture_dir() {
 
 // The main window on a workspace with lessons 1 and 3, lesson 3 of two
 // pages; the listing dialogs are worked by the test.
-class ListingDialogs : public testing::Test {
+class ListingDialogs : public EditorTest<> {
  protected:
+  ListingDialogs() : EditorTest("PAGE_ATTRIB MAX_LESSON = 12, MAX_PAGE = 6, MULTI_PAGE;\r\n") {}
+
+  void beforeWindow() override { install_listing_hooks(*ws); }
   void SetUp() override {
-    ws = open_workspace(dir, ui, locker);
-    ASSERT_NE(ws, nullptr);
-    ws->state.UserName = "tester";
-    ws->state.flags |= startup_editor_flags(ws->settings.flags);
-    install_page_file_hooks(*ws, pages);
-    install_listing_hooks(*ws);
-    clock = std::make_unique<CheckpointClock>(*ws, pages);
-    metrics.cell = {8, 16, 16, 8};
-    palette = PagePalette::make(ws->settings, QPalette());
-    window = std::make_unique<MainWindow>(trim_main_menu(ws->settings), 24);
-    window->resize(1024, 768);
-    install_screens(*window, ScreenContext{*ws, pages, *clock, dialogs}, metrics, palette,
-                    listings);
-    window->showScreen(ScreenId::LessonIndex);
+    ASSERT_NO_FATAL_FAILURE(startEditor({1024, 768}, listings));
     createLesson(0, "Take-off");
     createLesson(2, "Approach");
     for (const char* title : {"Briefing", "Descent"}) {
@@ -137,17 +128,7 @@ class ListingDialogs : public testing::Test {
   }
   std::string src(const char* name) const { return ws->settings.SRCPATH + name; }
 
-  WorkspaceDir dir{"PAGE_ATTRIB MAX_LESSON = 12, MAX_PAGE = 6, MULTI_PAGE;\r\n"};
-  RecordingUiPort ui;
-  PosixDatabaseLocker locker;
-  std::unique_ptr<Workspace> ws;
-  PageFileState pages;
-  std::unique_ptr<CheckpointClock> clock;
-  ScriptedDialogs dialogs{ui};
   std::shared_ptr<DrivenListingDialogs> listings = std::make_shared<DrivenListingDialogs>();
-  DisplayMetrics metrics;
-  PagePalette palette;
-  std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(ListingDialogs, PreviewWritesEachOkAndStaysOpen) {

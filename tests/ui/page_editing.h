@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "editor_test.h"
 #include "lpdb/page_files.h"
 #include "page/workspace.h"
 #include "pagefiles/page_file_hooks.h"
@@ -40,21 +41,12 @@ inline std::string read_file(const std::string& path) {
 
 // The main window on a page just created in lesson 1, the page edit screen
 // current; the grid has cells of 8 x 16 pixels.
-class PageEditing : public testing::Test {
+class PageEditing : public EditorTest<> {
  protected:
+  PageEditing() : EditorTest("PAGE_ATTRIB MAX_LESSON = 12, MAX_PAGE = 6, MULTI_PAGE;\r\n") {}
+
   void SetUp() override {
-    ws = open_workspace(dir, ui, locker);
-    ASSERT_NE(ws, nullptr);
-    ws->state.UserName = "tester";
-    ws->state.flags |= startup_editor_flags(ws->settings.flags);
-    install_page_file_hooks(*ws, pages);
-    clock = std::make_unique<CheckpointClock>(*ws, pages);
-    metrics.cell = {8, 16, 16, 8};
-    palette = PagePalette::make(ws->settings, QPalette());
-    window = std::make_unique<MainWindow>(trim_main_menu(ws->settings), 24);
-    window->resize(1024, 768);
-    install_screens(*window, ScreenContext{*ws, pages, *clock, dialogs}, metrics, palette);
-    window->showScreen(ScreenId::LessonIndex);
+    ASSERT_NO_FATAL_FAILURE(startEditor());
     window->show();
     dialogs.creates = {{"Lesson", false}, {"Page one", false}};
     window->list()->selectRow(0);
@@ -128,17 +120,6 @@ class PageEditing : public testing::Test {
     Q_EMIT menu->aboutToShow();
   }
 
-  WorkspaceDir dir{"PAGE_ATTRIB MAX_LESSON = 12, MAX_PAGE = 6, MULTI_PAGE;\r\n"};
-  RecordingUiPort ui;
-  PosixDatabaseLocker locker;
-  std::unique_ptr<Workspace> ws;
-  PageFileState pages;
-  std::unique_ptr<CheckpointClock> clock;
-  ScriptedDialogs dialogs{ui};
-  ScriptedPageDialogs pageDialogs;
-  DisplayMetrics metrics;
-  PagePalette palette;
-  std::unique_ptr<MainWindow> window;
   PageScreen* screen = nullptr;
   PageGrid* grid = nullptr;
 };

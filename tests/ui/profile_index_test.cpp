@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "editor_test.h"
 #include "flows/grid_store.h"
 #include "frdb/init_cdb_label.h"
 #include "lpdb/lesson_ops.h"
@@ -61,24 +62,13 @@ std::string unstamped_file(const std::string& path) {
   return source;
 }
 
-class ProfileIndex : public testing::Test {
+class ProfileIndex : public EditorTest<GridScriptedDialogs> {
  protected:
-  void SetUp() override {
-    ws = open_workspace(dir, ui, locker);
-    ASSERT_NE(ws, nullptr);
-    // The new profile page opens its initial-conditions step for editing.
-    ASSERT_EQ(init_cdb_label(ws->catalog, ws->settings, ui), kOk);
-    ws->state.UserName = "tester";
-    ws->state.flags |= startup_editor_flags(ws->settings.flags);
-    install_page_file_hooks(*ws, pages);
-    clock = std::make_unique<CheckpointClock>(*ws, pages);
-    metrics.cell = {8, 16, 16, 8};
-    palette = PagePalette::make(ws->settings, QPalette());
-    window = std::make_unique<MainWindow>(trim_main_menu(ws->settings), 24);
-    window->resize(1024, 768);
-    install_screens(*window, ScreenContext{*ws, pages, *clock, dialogs}, metrics, palette);
-    window->showScreen(ScreenId::LessonIndex);
-  }
+  ProfileIndex() : EditorTest("PAGE_ATTRIB MAX_LESSON = 12, MAX_PAGE = 6, STD_PROFILE;\r\n") {}
+
+  void SetUp() override { ASSERT_NO_FATAL_FAILURE(startEditor()); }
+  // The new profile page opens its initial-conditions step for editing.
+  void beforeWindow() override { ASSERT_EQ(init_cdb_label(ws->catalog, ws->settings, ui), kOk); }
 
   void run(int command) { window->runCommand(command); }
   LessonEntry lesson(int slot) {
@@ -91,17 +81,6 @@ class ProfileIndex : public testing::Test {
     Q_EMIT menu->aboutToShow();
     return window->commandEnabled(command);
   }
-
-  WorkspaceDir dir{"PAGE_ATTRIB MAX_LESSON = 12, MAX_PAGE = 6, STD_PROFILE;\r\n"};
-  RecordingUiPort ui;
-  PosixDatabaseLocker locker;
-  std::unique_ptr<Workspace> ws;
-  PageFileState pages;
-  std::unique_ptr<CheckpointClock> clock;
-  GridScriptedDialogs dialogs{ui};
-  DisplayMetrics metrics;
-  PagePalette palette;
-  std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(ProfileIndex, ProfileChoiceRunsTheGridDialogAndTheLessonTakesTheGrid) {

@@ -15,6 +15,7 @@
 #include <regex>
 #include <sstream>
 
+#include "editor_test.h"
 #include "frdb/init_cdb_label.h"
 #include "lpdb/lpdb_open.h"
 #include "lpdb/page_files.h"
@@ -85,11 +86,11 @@ std::string model_text(Workspace& ws) {
 // in 120 minutes) has 56 pixels a 10 minutes and 76 a 5000 feet, 0 feet at
 // y 612 and 10000 feet at y 460. The initial-conditions step is made and
 // its step editor closed.
-class ProfileEditing : public testing::Test {
+class ProfileEditing : public EditorTest<> {
  protected:
   explicit ProfileEditing(
       const std::string& attrib = "PAGE_ATTRIB MAX_LESSON = 12, MAX_PAGE = 6, MULTI_PAGE;\r\n")
-      : dir(attrib) {}
+      : EditorTest(attrib) {}
 
   void SetUp() override {
     openPage({"Flight", true});
@@ -102,28 +103,19 @@ class ProfileEditing : public testing::Test {
 
   // The editor's main window on the first page of a new lesson.
   void openPage(const ScreenDialogs::Created& lesson) {
-    ws = open_workspace(dir, ui, locker);
-    ASSERT_NE(ws, nullptr);
-    ASSERT_EQ(init_cdb_label(ws->catalog, ws->settings, ui), kOk);
-    ws->state.UserName = "tester";
-    ws->state.flags |= startup_editor_flags(ws->settings.flags);
-    ws->state.cell_width = 8;
-    ws->state.cell_height = 16;
-    install_page_file_hooks(*ws, pages);
-    clock = std::make_unique<CheckpointClock>(*ws, pages);
-    metrics.cell = {8, 16, 16, 8};
-    metrics.pageFont.setPixelSize(13);
-    palette = PagePalette::make(ws->settings, QPalette());
-    window = std::make_unique<MainWindow>(trim_main_menu(ws->settings), 24);
-    window->resize(1100, 900);
-    install_screens(*window, ScreenContext{*ws, pages, *clock, dialogs}, metrics, palette);
-    window->showScreen(ScreenId::LessonIndex);
+    ASSERT_NO_FATAL_FAILURE(startEditor({1100, 900}));
     window->show();
     dialogs.creates = {lesson, {"Profile one", false}};
     for (int command : {c::kCreateLp, c::kCreateLp, c::kOpen}) {
       window->list()->selectRow(0);
       run(command);
     }
+  }
+  void beforeWindow() override {
+    ASSERT_EQ(init_cdb_label(ws->catalog, ws->settings, ui), kOk);
+    ws->state.cell_width = 8;
+    ws->state.cell_height = 16;
+    metrics.pageFont.setPixelSize(13);
   }
   void showsProfile() {
     screen = dynamic_cast<ProfileScreen*>(window->currentScreen());
@@ -203,17 +195,6 @@ class ProfileEditing : public testing::Test {
     click(300, 300, Qt::RightButton);
   }
 
-  WorkspaceDir dir{"PAGE_ATTRIB MAX_LESSON = 12, MAX_PAGE = 6, MULTI_PAGE;\r\n"};
-  RecordingUiPort ui;
-  PosixDatabaseLocker locker;
-  std::unique_ptr<Workspace> ws;
-  PageFileState pages;
-  std::unique_ptr<CheckpointClock> clock;
-  ScriptedDialogs dialogs{ui};
-  ScriptedPageDialogs pageDialogs;
-  DisplayMetrics metrics;
-  PagePalette palette;
-  std::unique_ptr<MainWindow> window;
   ProfileScreen* screen = nullptr;
   ProfileGraph* graph = nullptr;
   bool icStepOpened = false;
