@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "flows/page_file_commands.h"
 #include "lpdb/fault_box.h"
 #include "page/dispatch.h"
 #include "page/workspace.h"
 #include "pagefiles/checkpoint.h"
 #include "pagefiles/checkpoint_timer.h"
-#include "pagefiles/profile_popup_page.h"
 #include "pagefiles/revision_entry.h"
 #include "shell/boxes.h"
 
@@ -35,9 +35,7 @@ bool lesson_profile_page(const Workspace& ws) {
 StatusWord close_page_editor(Workspace& ws, PageFileState& pages, bool save) {
   StatusWord status = kOk;
   if (save && lesson_profile_page(ws)) {
-    // Its own file, then the lesson entry that names it.
-    status = write_profile_popup_page(ws, pages);
-    if (status == kOk) status = dispatch(ws, action::kUpdate, object_kind::kProfilePopup, 0);
+    status = save_profile_popup(ws, pages);
   } else if (save) {
     status = dispatch(ws, action::kStore, object_kind::kExercise, 0);
     if (status == kOk) delete_page_checkpoint(ws);

@@ -35,15 +35,13 @@ int expected_file_kind(const Workspace& ws) {
   return object_kind::kLessonPage;
 }
 
-// The lesson's profile popup page goes to its own file, then its lesson
-// entry is written.
+}  // namespace
+
 StatusWord save_profile_popup(Workspace& ws, PageFileState& pages) {
   StatusWord status = write_profile_popup_page(ws, pages);
   if (status != kOk) return status;
   return dispatch(ws, action::kUpdate, object_kind::kProfilePopup, 0);
 }
-
-}  // namespace
 
 bool save_page_command(Workspace& ws, PageFileState& pages) {
   show_working(ws.ui, "Saving...");

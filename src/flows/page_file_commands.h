@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "page/help_text.h"
+#include "shell/status_word.h"
 
 namespace lp {
 
@@ -17,6 +18,10 @@ struct Workspace;
 // popup page to its own file, then its lesson entry), then its checkpoint
 // file goes.
 bool save_page_command(Workspace& ws, PageFileState& pages);
+
+// The lesson's profile popup page to its own file, then the lesson entry
+// that names it; the status, not shown.
+StatusWord save_profile_popup(Workspace& ws, PageFileState& pages);
 
 // Import: the chosen source file must hold a page of the same kind as the
 // page being edited (61 otherwise); it is then loaded into the page.

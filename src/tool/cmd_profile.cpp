@@ -5,9 +5,9 @@
 #include <iostream>
 #include <memory>
 
+#include "flows/page_file_commands.h"
 #include "flows/profile_open_flow.h"
 #include "lpdb/lpdb_records.h"
-#include "page/dispatch.h"
 #include "pagefiles/profile_popup_page.h"
 #include "shell/boxes.h"
 #include "shell/input_file.h"
@@ -33,14 +33,6 @@ StatusWord open_lesson(ToolContext& context, LpdbSession& s, const ProfileArgs& 
   if (slot < 0) return msg::kLessonDoesNotExist;
   const std::string* password = args.password_given ? &args.password : nullptr;
   return open_lesson_as_screen(context, s, slot, password);
-}
-
-// The profile page written to its own file and the lesson record with it,
-// as the profile screen's Save does.
-StatusWord save_profile(LpdbSession& s) {
-  StatusWord status = write_profile_popup_page(s.ws, s.page_files);
-  if (status == kOk) status = dispatch(s.ws, action::kUpdate, object_kind::kProfilePopup, -1);
-  return status;
 }
 
 // Opens (create: makes with the grid chosen) the lesson's profile page.
@@ -96,7 +88,7 @@ int open_and_save(ToolContext& context, const ProfileArgs& args, bool create) {
   if (!args.script.empty()) {
     if (int code = run_script(context, s, args.script); code != 0) return code;
   }
-  status = save_profile(s);
+  status = save_profile_popup(s.ws, s.page_files);
   if (status != kOk) show_error(context.console(), status);
   return context.exit_for(status);
 }
