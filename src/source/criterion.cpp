@@ -19,9 +19,9 @@ Outcome only_item(const WriteContext& c, const CatalogEntry& entry, Criterion& o
     show_error(c.ui, msg::kInvalidNodeType, "predset criteria should have only ONE item");
     return Outcome::StopList;
   }
-  out.label = set->items.front().LABEL.str();
-  out.record_value = set->items.front().VALUE.str();
-  out.statement_value = out.record_value;
+  out.label.assign(set->items.front().LABEL.view());
+  out.record_value.assign(set->items.front().VALUE.view());
+  out.statement_value.assign(out.record_value);
   return Outcome::Write;
 }
 
@@ -30,25 +30,31 @@ Outcome valinp_criterion(const WriteContext& c, const SELECTION& item, const Cat
   const ValinpBody* node = body_of<ValinpBody>(entry);
   if (node == nullptr) return Outcome::Write;
   int type = static_cast<int>(node->data_type);
-  out.label = node->LABEL.str();
+  out.label.assign(node->LABEL.view());
   out.relation = item.relation;
   out.data_type = type;
-  if (with_record) out.record_value = value_text_of(item, type, TimeForm::Real, c.settings, c.ui);
-  out.statement_value = node->data_type != DataType::TIME
-                            ? converted_value_text(item, *node, c.settings, c.ui)
-                            : value_text_of(item, type, TimeForm::Clock, c.settings, c.ui);
+  if (with_record) {
+    out.record_value.clear();
+    append_value_text_of(out.record_value, item, type, TimeForm::Real, c.settings, c.ui);
+  }
+  out.statement_value.clear();
+  if (node->data_type != DataType::TIME) {
+    append_converted_value_text(out.statement_value, item, *node, c.settings, c.ui);
+  } else {
+    append_value_text_of(out.statement_value, item, type, TimeForm::Clock, c.settings, c.ui);
+  }
   return Outcome::Write;
 }
 
 Outcome direct_criterion(const SELECTION& item, Criterion& out) {
-  out.label = std::string(entry_label(*item.entry));
+  out.label.assign(entry_label(*item.entry));
   out.relation = item.relation;
   // A typed label's criterion value is the text as the author typed it,
   // whatever type the item carries.
   if (node_kind_of(item) == node_kind::kDirectLabel) {
-    out.record_value = trimmed_text(value_text(item));
+    out.record_value.assign(trimmed_view(value_text(item)));
   }
-  out.statement_value = out.record_value;
+  out.statement_value.assign(out.record_value);
   return Outcome::Write;
 }
 

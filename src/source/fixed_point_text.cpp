@@ -1,11 +1,10 @@
 #include "source/fixed_point_text.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 
 #include "cdb/number_text.h"
@@ -63,33 +62,86 @@ bool scaled_magnitude(double value, int decimals, std::uint64_t& scaled) {
   return true;
 }
 
+// "00" to "99", so that digits are written two at a time.
+constexpr std::array<char, 200> kDigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (std::size_t i = 0; i < 100; ++i) {
+    pairs[2 * i] = static_cast<char>('0' + i / 10);
+    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+  }
+  return pairs;
+}();
+
+char* write_pair(char* p, std::uint64_t& value) {
+  std::size_t pair = 2 * static_cast<std::size_t>(value % 100);
+  value /= 100;
+  *--p = kDigitPairs[pair + 1];
+  *--p = kDigitPairs[pair];
+  return p;
+}
+
+char* write_digit(char* p, std::uint64_t& value) {
+  *--p = static_cast<char>('0' + value % 10);
+  value /= 10;
+  return p;
+}
+
+// Writes `scaled` / 10^decimals backwards from `end`, the decimals, the
+// point, then at least one digit before it; returns the first character.
+char* write_scaled(char* end, std::uint64_t scaled, int decimals) {
+  char* p = end;
+  int left = decimals;
+  for (; left >= 2; left -= 2) p = write_pair(p, scaled);
+  if (left == 1) p = write_digit(p, scaled);
+  if (decimals > 0) *--p = '.';
+  while (scaled >= 100) p = write_pair(p, scaled);
+  return scaled >= 10 ? write_pair(p, scaled) : write_digit(p, scaled);
+}
+
 }  // namespace
 
-void append_fixed(std::string& out, double value, int decimals) {
+FixedText::FixedText(double value, int decimals) {
   std::uint64_t scaled = 0;
   if (decimals < 0 || decimals > kMaxDecimals || !scaled_magnitude(value, decimals, scaled)) {
-    out += fixed_text(value, decimals);
+    general_ = fixed_text(value, decimals);
+    text_ = general_;
     return;
   }
-  // The digits right-aligned in the buffer, zeros before them up to one
-  // digit before the point, the sign in front.
-  char text[48];
-  char* end = text + sizeof text;
-  char* digits = std::to_chars(text + 24, end, scaled).ptr;
-  std::size_t count = static_cast<std::size_t>(digits - (text + 24));
-  std::size_t needed = static_cast<std::size_t>(decimals) + 1;
-  char* first = text + 24;
-  for (; count < needed; ++count) *--first = '0';
-  // Room for the point: the whole part moves one place left.
-  std::size_t whole = count - static_cast<std::size_t>(decimals);
-  char* start = first;
-  if (decimals > 0) {
-    --start;
-    std::memmove(start, first, whole);
-    start[whole] = '.';
-  }
+  char* end = buffer_ + kRoom;
+  char* start = write_scaled(end, scaled, decimals);
   if (std::signbit(value)) *--start = '-';
-  out.append(start, static_cast<std::size_t>(digits - start));
+  text_ = std::string_view(start, static_cast<std::size_t>(end - start));
+}
+
+void FixedText::pad_to(std::size_t width) {
+  if (text_.size() >= width) return;
+  std::size_t blanks = width - text_.size();
+  if (general_.empty() && width <= kRoom) {
+    char* start = buffer_ + (kRoom - text_.size());
+    std::fill(start - blanks, start, ' ');
+    text_ = std::string_view(start - blanks, width);
+    return;
+  }
+  if (general_.empty()) general_.assign(text_);
+  general_.insert(0, blanks, ' ');
+  text_ = general_;
+}
+
+void append_fixed(std::string& out, double value, int decimals) {
+  out.append(FixedText(value, decimals).view());
+}
+
+void append_trimmed_real(std::string& out, double value) {
+  constexpr int kMaxTrimmed = 5;
+  FixedText fixed(value, 6);
+  // The width counts the zeros that are then trimmed.
+  fixed.pad_to(10);
+  std::string_view text = fixed.view();
+  std::size_t kept = text.size();
+  for (int trimmed = 0; trimmed < kMaxTrimmed && kept > 0 && text[kept - 1] == '0'; ++trimmed) {
+    --kept;
+  }
+  out.append(text.data(), kept);
 }
 
 }  // namespace lp

@@ -9,7 +9,7 @@ namespace {
 ItemCount count_valinp(const SELECTION& item, const ValinpBody& node) {
   ItemCount count;
   count.items = node.data_type == DataType::ALPHANUMERIC
-                    ? text_pieces(trimmed_text(value_text(item)).size())
+                    ? text_pieces(trimmed_view(value_text(item)).size())
                     : 1;
   if (!misc_text(node).empty()) ++count.items;
   return count;
@@ -61,7 +61,7 @@ ItemCount count_items(const SELECTION& item) {
   switch (node_kind_of(item)) {
     case node_kind::kDirectLabel:
       count.items =
-          direct_value_is_text(item) ? text_pieces(trimmed_text(value_text(item)).size()) : 1;
+          direct_value_is_text(item) ? text_pieces(trimmed_view(value_text(item)).size()) : 1;
       return count;
     case node_kind::kVarMalf:
     case node_kind::kVarMalfLabel:

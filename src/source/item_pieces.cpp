@@ -1,5 +1,7 @@
 #include "source/item_pieces.h"
 
+#include <charconv>
+
 #include "source/source_format.h"
 
 namespace lp {
@@ -32,17 +34,31 @@ std::string computation_item_text(const ComputationItem& element) {
   return text;
 }
 
-std::string piece_label(std::string_view label, int offset) {
+void append_piece_label(std::string& out, std::string_view label, int offset) {
   std::size_t open = label.find('(');
-  if (open == std::string_view::npos) return std::string(label) + sfmt("(%hd)", 1 + offset);
-  std::size_t close = label.find(')', open);
-  int index = 0;
-  for (std::size_t i = open + 1; i < label.size() && label[i] >= '0' && label[i] <= '9'; ++i) {
-    index = index * 10 + (label[i] - '0');
+  // Unsigned, so that an index of any length wraps as the 16-bit field does.
+  unsigned index = 1;
+  std::string_view rest;
+  if (open != std::string_view::npos) {
+    index = 0;
+    for (std::size_t i = open + 1; i < label.size() && label[i] >= '0' && label[i] <= '9'; ++i) {
+      index = index * 10 + static_cast<unsigned>(label[i] - '0');
+    }
+    std::size_t close = label.find(')', open);
+    if (close != std::string_view::npos) rest = label.substr(close + 1);
   }
-  std::string rest =
-      close == std::string_view::npos ? std::string() : std::string(label.substr(close + 1));
-  return std::string(label.substr(0, open)) + sfmt("(%hd)", index + offset) + rest;
+  char digits[8];
+  auto field = static_cast<std::int16_t>(index + static_cast<unsigned>(offset));
+  char* end = std::to_chars(digits, digits + sizeof digits, field).ptr;
+  out.append(label.substr(0, open)).push_back('(');
+  out.append(digits, static_cast<std::size_t>(end - digits)).push_back(')');
+  out.append(rest);
+}
+
+std::string piece_label(std::string_view label, int offset) {
+  std::string text;
+  append_piece_label(text, label, offset);
+  return text;
 }
 
 }  // namespace lp

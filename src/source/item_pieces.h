@@ -32,7 +32,9 @@ std::string item_text(std::string_view label, std::string_view value);
 std::string computation_item_text(const ComputationItem& element);
 
 // The label of the piece `offset` characters into a text value: LABEL(5),
-// LABEL(9) ...; a label that carries an index (k) counts on from k.
+// LABEL(9) ...; a label that carries an index (k) counts on from k. The
+// index is written as the 16-bit value the file format holds.
+void append_piece_label(std::string& out, std::string_view label, int offset);
 std::string piece_label(std::string_view label, int offset);
 
 }  // namespace lp

@@ -114,17 +114,12 @@ void append_formatted(std::string& out, const char* format, const Arg* args, std
 }  // namespace format_detail
 
 std::string real_text(double value, int decimals) {
-  std::string text;
-  append_fixed(text, value, decimals);
-  return text;
+  return std::string(FixedText(value, decimals).view());
 }
 
 std::string trimmed_real(double value) {
   std::string text;
-  append_fixed(text, value, 6);
-  if (text.size() < 10) text.insert(0, 10 - text.size(), ' ');
-  std::size_t zeros = text.size() - text.find_last_not_of('0') - 1;
-  text.resize(text.size() - std::min<std::size_t>(zeros, 5));
+  append_trimmed_real(text, value);
   return text;
 }
 
