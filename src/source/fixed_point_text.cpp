@@ -1,10 +1,10 @@
 #include "source/fixed_point_text.h"
 
-#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "cdb/number_text.h"
@@ -107,6 +107,8 @@ FixedText::FixedText(double value, int decimals) {
     text_ = general_;
     return;
   }
+  // Blanks first: a field is then padded by moving its start.
+  std::memset(buffer_, ' ', kRoom);
   char* end = buffer_ + kRoom;
   char* start = write_scaled(end, scaled, decimals);
   if (std::signbit(value)) *--start = '-';
@@ -117,9 +119,7 @@ void FixedText::pad_to(std::size_t width) {
   if (text_.size() >= width) return;
   std::size_t blanks = width - text_.size();
   if (general_.empty() && width <= kRoom) {
-    char* start = buffer_ + (kRoom - text_.size());
-    std::fill(start - blanks, start, ' ');
-    text_ = std::string_view(start - blanks, width);
+    text_ = std::string_view(text_.data() - blanks, width);
     return;
   }
   if (general_.empty()) general_.assign(text_);
@@ -132,15 +132,14 @@ void append_fixed(std::string& out, double value, int decimals) {
 }
 
 void append_trimmed_real(std::string& out, double value) {
-  constexpr int kMaxTrimmed = 5;
+  constexpr std::size_t kMaxTrimmed = 5;
   FixedText fixed(value, 6);
   // The width counts the zeros that are then trimmed.
   fixed.pad_to(10);
   std::string_view text = fixed.view();
   std::size_t kept = text.size();
-  for (int trimmed = 0; trimmed < kMaxTrimmed && kept > 0 && text[kept - 1] == '0'; ++trimmed) {
-    --kept;
-  }
+  std::size_t shortest = kept > kMaxTrimmed ? kept - kMaxTrimmed : 0;
+  while (kept > shortest && text[kept - 1] == '0') --kept;
   out.append(text.data(), kept);
 }
 

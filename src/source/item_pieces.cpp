@@ -2,9 +2,18 @@
 
 #include <charconv>
 
-#include "source/source_format.h"
-
 namespace lp {
+namespace {
+
+// A number as the 16-bit field of the file format holds it: wrapped, the
+// way "%hd" writes any int.
+void append_short(std::string& out, unsigned value) {
+  char digits[8];
+  char* end = std::to_chars(digits, digits + sizeof digits, static_cast<std::int16_t>(value)).ptr;
+  out.append(digits, static_cast<std::size_t>(end - digits));
+}
+
+}  // namespace
 
 Delay node_delay(const InitSettings& settings, const SELECTION& item, std::int16_t delayset,
                  std::uint8_t delayreset) {
@@ -13,9 +22,17 @@ Delay node_delay(const InitSettings& settings, const SELECTION& item, std::int16
   return delay;
 }
 
+void append_delay_text(std::string& out, const Delay& delay, bool last) {
+  if (delay.seconds > 0) {
+    out.append(",DELAYSET=");
+    append_short(out, static_cast<unsigned>(delay.seconds));
+  }
+  if (last && delay.reset) out.append(",DELAYRESET");
+}
+
 std::string delay_text(const Delay& delay, bool last) {
-  std::string text = delay.seconds > 0 ? sfmt(",DELAYSET=%hd", delay.seconds) : std::string();
-  if (last && delay.reset) text += ",DELAYRESET";
+  std::string text;
+  append_delay_text(text, delay, last);
   return text;
 }
 
@@ -47,11 +64,9 @@ void append_piece_label(std::string& out, std::string_view label, int offset) {
     std::size_t close = label.find(')', open);
     if (close != std::string_view::npos) rest = label.substr(close + 1);
   }
-  char digits[8];
-  auto field = static_cast<std::int16_t>(index + static_cast<unsigned>(offset));
-  char* end = std::to_chars(digits, digits + sizeof digits, field).ptr;
   out.append(label.substr(0, open)).push_back('(');
-  out.append(digits, static_cast<std::size_t>(end - digits)).push_back(')');
+  append_short(out, index + static_cast<unsigned>(offset));
+  out.push_back(')');
   out.append(rest);
 }
 

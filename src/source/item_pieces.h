@@ -23,6 +23,7 @@ Delay node_delay(const InitSettings& settings, const SELECTION& item, std::int16
 
 // ",DELAYSET=n" when the delay is positive; ",DELAYRESET" after it on the
 // `last` piece of an item whose node resets.
+void append_delay_text(std::string& out, const Delay& delay, bool last);
 std::string delay_text(const Delay& delay, bool last);
 
 // "ITEM=(LABEL=label,VALUE=value", the item's end to follow.

@@ -104,7 +104,8 @@ void append_value_text_of(std::string& out, const SELECTION& item, int data_type
     return;
   }
   double value = held_value(item, static_cast<DataType>(data_type));
-  append_number_text(out, data_type, value, value_text(item), time, settings, ui);
+  std::string_view stored = data_type == 3 ? value_text(item) : std::string_view{};
+  append_number_text(out, data_type, value, stored, time, settings, ui);
 }
 
 std::string value_text_of(const SELECTION& item, int data_type, TimeForm time,

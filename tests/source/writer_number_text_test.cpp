@@ -125,6 +125,29 @@ TEST(NumberText, PieceLabelsCountOnFromTheLabelsIndex) {
   }
 }
 
+struct DelayCase {
+  Delay delay;
+  bool last;
+  std::string_view expected;
+};
+
+TEST(NumberText, DelaysAreWrittenWhenPositiveAndResetOnTheLastPiece) {
+  const std::vector<DelayCase> cases = {
+      {{5, false}, true, ",DELAYSET=5"},
+      {{5, true}, true, ",DELAYSET=5,DELAYRESET"},
+      {{5, true}, false, ",DELAYSET=5"},
+      {{-1, true}, true, ",DELAYRESET"},
+      {{0, false}, true, ""},
+      {{70000, false}, true, ",DELAYSET=4464"},
+  };
+  for (const DelayCase& c : cases) {
+    EXPECT_EQ(delay_text(c.delay, c.last), c.expected) << c.delay.seconds;
+    std::string out = ")";
+    append_delay_text(out, c.delay, c.last);
+    EXPECT_EQ(out, ")" + std::string(c.expected));
+  }
+}
+
 class AppendedValueText : public ::testing::Test {
  protected:
   SELECTION item;
