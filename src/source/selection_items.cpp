@@ -223,21 +223,21 @@ void write_var_malf(StepWriter& w, const SELECTION& item) {
   std::array<std::int16_t, 4> values = malf_values(item);
   std::string_view label = entry_label(*item.entry);
   w.line(format_node_m(label, node_name(*item.entry), values[0], values[1], values[2], values[3]));
-  w.linef("%s /VARMALF LABEL=%s,", kBlanks.data(), std::string(label).c_str());
+  w.linef<"%s /VARMALF LABEL=%s,">(kBlanks.data(), std::string(label).c_str());
   w.line("       AREA=(STROW=CURR,ENDROW=CURR,");
   w.line("       STCOL=CURR-4,ENDCOL=CURR),");
-  w.linef("       MAGNITUDE=%hd,", values[0]);
-  w.linef("       TIME=%hd,", values[1]);
-  w.linef("       AMPLITUDE=%hd,", values[2]);
-  w.linef("       PERIOD=%hd/", values[3]);
+  w.linef<"       MAGNITUDE=%hd,">(values[0]);
+  w.linef<"       TIME=%hd,">(values[1]);
+  w.linef<"       AMPLITUDE=%hd,">(values[2]);
+  w.linef<"       PERIOD=%hd/">(values[3]);
   w.line(kNodeEnd);
 }
 
 }  // namespace
 
 void write_preselect_item(StepWriter& w, std::string_view end) {
-  w.line(sfmt("       ITEM=(LABEL=%s(%hd),VALUE=2)", w.settings().STEP_ATTRIB.CONDITION.c_str(),
-              w.preselect) +
+  w.line(sfmt<"       ITEM=(LABEL=%s(%hd),VALUE=2)">(w.settings().STEP_ATTRIB.CONDITION.c_str(),
+                                                     w.preselect) +
          std::string(end));
   w.preselect = -1;
 }
@@ -277,7 +277,7 @@ void write_dummy_item(StepWriter& w) {
   if (w.preselect >= 0) {
     write_preselect_item(w, end);
   } else {
-    w.line(sfmt("%s ITEM=(LABEL=%s,VALUE=ON)", kBlanks.data(), w.settings().DUMMY_LABEL.c_str()) +
+    w.line(sfmt<"%s ITEM=(LABEL=%s,VALUE=ON)">(kBlanks.data(), w.settings().DUMMY_LABEL.c_str()) +
            std::string(end));
   }
   w.items = 0;

@@ -14,8 +14,7 @@ int SourceFile::write(std::string_view text) {
     start = end + 1;
   }
   buffer_.append(text.substr(start));
-  if (buffer_.size() >= kPiece) flush();
-  return failed_ ? 1 : 0;
+  return gathered();
 }
 
 int SourceFile::line(std::string_view text) {
@@ -26,6 +25,22 @@ int SourceFile::line(std::string_view text) {
   // Most lines hold no line feed of their own: one append each.
   buffer_.append(text);
   buffer_.append("\r\n");
+  return gathered();
+}
+
+int SourceFile::end_line(std::size_t start) {
+  std::string_view made(buffer_.data() + start, buffer_.size() - start);
+  if (made.find('\n') != std::string_view::npos) {
+    // A line feed of the line's own: written again with its line ends.
+    std::string text(made);
+    buffer_.resize(start);
+    return line(text);
+  }
+  buffer_.append("\r\n");
+  return gathered();
+}
+
+int SourceFile::gathered() {
   if (buffer_.size() >= kPiece) flush();
   return failed_ ? 1 : 0;
 }

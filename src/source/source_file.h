@@ -23,12 +23,25 @@ class SourceFile {
   int write(std::string_view text);
   // The text and a line end.
   int line(std::string_view text);
+  // A line that `make` appends to the string it is given: the file's own
+  // buffer, so that the line is made where it goes out.
+  template <class Make>
+  int line_made(Make make) {
+    std::size_t start = buffer_.size();
+    make(buffer_);
+    return end_line(start);
+  }
   // Hands what is gathered to the stream; 1 when that failed.
   int flush();
 
   bool failed() const { return failed_; }
 
  private:
+  // Ends the line made in the buffer from `start` on.
+  int end_line(std::size_t start);
+  // Hands the bytes on once a large piece is gathered.
+  int gathered();
+
   static constexpr std::size_t kPiece = 256 * 1024;
   std::ostream& out_;
   UiPort& ui_;

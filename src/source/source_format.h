@@ -1,8 +1,11 @@
 #pragma once
+#include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 namespace lp {
 
@@ -13,6 +16,10 @@ namespace lp {
 // sizes, flags "-", "0", "+" and blank, width and precision; s with width
 // and precision; and "%%". "%hd" fields take any integer and write it as
 // the 16-bit value the file format holds. Reals go through real_text.
+//
+// The format is a template argument, sfmt_to<"!VAD:LESX %hd">(out, x): it
+// is read when the program is compiled, so every field is written by code
+// made for its flags and width, and the line takes its room in one step.
 namespace format_detail {
 
 // One argument: an integer or a text. A text given as a string or a view
@@ -155,16 +162,157 @@ struct CompiledFormat {
   }
 };
 
+// The text of a "%s" field: "(null)" for a null text, cut to the precision.
+inline std::string_view text_of(const Spec& spec, const Arg& arg) {
+  std::string_view text =
+      arg.text != nullptr ? std::string_view(arg.text, arg.length) : std::string_view("(null)");
+  if (spec.precision >= 0 && static_cast<std::size_t>(spec.precision) < text.size()) {
+    text = text.substr(0, static_cast<std::size_t>(spec.precision));
+  }
+  return text;
+}
+
+// The most characters the field can take: 20 digits and a sign at most
+// for an integer.
+inline std::size_t field_bound(const Spec& spec, const Arg& arg) {
+  std::size_t body = spec.conversion == 's'   ? text_of(spec, arg).size()
+                     : spec.conversion == 'c' ? 1
+                                              : 21 + static_cast<std::size_t>(spec.precision + 1);
+  return std::max(body, static_cast<std::size_t>(spec.width));
+}
+
+inline char* put_fill(char* p, int count, char fill) {
+  for (; count > 0; --count) *p++ = fill;
+  return p;
+}
+
+inline int digit_count(unsigned long value) {
+  int count = 1;
+  for (; value >= 10; value /= 10) ++count;
+  return count;
+}
+
+// The integer with its sign, zeros and padding, as printf writes it.
+inline char* put_integer(char* p, const Spec& spec, long value) {
+  if (spec.size == 'h') {
+    value = static_cast<short>(value);
+  } else if (spec.size != 'l') {
+    value = static_cast<int>(value);
+  }
+  unsigned long magnitude =
+      value < 0 ? 0UL - static_cast<unsigned long>(value) : static_cast<unsigned long>(value);
+  // An explicit precision of 0 writes no digits for the value 0.
+  int digits = spec.precision == 0 && value == 0 ? 0 : digit_count(magnitude);
+  int zeros = spec.precision > digits ? spec.precision - digits : 0;
+  char sign = value < 0 ? '-' : spec.plus ? '+' : spec.blank ? ' ' : '\0';
+  int fill = spec.width - (digits + zeros + (sign != '\0' ? 1 : 0));
+  bool zero_fill = !spec.left && spec.zero && spec.precision < 0;
+  if (!spec.left && !zero_fill) p = put_fill(p, fill, ' ');
+  if (sign != '\0') *p++ = sign;
+  p = put_fill(p, zero_fill && fill > 0 ? zeros + fill : zeros, '0');
+  p += digits;
+  for (char* digit = p; digits > 0; --digits, magnitude /= 10) {
+    *--digit = static_cast<char>('0' + magnitude % 10);
+  }
+  return spec.left ? put_fill(p, fill, ' ') : p;
+}
+
+// Characters and texts are padded with blanks only.
+inline char* put_text(char* p, const Spec& spec, std::string_view text) {
+  int fill = spec.width - static_cast<int>(text.size());
+  if (!spec.left) p = put_fill(p, fill, ' ');
+  if (!text.empty()) std::memcpy(p, text.data(), text.size());
+  p += text.size();
+  return spec.left ? put_fill(p, fill, ' ') : p;
+}
+
+// One field, in room of at least field_bound characters.
+inline char* put_field(char* p, const Spec& spec, const Arg& arg) {
+  if (spec.conversion == 'd') return put_integer(p, spec, arg.number);
+  if (spec.conversion == 'c') {
+    char c = static_cast<char>(arg.number);
+    return put_text(p, spec, {&c, 1});
+  }
+  return put_text(p, spec, text_of(spec, arg));
+}
+
+// The text of a format given as a template argument.
+template <std::size_t N>
+struct FormatText {
+  char text[N] = {};
+  consteval FormatText(const char (&format)[N]) {  // NOLINT(google-explicit-constructor)
+    for (std::size_t i = 0; i < N; ++i) text[i] = format[i];
+  }
+};
+
+// A format given as a template argument, read for `Count` arguments: its
+// pieces are constants, so each literal is a copy of constant length and
+// each field the writer of its own flags and width.
+template <FormatText F, std::size_t Count>
+struct StaticFormat {
+  static constexpr CompiledFormat<Count> kFormat{F.text};
+
+  // The argument of each piece that converts.
+  static constexpr std::size_t argument_of(std::size_t piece) {
+    std::size_t index = 0;
+    for (std::size_t i = 0; i < piece; ++i) index += kFormat.pieces[i].converts ? 1 : 0;
+    return index;
+  }
+
+  template <std::size_t I>
+  static std::size_t bound_of(const Arg* args) {
+    constexpr Piece piece = kFormat.pieces[I];
+    if constexpr (piece.converts) {
+      return field_bound(piece.spec, args[argument_of(I)]);
+    } else {
+      return 0;
+    }
+  }
+
+  template <std::size_t I>
+  static char* put_piece(char* p, const Arg* args) {
+    constexpr Piece piece = kFormat.pieces[I];
+    if constexpr (piece.length > 0) std::memcpy(p, piece.literal, piece.length);
+    p += piece.length;
+    if constexpr (piece.converts) p = put_field(p, piece.spec, args[argument_of(I)]);
+    return p;
+  }
+
+  template <std::size_t... I>
+  static void append(std::string& out, const Arg* args, std::index_sequence<I...>) {
+    std::size_t start = out.size();
+    out.resize(start + kFormat.literal_length + (std::size_t{0} + ... + bound_of<I>(args)));
+    char* p = out.data() + start;
+    ((p = put_piece<I>(p, args)), ...);
+    out.resize(static_cast<std::size_t>(p - out.data()));
+  }
+};
+
 void append_pieces(std::string& out, const Piece* pieces, std::size_t count, const Arg* args);
 void append_formatted(std::string& out, const char* format, const Arg* args, std::size_t count);
 
 }  // namespace format_detail
 
-// The format as the compiler has read it, for the arguments given.
+// Appends the formatted text to `out`.
+template <format_detail::FormatText F, class... Args>
+void sfmt_to(std::string& out, const Args&... args) {
+  using Format = format_detail::StaticFormat<F, sizeof...(Args)>;
+  const format_detail::Arg list[] = {format_detail::argument(args)..., format_detail::Arg{}};
+  Format::append(out, list, std::make_index_sequence<Format::kFormat.count>{});
+}
+
+template <format_detail::FormatText F, class... Args>
+std::string sfmt(const Args&... args) {
+  std::string out;
+  sfmt_to<F>(out, args...);
+  return out;
+}
+
+// The format as the compiler has read it, for the arguments given: the
+// form of callers that pass the format as a function argument.
 template <class... Args>
 using Format = format_detail::CompiledFormat<sizeof...(Args)>;
 
-// Appends the formatted text to `out`.
 template <class... Args>
 void sfmt_to(std::string& out, Format<Args...> format, const Args&... args) {
   const format_detail::Arg list[] = {format_detail::argument(args)..., format_detail::Arg{}};
@@ -174,8 +322,6 @@ void sfmt_to(std::string& out, Format<Args...> format, const Args&... args) {
 template <class... Args>
 std::string sfmt(Format<Args...> format, const Args&... args) {
   std::string out;
-  // Room for most lines at once: the literal text and a few characters per field.
-  out.reserve(format.literal_length + 8 * sizeof...(Args));
   sfmt_to(out, format, args...);
   return out;
 }

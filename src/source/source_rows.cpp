@@ -21,8 +21,8 @@ std::tm moment_of_writing(const SourceWriteRequest& request) {
 
 std::string date_stamp(const std::tm& t) {
   std::string month(month_abbreviation(t.tm_mon));
-  return sfmt("(Date:%s-%02d-%d Time:%02d:%02d)", month.c_str(), t.tm_mday, t.tm_year + 1900,
-              t.tm_hour, t.tm_min);
+  return sfmt<"(Date:%s-%02d-%d Time:%02d:%02d)">(month.c_str(), t.tm_mday, t.tm_year + 1900,
+                                                  t.tm_hour, t.tm_min);
 }
 
 void place_date_stamp(WriteContext& context) {

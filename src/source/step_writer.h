@@ -29,9 +29,9 @@ struct StepWriter {
   void line_made(Make make) {
     context.line_made(make);
   }
-  template <class... Args>
-  void linef(Format<Args...> format, const Args&... args) {
-    context.linef(format, args...);
+  template <format_detail::FormatText F, class... Args>
+  void linef(const Args&... args) {
+    context.linef<F>(args...);
   }
 };
 

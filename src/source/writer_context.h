@@ -57,20 +57,16 @@ struct WriteContext {
   bool popup_page() const { return kind == PageKind::Popup; }
 
   void line(std::string_view text) { out.line(text); }
-  // A formatted line (as sfmt formats it), made in a buffer of this write
-  // that serves every line.
-  template <class... Args>
-  void linef(Format<Args...> format, const Args&... args) {
-    line_made([&](std::string& text) { sfmt_to(text, format, args...); });
+  // A formatted line (as sfmt formats it), made in the file's own buffer.
+  template <format_detail::FormatText F, class... Args>
+  void linef(const Args&... args) {
+    out.line_made([&](std::string& text) { sfmt_to<F>(text, args...); });
   }
-  // A line that `make` appends to the buffer it is given, the same buffer.
+  // A line that `make` appends to the string it is given.
   template <class Make>
   void line_made(Make make) {
-    scratch.clear();
-    make(scratch);
-    out.line(scratch);
+    out.line_made(make);
   }
-  std::string scratch;
   // The item line being made, in a buffer of this write that serves every item.
   std::string item_buffer;
   // A message that sets the generation error flag.
