@@ -17,13 +17,41 @@ namespace {
 constexpr std::string_view kBlanks = "      ";
 constexpr std::string_view kItemIndent = "       ";  // of an item line
 
-// "       ITEM=(LABEL=label,VALUE=value" in the write's item buffer, its
-// delay and end to follow.
-std::string& start_item(StepWriter& w, std::string_view label, std::string_view value) {
-  std::string& item = w.context.item_buffer;
-  item.clear();
-  item.append(kItemIndent).append("ITEM=(LABEL=").append(label).append(",VALUE=").append(value);
-  return item;
+// One item line that `make` appends to the line it is given, then its end:
+// "," or "/" where the instruction closes or is full (a continuation then
+// pending), opening the continuation a full instruction left pending first.
+// `slot_last` marks the slot's last item, which never leaves a continuation
+// pending; with a pending preselect item, the closing item is followed by it.
+template <class Make>
+void write_item(StepWriter& w, Make make, bool close, bool slot_last) {
+  if (w.split_pending) {
+    w.line("      /!");
+    w.line("        AREA=(STROW=CURR,ENDROW=CURR,STCOL=CURR,ENDCOL=CURR),");
+    if (w.kind == step_kind::kToggle) w.line("       TOGGLE,");
+    w.split_pending = false;
+    w.items = 0;
+  }
+  ++w.items;
+  bool preselect_after = close && w.preselect >= 0;
+  bool full = !close && w.items == kItemsPerInstruction && !slot_last;
+  char end = (close && !preselect_after) || full ? '/' : ',';
+  w.line_made([&](std::string& line) {
+    make(line);
+    line.push_back(end);
+  });
+  if (full) w.split_pending = true;
+  if (preselect_after) write_preselect_item(w, "/");
+}
+
+// "       ITEM=(LABEL=label,VALUE=value", its delay and ")".
+void write_label_item(StepWriter& w, std::string_view label, std::string_view value,
+                      std::string_view delay, bool close, bool slot_last) {
+  write_item(
+      w,
+      [&](std::string& line) {
+        append_texts(line, kItemIndent, "ITEM=(LABEL=", label, ",VALUE=", value, delay, ")");
+      },
+      close, slot_last);
 }
 
 // A text value as quoted pieces of four characters.
@@ -32,20 +60,18 @@ void write_text_items(StepWriter& w, std::string_view label, std::string_view te
   int pieces = text_pieces(text.size());
   for (int i = 0; i < pieces; ++i) {
     std::string_view piece = text.substr(std::min(text.size(), static_cast<std::size_t>(4 * i)), 4);
-    std::string piece_name = i == 0 ? std::string(label) : piece_label(label, 4 * i);
-    std::string& item = start_item(w, piece_name, "'");
-    item.append(piece).push_back('\'');
+    std::string later_name = i == 0 ? std::string() : piece_label(label, 4 * i);
     bool last = i == pieces - 1;
-    item += delay_text(delay, last);
-    write_item(w, item, ")", last && close, last && slot_last);
+    std::string quoted = "'";
+    quoted.append(piece).push_back('\'');
+    write_label_item(w, i == 0 ? label : later_name, quoted, delay_text(delay, last), last && close,
+                     last && slot_last);
   }
 }
 
 void write_value_item(StepWriter& w, std::string_view label, std::string_view value,
                       const Delay& delay, bool close, bool slot_last) {
-  std::string& item = start_item(w, label, value);
-  item += delay_text(delay, true);
-  write_item(w, item, ")", close, slot_last);
+  write_label_item(w, label, value, delay_text(delay, true), close, slot_last);
 }
 
 void write_valinp(StepWriter& w, const SELECTION& item, const CatalogEntry& entry,
@@ -68,8 +94,8 @@ void write_valinp(StepWriter& w, const SELECTION& item, const CatalogEntry& entr
     write_value_item(w, node.LABEL.view(), value, delay, close && own_last, slot_last && own_last);
   }
   if (!own_last) {
-    std::string misc_item = std::string(kItemIndent) + std::string(misc);
-    write_item(w, misc_item, "", close, slot_last);
+    write_item(
+        w, [&](std::string& line) { append_texts(line, kItemIndent, misc); }, close, slot_last);
   }
 }
 
@@ -212,9 +238,10 @@ void write_computations(StepWriter& w, const SlotRest& rest) {
         body->items.empty() ? std::string_view{} : body->items.front().VALUE.view();
     w.line(format_node_c(computation.entry->name.view(), first, computation.item->show_on_page));
     for (std::size_t i = 0; i < body->items.size(); ++i) {
-      std::string item = std::string(kItemIndent) + computation_item_text(body->items[i]);
+      std::string text = computation_item_text(body->items[i]);
       bool last = &computation == last_owner && i + 1 == body->items.size();
-      write_item(w, item, ")", last, last);
+      write_item(
+          w, [&](std::string& line) { append_texts(line, kItemIndent, text, ")"); }, last, last);
     }
   }
 }
@@ -236,34 +263,9 @@ void write_var_malf(StepWriter& w, const SELECTION& item) {
 }  // namespace
 
 void write_preselect_item(StepWriter& w, std::string_view end) {
-  w.line(sfmt<"       ITEM=(LABEL=%s(%hd),VALUE=2)">(w.settings().STEP_ATTRIB.CONDITION.c_str(),
-                                                     w.preselect) +
-         std::string(end));
+  w.linef<"       ITEM=(LABEL=%s(%hd),VALUE=2)%s">(w.settings().STEP_ATTRIB.CONDITION, w.preselect,
+                                                   end);
   w.preselect = -1;
-}
-
-void write_item(StepWriter& w, std::string& item, std::string_view end, bool close,
-                bool slot_last) {
-  if (w.split_pending) {
-    w.line("      /!");
-    w.line("        AREA=(STROW=CURR,ENDROW=CURR,STCOL=CURR,ENDCOL=CURR),");
-    if (w.kind == step_kind::kToggle) w.line("       TOGGLE,");
-    w.split_pending = false;
-    w.items = 0;
-  }
-  ++w.items;
-  item += end;
-  if (close && w.preselect >= 0) {
-    w.line(item += ',');
-    write_preselect_item(w, "/");
-  } else if (close) {
-    w.line(item += '/');
-  } else if (w.items == kItemsPerInstruction && !slot_last) {
-    w.line(item += '/');
-    w.split_pending = true;
-  } else {
-    w.line(item += ',');
-  }
 }
 
 void write_step_help(StepWriter& w) {
@@ -277,8 +279,7 @@ void write_dummy_item(StepWriter& w) {
   if (w.preselect >= 0) {
     write_preselect_item(w, end);
   } else {
-    w.line(sfmt<"%s ITEM=(LABEL=%s,VALUE=ON)">(kBlanks.data(), w.settings().DUMMY_LABEL.c_str()) +
-           std::string(end));
+    w.linef<"%s ITEM=(LABEL=%s,VALUE=ON)%s">(kBlanks, w.settings().DUMMY_LABEL, end);
   }
   w.items = 0;
   w.split_pending = false;

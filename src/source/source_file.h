@@ -14,7 +14,7 @@ namespace lp {
 // writing goes on.
 class SourceFile {
  public:
-  SourceFile(std::ostream& out, UiPort& ui) : out_(out), ui_(ui) {}
+  SourceFile(std::ostream& out, UiPort& ui) : out_(out), ui_(ui) { buffer_.reserve(kStart); }
   SourceFile(const SourceFile&) = delete;
   SourceFile& operator=(const SourceFile&) = delete;
   ~SourceFile() { flush(); }
@@ -43,6 +43,9 @@ class SourceFile {
   int gathered();
 
   static constexpr std::size_t kPiece = 256 * 1024;
+  // Room for a usual page at once, less than the C library maps on its
+  // own (fresh pages for each file).
+  static constexpr std::size_t kStart = 96 * 1024;
   std::ostream& out_;
   UiPort& ui_;
   std::string buffer_;

@@ -308,6 +308,38 @@ std::string sfmt(const Args&... args) {
   return out;
 }
 
+namespace format_detail {
+
+template <std::size_t N>
+constexpr std::size_t text_size(const char (&)[N]) {
+  return N - 1;
+}
+inline std::size_t text_size(std::string_view text) {
+  return text.size();
+}
+
+// A literal is a copy of constant length.
+template <std::size_t N>
+char* put_raw(char* p, const char (&text)[N]) {
+  std::memcpy(p, text, N - 1);
+  return p + N - 1;
+}
+inline char* put_raw(char* p, std::string_view text) {
+  if (!text.empty()) std::memcpy(p, text.data(), text.size());
+  return p + text.size();
+}
+
+}  // namespace format_detail
+
+// Appends the texts one after another, taking their room once.
+template <class... Texts>
+void append_texts(std::string& out, const Texts&... texts) {
+  std::size_t start = out.size();
+  out.resize(start + (std::size_t{0} + ... + format_detail::text_size(texts)));
+  char* p = out.data() + start;
+  ((p = format_detail::put_raw(p, texts)), ...);
+}
+
 // The format as the compiler has read it, for the arguments given: the
 // form of callers that pass the format as a function argument.
 template <class... Args>

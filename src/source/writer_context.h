@@ -67,8 +67,6 @@ struct WriteContext {
   void line_made(Make make) {
     out.line_made(make);
   }
-  // The item line being made, in a buffer of this write that serves every item.
-  std::string item_buffer;
   // A message that sets the generation error flag.
   void generation_error(int number, const std::string& detail);
 };

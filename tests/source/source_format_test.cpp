@@ -118,6 +118,10 @@ TEST(SourceFormat, AppendsKeepWhatIsThere) {
   sfmt_to<"CRIT %s,%c,%3hd">(out, "XZALT", '>', 70000);
   sfmt_to(out, "|%s,%c,%3hd", "XZALT", '>', 70000);
   EXPECT_EQ(out, "!VAD:CRIT XZALT,>,4464|XZALT,>,4464");
+  std::string texts = "ITEM";
+  append_texts(texts, "=(LABEL=", std::string_view("XZ\0DOOR", 7), std::string(), ",VALUE=",
+               std::string("ON"));
+  EXPECT_EQ(texts, std::string("ITEM=(LABEL=XZ\0DOOR,VALUE=ON", 28)) << "texts are kept whole";
   EXPECT_EQ(sfmt<"[%s]">(static_cast<const char*>(nullptr)), "[(null)]");
   EXPECT_EQ(sfmt("[%6s]", static_cast<const char*>(nullptr)), "[(null)]");
 }
