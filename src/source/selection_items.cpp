@@ -17,9 +17,9 @@ namespace {
 constexpr std::string_view kBlanks = "      ";
 constexpr std::string_view kItemIndent = "       ";  // of an item line
 
-// One item line that `make` appends to the line it is given, then its end:
-// "," or "/" where the instruction closes or is full (a continuation then
-// pending), opening the continuation a full instruction left pending first.
+// One item line that `make` appends to the line it is given, followed by
+// the end it is given with the line end: "," or "/" where the instruction closes or is full (a
+// continuation then pending), opening the continuation a full instruction left pending first.
 // `slot_last` marks the slot's last item, which never leaves a continuation
 // pending; with a pending preselect item, the closing item is followed by it.
 template <class Make>
@@ -34,11 +34,8 @@ void write_item(StepWriter& w, Make make, bool close, bool slot_last) {
   ++w.items;
   bool preselect_after = close && w.preselect >= 0;
   bool full = !close && w.items == kItemsPerInstruction && !slot_last;
-  char end = (close && !preselect_after) || full ? '/' : ',';
-  w.line_made([&](std::string& line) {
-    make(line);
-    line.push_back(end);
-  });
+  std::string_view end = (close && !preselect_after) || full ? "/\r\n" : ",\r\n";
+  w.ended_line_made([&](std::string& line) { make(line, end); });
   if (full) w.split_pending = true;
   if (preselect_after) write_preselect_item(w, "/");
 }
@@ -48,8 +45,8 @@ void write_label_item(StepWriter& w, std::string_view label, std::string_view va
                       std::string_view delay, bool close, bool slot_last) {
   write_item(
       w,
-      [&](std::string& line) {
-        append_texts(line, kItemIndent, "ITEM=(LABEL=", label, ",VALUE=", value, delay, ")");
+      [&](std::string& line, std::string_view end) {
+        append_texts(line, kItemIndent, "ITEM=(LABEL=", label, ",VALUE=", value, delay, ")", end);
       },
       close, slot_last);
 }
@@ -95,7 +92,11 @@ void write_valinp(StepWriter& w, const SELECTION& item, const CatalogEntry& entr
   }
   if (!own_last) {
     write_item(
-        w, [&](std::string& line) { append_texts(line, kItemIndent, misc); }, close, slot_last);
+        w,
+        [&](std::string& line, std::string_view end) {
+          append_texts(line, kItemIndent, misc, end);
+        },
+        close, slot_last);
   }
 }
 
@@ -241,7 +242,11 @@ void write_computations(StepWriter& w, const SlotRest& rest) {
       std::string text = computation_item_text(body->items[i]);
       bool last = &computation == last_owner && i + 1 == body->items.size();
       write_item(
-          w, [&](std::string& line) { append_texts(line, kItemIndent, text, ")"); }, last, last);
+          w,
+          [&](std::string& line, std::string_view end) {
+            append_texts(line, kItemIndent, text, ")", end);
+          },
+          last, last);
     }
   }
 }

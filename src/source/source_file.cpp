@@ -2,6 +2,7 @@
 
 #include "shell/boxes.h"
 #include "shell/message_numbers.h"
+#include "source/source_format.h"
 
 namespace lp {
 
@@ -22,22 +23,32 @@ int SourceFile::line(std::string_view text) {
     write(text);
     return write("\n");
   }
-  // Most lines hold no line feed of their own: one append each.
-  buffer_.append(text);
-  buffer_.append("\r\n");
+  // Most lines hold no line feed of their own: the text and its end at once.
+  append_texts(buffer_, text, kFileLineEnd);
   return gathered();
 }
 
 int SourceFile::end_line(std::size_t start) {
-  std::string_view made(buffer_.data() + start, buffer_.size() - start);
-  if (made.find('\n') != std::string_view::npos) {
-    // A line feed of the line's own: written again with its line ends.
-    std::string text(made);
-    buffer_.resize(start);
-    return line(text);
+  std::size_t length = buffer_.size() - start;
+  if (std::string_view(buffer_.data() + start, length).find('\n') != std::string_view::npos) {
+    return rewrite_line(start, length);
   }
-  buffer_.append("\r\n");
+  buffer_.append(kFileLineEnd);
   return gathered();
+}
+
+int SourceFile::end_ended_line(std::size_t start) {
+  std::size_t length = buffer_.size() - start - kFileLineEnd.size();
+  if (std::string_view(buffer_.data() + start, length).find('\n') != std::string_view::npos) {
+    return rewrite_line(start, length);
+  }
+  return gathered();
+}
+
+int SourceFile::rewrite_line(std::size_t start, std::size_t length) {
+  std::string text = buffer_.substr(start, length);
+  buffer_.resize(start);
+  return line(text);
 }
 
 int SourceFile::gathered() {

@@ -12,6 +12,9 @@ namespace lp {
 // the stream must be binary. The bytes are gathered and handed to the
 // stream in large pieces; a failed write shows message 94 once per file and
 // writing goes on.
+// The line end of a source file.
+inline constexpr std::string_view kFileLineEnd = "\r\n";
+
 class SourceFile {
  public:
   SourceFile(std::ostream& out, UiPort& ui) : out_(out), ui_(ui) { buffer_.reserve(kStart); }
@@ -31,6 +34,14 @@ class SourceFile {
     make(buffer_);
     return end_line(start);
   }
+  // The same for a line that `make` appends with its line end, kFileLineEnd;
+  // `may_break` when its texts can hold line feeds of their own.
+  template <class Make>
+  int ended_line_made(Make make, bool may_break) {
+    std::size_t start = buffer_.size();
+    make(buffer_);
+    return may_break ? end_ended_line(start) : gathered();
+  }
   // Hands what is gathered to the stream; 1 when that failed.
   int flush();
 
@@ -39,6 +50,10 @@ class SourceFile {
  private:
   // Ends the line made in the buffer from `start` on.
   int end_line(std::size_t start);
+  int end_ended_line(std::size_t start);
+  // A line from `start` on whose text holds a line feed of its own: written
+  // again through write().
+  int rewrite_line(std::size_t start, std::size_t length);
   // Hands the bytes on once a large piece is gathered.
   int gathered();
 

@@ -245,6 +245,27 @@ struct FormatText {
   }
 };
 
+// The format followed by `tail`: a line format with its line end.
+template <std::size_t N, std::size_t M>
+consteval FormatText<N + M - 1> joined(const FormatText<N>& format, const char (&tail)[M]) {
+  char text[N + M - 1] = {};
+  for (std::size_t i = 0; i + 1 < N; ++i) text[i] = format.text[i];
+  for (std::size_t i = 0; i < M; ++i) text[N - 1 + i] = tail[i];
+  return FormatText<N + M - 1>(text);
+}
+
+// Whether the text a format writes can hold a line feed: one of its own,
+// or one of a text or character it is given (told, roughly, by the letters
+// of their conversions anywhere in the format).
+template <std::size_t N>
+consteval bool may_hold_line_feed(const FormatText<N>& format) {
+  for (std::size_t i = 0; i + 1 < N; ++i) {
+    char c = format.text[i];
+    if (c == '\n' || c == 's' || c == 'c') return true;
+  }
+  return false;
+}
+
 // A format given as a template argument, read for `Count` arguments: its
 // pieces are constants, so each literal is a copy of constant length and
 // each field the writer of its own flags and width.

@@ -29,6 +29,10 @@ struct StepWriter {
   void line_made(Make make) {
     context.line_made(make);
   }
+  template <class Make>
+  void ended_line_made(Make make) {
+    context.ended_line_made(make);
+  }
   template <format_detail::FormatText F, class... Args>
   void linef(const Args&... args) {
     context.linef<F>(args...);

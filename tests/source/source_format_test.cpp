@@ -111,6 +111,17 @@ TEST(SourceFormat, StaticFormatsAsPrintfWritesThem) {
   expect_texts_as_printf<"%60s%%%s">(texts);
 }
 
+// A line whose format takes no text, no character and has no line feed of
+// its own cannot break; the others may.
+TEST(SourceFormat, FormatsThatMayBreakALine) {
+  EXPECT_FALSE(format_detail::may_hold_line_feed(format_detail::FormatText("!VAD:LESX %hd, %3hd")));
+  EXPECT_TRUE(format_detail::may_hold_line_feed(format_detail::FormatText("       TIME=%s,")));
+  EXPECT_TRUE(format_detail::may_hold_line_feed(format_detail::FormatText("!VAD:NODE_V %hd %c")));
+  EXPECT_TRUE(format_detail::may_hold_line_feed(format_detail::FormatText("!\n!\n/%hd")));
+  EXPECT_EQ(std::string_view(format_detail::joined(format_detail::FormatText("%hd;"), "\r\n").text),
+            "%hd;\r\n");
+}
+
 // Each form appends to what the string holds, and the form with the format
 // as a function argument writes as the template form does.
 TEST(SourceFormat, AppendsKeepWhatIsThere) {
@@ -119,8 +130,8 @@ TEST(SourceFormat, AppendsKeepWhatIsThere) {
   sfmt_to(out, "|%s,%c,%3hd", "XZALT", '>', 70000);
   EXPECT_EQ(out, "!VAD:CRIT XZALT,>,4464|XZALT,>,4464");
   std::string texts = "ITEM";
-  append_texts(texts, "=(LABEL=", std::string_view("XZ\0DOOR", 7), std::string(), ",VALUE=",
-               std::string("ON"));
+  append_texts(texts, "=(LABEL=", std::string_view("XZ\0DOOR", 7), std::string(),
+               ",VALUE=", std::string("ON"));
   EXPECT_EQ(texts, std::string("ITEM=(LABEL=XZ\0DOOR,VALUE=ON", 28)) << "texts are kept whole";
   EXPECT_EQ(sfmt<"[%s]">(static_cast<const char*>(nullptr)), "[(null)]");
   EXPECT_EQ(sfmt("[%6s]", static_cast<const char*>(nullptr)), "[(null)]");
