@@ -163,7 +163,7 @@ struct CompiledFormat {
 };
 
 // The text of a "%s" field: "(null)" for a null text, cut to the precision.
-inline std::string_view text_of(const Spec& spec, const Arg& arg) {
+[[gnu::always_inline]] inline std::string_view text_of(const Spec& spec, const Arg& arg) {
   std::string_view text =
       arg.text != nullptr ? std::string_view(arg.text, arg.length) : std::string_view("(null)");
   if (spec.precision >= 0 && static_cast<std::size_t>(spec.precision) < text.size()) {
@@ -174,26 +174,52 @@ inline std::string_view text_of(const Spec& spec, const Arg& arg) {
 
 // The most characters the field can take: 20 digits and a sign at most
 // for an integer.
-inline std::size_t field_bound(const Spec& spec, const Arg& arg) {
+[[gnu::always_inline]] inline std::size_t field_bound(const Spec& spec, const Arg& arg) {
   std::size_t body = spec.conversion == 's'   ? text_of(spec, arg).size()
                      : spec.conversion == 'c' ? 1
                                               : 21 + static_cast<std::size_t>(spec.precision + 1);
   return std::max(body, static_cast<std::size_t>(spec.width));
 }
 
-inline char* put_fill(char* p, int count, char fill) {
-  for (; count > 0; --count) *p++ = fill;
-  return p;
+[[gnu::always_inline]] inline int digit_count(unsigned long value) {
+  int count = 1;
+  for (;; value /= 10000, count += 4) {
+    if (value < 10) return count;
+    if (value < 100) return count + 1;
+    if (value < 1000) return count + 2;
+    if (value < 10000) return count + 3;
+  }
 }
 
-inline int digit_count(unsigned long value) {
-  int count = 1;
-  for (; value >= 10; value /= 10) ++count;
-  return count;
+// The digits of `value`, two at a time, ending at `end`.
+[[gnu::always_inline]] inline void put_digits(char* end, unsigned long value) {
+  static constexpr char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  for (; value >= 100; value /= 100) {
+    end -= 2;
+    std::memcpy(end, kPairs + 2 * (value % 100), 2);
+  }
+  if (value >= 10) {
+    std::memcpy(end - 2, kPairs + 2 * value, 2);
+  } else {
+    end[-1] = static_cast<char>('0' + value);
+  }
+}
+
+// The room of the field's width, filled: the body then goes at its start
+// (left-justified or after the sign of a zero-filled field) or at its end.
+// With the width a constant, the fill is a store of constant length.
+[[gnu::always_inline]] inline std::size_t put_width(char* p, const Spec& spec, char fill,
+                                                    std::size_t length) {
+  auto width = static_cast<std::size_t>(spec.width);
+  if (width > 0) std::memset(p, fill, width);
+  return width > length ? width - length : 0;
 }
 
 // The integer with its sign, zeros and padding, as printf writes it.
-inline char* put_integer(char* p, const Spec& spec, long value) {
+[[gnu::always_inline]] inline char* put_integer(char* p, const Spec& spec, long value) {
   if (spec.size == 'h') {
     value = static_cast<short>(value);
   } else if (spec.size != 'l') {
@@ -205,29 +231,28 @@ inline char* put_integer(char* p, const Spec& spec, long value) {
   int digits = spec.precision == 0 && value == 0 ? 0 : digit_count(magnitude);
   int zeros = spec.precision > digits ? spec.precision - digits : 0;
   char sign = value < 0 ? '-' : spec.plus ? '+' : spec.blank ? ' ' : '\0';
-  int fill = spec.width - (digits + zeros + (sign != '\0' ? 1 : 0));
+  int length = digits + zeros + (sign != '\0' ? 1 : 0);
   bool zero_fill = !spec.left && spec.zero && spec.precision < 0;
-  if (!spec.left && !zero_fill) p = put_fill(p, fill, ' ');
-  if (sign != '\0') *p++ = sign;
-  p = put_fill(p, zero_fill && fill > 0 ? zeros + fill : zeros, '0');
-  p += digits;
-  for (char* digit = p; digits > 0; --digits, magnitude /= 10) {
-    *--digit = static_cast<char>('0' + magnitude % 10);
-  }
-  return spec.left ? put_fill(p, fill, ' ') : p;
+  std::size_t fill = put_width(p, spec, zero_fill ? '0' : ' ', static_cast<std::size_t>(length));
+  char* body = spec.left || zero_fill ? p : p + fill;
+  if (sign != '\0') *body++ = sign;
+  if (zero_fill) body += fill;
+  if (zeros > 0) std::memset(body, '0', static_cast<std::size_t>(zeros));
+  body += zeros + digits;
+  if (digits > 0) put_digits(body, magnitude);
+  return p + fill + static_cast<std::size_t>(length);
 }
 
 // Characters and texts are padded with blanks only.
-inline char* put_text(char* p, const Spec& spec, std::string_view text) {
-  int fill = spec.width - static_cast<int>(text.size());
-  if (!spec.left) p = put_fill(p, fill, ' ');
-  if (!text.empty()) std::memcpy(p, text.data(), text.size());
-  p += text.size();
-  return spec.left ? put_fill(p, fill, ' ') : p;
+[[gnu::always_inline]] inline char* put_text(char* p, const Spec& spec, std::string_view text) {
+  std::size_t fill = put_width(p, spec, ' ', text.size());
+  char* body = spec.left ? p : p + fill;
+  if (!text.empty()) std::memcpy(body, text.data(), text.size());
+  return p + fill + text.size();
 }
 
 // One field, in room of at least field_bound characters.
-inline char* put_field(char* p, const Spec& spec, const Arg& arg) {
+[[gnu::always_inline]] inline char* put_field(char* p, const Spec& spec, const Arg& arg) {
   if (spec.conversion == 'd') return put_integer(p, spec, arg.number);
   if (spec.conversion == 'c') {
     char c = static_cast<char>(arg.number);
@@ -281,7 +306,7 @@ struct StaticFormat {
   }
 
   template <std::size_t I>
-  static std::size_t bound_of(const Arg* args) {
+  [[gnu::always_inline]] static std::size_t bound_of(const Arg* args) {
     constexpr Piece piece = kFormat.pieces[I];
     if constexpr (piece.converts) {
       return field_bound(piece.spec, args[argument_of(I)]);
@@ -291,7 +316,7 @@ struct StaticFormat {
   }
 
   template <std::size_t I>
-  static char* put_piece(char* p, const Arg* args) {
+  [[gnu::always_inline]] static char* put_piece(char* p, const Arg* args) {
     constexpr Piece piece = kFormat.pieces[I];
     if constexpr (piece.length > 0) std::memcpy(p, piece.literal, piece.length);
     p += piece.length;

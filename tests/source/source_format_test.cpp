@@ -77,10 +77,9 @@ void expect_integers_as_printf(const std::vector<long>& values) {
 template <format_detail::FormatText F>
 void expect_texts_as_printf(const std::vector<std::string>& texts) {
   for (const std::string& text : texts) {
-    int n = std::snprintf(nullptr, 0, F.text, text.c_str(), text.c_str());
-    std::string expected(static_cast<std::size_t>(n) + 1, '\0');
-    std::snprintf(expected.data(), expected.size(), F.text, text.c_str(), text.c_str());
-    expected.resize(static_cast<std::size_t>(n));
+    char buffer[1024];
+    int n = std::snprintf(buffer, sizeof buffer, F.text, text.c_str(), text.c_str());
+    std::string expected(buffer, static_cast<std::size_t>(n));
     EXPECT_EQ(sfmt<F>(text, std::string_view(text)), expected) << "format " << F.text;
   }
 }
