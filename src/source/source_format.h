@@ -172,14 +172,22 @@ struct CompiledFormat {
   return text;
 }
 
-// The most characters the field can take: 20 digits and a sign at most
-// for an integer.
+// The most characters the field can take: for an integer, a sign and
+// the digits of the largest value of its size.
 [[gnu::always_inline]] inline std::size_t field_bound(const Spec& spec, const Arg& arg) {
-  std::size_t body = spec.conversion == 's'   ? text_of(spec, arg).size()
-                     : spec.conversion == 'c' ? 1
-                                              : 21 + static_cast<std::size_t>(spec.precision + 1);
+  std::size_t body = 1;
+  if (spec.conversion == 's') {
+    body = text_of(spec, arg).size();
+  } else if (spec.conversion == 'd') {
+    int digits = spec.size == 'h' ? 5 : spec.size == 'l' ? 20 : 10;
+    body = 1 + static_cast<std::size_t>(std::max(digits, spec.precision));
+  }
   return std::max(body, static_cast<std::size_t>(spec.width));
 }
+
+// Texts of up to this many characters are made on the stack, so that a
+// new string takes no more room than they need.
+inline constexpr std::size_t kShortText = 64;
 
 [[gnu::always_inline]] inline int digit_count(unsigned long value) {
   int count = 1;
@@ -324,13 +332,34 @@ struct StaticFormat {
     return p;
   }
 
+  static constexpr auto kPieces = std::make_index_sequence<kFormat.count>{};
+
   template <std::size_t... I>
-  static void append(std::string& out, const Arg* args, std::index_sequence<I...>) {
-    std::size_t start = out.size();
-    out.resize(start + kFormat.literal_length + (std::size_t{0} + ... + bound_of<I>(args)));
-    char* p = out.data() + start;
+  static std::size_t bound(const Arg* args, std::index_sequence<I...>) {
+    return kFormat.literal_length + (std::size_t{0} + ... + bound_of<I>(args));
+  }
+
+  template <std::size_t... I>
+  static char* put(char* p, const Arg* args, std::index_sequence<I...>) {
     ((p = put_piece<I>(p, args)), ...);
-    out.resize(static_cast<std::size_t>(p - out.data()));
+    return p;
+  }
+
+  static void append(std::string& out, const Arg* args) {
+    std::size_t start = out.size();
+    out.resize(start + bound(args, kPieces));
+    char* end = put(out.data() + start, args, kPieces);
+    out.resize(static_cast<std::size_t>(end - out.data()));
+  }
+
+  static std::string made(const Arg* args) {
+    if (bound(args, kPieces) <= kShortText) {
+      char room[kShortText];
+      return std::string(room, put(room, args, kPieces));
+    }
+    std::string out;
+    append(out, args);
+    return out;
   }
 };
 
@@ -342,16 +371,14 @@ void append_formatted(std::string& out, const char* format, const Arg* args, std
 // Appends the formatted text to `out`.
 template <format_detail::FormatText F, class... Args>
 void sfmt_to(std::string& out, const Args&... args) {
-  using Format = format_detail::StaticFormat<F, sizeof...(Args)>;
   const format_detail::Arg list[] = {format_detail::argument(args)..., format_detail::Arg{}};
-  Format::append(out, list, std::make_index_sequence<Format::kFormat.count>{});
+  format_detail::StaticFormat<F, sizeof...(Args)>::append(out, list);
 }
 
 template <format_detail::FormatText F, class... Args>
 std::string sfmt(const Args&... args) {
-  std::string out;
-  sfmt_to<F>(out, args...);
-  return out;
+  const format_detail::Arg list[] = {format_detail::argument(args)..., format_detail::Arg{}};
+  return format_detail::StaticFormat<F, sizeof...(Args)>::made(list);
 }
 
 namespace format_detail {

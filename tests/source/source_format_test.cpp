@@ -85,9 +85,27 @@ void expect_texts_as_printf(const std::vector<std::string>& texts) {
 }
 
 TEST(SourceFormat, StaticFormatsAsPrintfWritesThem) {
-  const std::vector<long> values = {0,      1,      -1,      7,           -7,          42,    99,
-                                    100,    32767,  32768,   -32768,      -32769,      65535, 70000,
-                                    -40000, 123456, -123456, 2147483647L, -2147483647L};
+  const std::vector<long> values = {0,
+                                    1,
+                                    -1,
+                                    7,
+                                    -7,
+                                    42,
+                                    99,
+                                    100,
+                                    32767,
+                                    32768,
+                                    -32768,
+                                    -32769,
+                                    65535,
+                                    70000,
+                                    -40000,
+                                    123456,
+                                    -123456,
+                                    2147483647L,
+                                    -2147483647L,
+                                    std::numeric_limits<long>::min(),
+                                    std::numeric_limits<long>::max()};
   expect_integers_as_printf<"%hd">(values);
   expect_integers_as_printf<"%3hd,">(values);
   expect_integers_as_printf<"%2.2hd">(values);
@@ -134,6 +152,11 @@ TEST(SourceFormat, AppendsKeepWhatIsThere) {
   EXPECT_EQ(texts, std::string("ITEM=(LABEL=XZ\0DOOR,VALUE=ON", 28)) << "texts are kept whole";
   EXPECT_EQ(sfmt<"[%s]">(static_cast<const char*>(nullptr)), "[(null)]");
   EXPECT_EQ(sfmt("[%6s]", static_cast<const char*>(nullptr)), "[(null)]");
+  // Short texts are made on the stack, longer ones in the string: both whole.
+  EXPECT_EQ(sfmt("%70s|", "A"), std::string(69, ' ') + "A|");
+  EXPECT_EQ(sfmt<"%70s|">("A"), std::string(69, ' ') + "A|");
+  EXPECT_EQ(sfmt<"%-20ld|%ld">(std::numeric_limits<long>::min(), std::numeric_limits<long>::max()),
+            "-9223372036854775808|9223372036854775807");
 }
 
 TEST(SourceFormat, MixedRecordLinesAndPercentSigns) {
