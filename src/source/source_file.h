@@ -7,14 +7,14 @@
 
 namespace lp {
 
+// The line end of a source file.
+inline constexpr std::string_view kFileLineEnd = "\r\n";
+
 // The one line-output operation of a source file. Every line feed of the
 // text goes out as carriage return and line feed, whatever the platform, so
 // the stream must be binary. The bytes are gathered and handed to the
 // stream in large pieces; a failed write shows message 94 once per file and
 // writing goes on.
-// The line end of a source file.
-inline constexpr std::string_view kFileLineEnd = "\r\n";
-
 class SourceFile {
  public:
   SourceFile(std::ostream& out, UiPort& ui) : out_(out), ui_(ui) { buffer_.reserve(kStart); }
