@@ -26,7 +26,7 @@ void write_criterion(StepWriter& w, const SELECTION& item, const Criterion& c, i
                     c.node_name,
                     connective,
                     item.relative != 0 ? 1 : 0};
-  w.line_made([&](std::string& text) { append_crit_record(text, record); });
+  w.line_made([&](TextBuffer& text) { append_crit_record(text, record); });
   w.linef<"       CRITERIA=(%s%c%s%s),">(c.label.c_str(), c.relation, c.statement_value.c_str(),
                                          item.relative != 0 ? ", RELATIVE" : "");
 }

@@ -40,12 +40,12 @@ TextRecord text_record_of(const TEXTBOX& box, int step_number) {
 }
 
 std::string format_text_record(const TextRecord& r) {
-  std::string out;
+  TextBuffer out;
   append_text_record(out, r);
-  return out;
+  return std::string(out.view());
 }
 
-void append_text_record(std::string& out, const TextRecord& r) {
+void append_text_record(TextBuffer& out, const TextRecord& r) {
   sfmt_to<
       "!VAD:TEXT %3hd,%3hd,%3hd,%3hd,%3hd,%3hd,%3hd,%3hd,%3hd,%3hd,%3hd,%3hd,%3hd,%3hd,"
       "%hd,%hd,%hd,%hd,%hd$%3hd$%3hd$%3hd">(
@@ -81,12 +81,12 @@ std::string format_auto_seq_record(int number) {
 }
 
 std::string format_crit_record(const CritRecord& r) {
-  std::string out;
+  TextBuffer out;
   append_crit_record(out, r);
-  return out;
+  return std::string(out.view());
 }
 
-void append_crit_record(std::string& out, const CritRecord& r) {
+void append_crit_record(TextBuffer& out, const CritRecord& r) {
   std::string_view value = r.value;
   sfmt_to<"!VAD:CRIT %s,%c,%hd,%s,%hd,'%s',%hd,%hd">(out, r.label, r.relation, r.data_type, value,
                                                      static_cast<int>(value.size()), r.node_name,
@@ -99,12 +99,12 @@ char show_mark(int show_on_page) {
 
 std::string format_node_v(std::string_view name, int data_type, std::string_view value,
                           int value_length, int delay, int show_on_page) {
-  std::string out;
+  TextBuffer out;
   append_node_v(out, name, data_type, value, value_length, delay, show_on_page);
-  return out;
+  return std::string(out.view());
 }
 
-void append_node_v(std::string& out, std::string_view name, int data_type, std::string_view value,
+void append_node_v(TextBuffer& out, std::string_view name, int data_type, std::string_view value,
                    int value_length, int delay, int show_on_page) {
   sfmt_to<"!VAD:NODE_V '%s', %hd, %s, %hd, %hd %c">(out, name, data_type, value, value_length,
                                                     delay, show_mark(show_on_page));
@@ -123,12 +123,12 @@ std::string format_node_c(std::string_view name, std::string_view value, int sho
 
 std::string format_node_l(std::string_view label, std::string_view value, int data_type, int delay,
                           int show_on_page) {
-  std::string out;
+  TextBuffer out;
   append_node_l(out, label, value, data_type, delay, show_on_page);
-  return out;
+  return std::string(out.view());
 }
 
-void append_node_l(std::string& out, std::string_view label, std::string_view value, int data_type,
+void append_node_l(TextBuffer& out, std::string_view label, std::string_view value, int data_type,
                    int delay, int show_on_page) {
   sfmt_to<"!VAD:NODE_L %16s, %16s,%2hd,%2hd,%hd %c">(
       out, label, value, data_type, static_cast<int>(value.size()), delay, show_mark(show_on_page));

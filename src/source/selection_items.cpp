@@ -35,7 +35,7 @@ void write_item(StepWriter& w, Make make, bool close, bool slot_last) {
   bool preselect_after = close && w.preselect >= 0;
   bool full = !close && w.items == kItemsPerInstruction && !slot_last;
   std::string_view end = (close && !preselect_after) || full ? "/\r\n" : ",\r\n";
-  w.ended_line_made([&](std::string& line) { make(line, end); });
+  w.ended_line_made([&](TextBuffer& line) { make(line, end); });
   if (full) w.split_pending = true;
   if (preselect_after) write_preselect_item(w, "/");
 }
@@ -45,7 +45,7 @@ void write_label_item(StepWriter& w, std::string_view label, std::string_view va
                       std::string_view delay, bool close, bool slot_last) {
   write_item(
       w,
-      [&](std::string& line, std::string_view end) {
+      [&](TextBuffer& line, std::string_view end) {
         append_texts(line, kItemIndent, "ITEM=(LABEL=", label, ",VALUE=", value, delay, ")", end);
       },
       close, slot_last);
@@ -76,7 +76,7 @@ void write_valinp(StepWriter& w, const SELECTION& item, const CatalogEntry& entr
   const WriteContext& c = w.context;
   int type = static_cast<int>(node.data_type);
   std::string record_value = value_text_of(item, type, TimeForm::Real, c.settings, c.ui);
-  w.line_made([&](std::string& text) {
+  w.line_made([&](TextBuffer& text) {
     append_node_v(text, entry.name.view(), type, record_value,
                   type == 1 ? static_cast<int>(record_value.size()) : 0, item.delay,
                   item.show_on_page);
@@ -93,9 +93,7 @@ void write_valinp(StepWriter& w, const SELECTION& item, const CatalogEntry& entr
   if (!own_last) {
     write_item(
         w,
-        [&](std::string& line, std::string_view end) {
-          append_texts(line, kItemIndent, misc, end);
-        },
+        [&](TextBuffer& line, std::string_view end) { append_texts(line, kItemIndent, misc, end); },
         close, slot_last);
   }
 }
@@ -119,7 +117,7 @@ void write_direct(StepWriter& w, const SELECTION& item, bool close, bool slot_la
   bool text = direct_value_is_text(item);
   std::string value = text ? trimmed_text(value_text(item))
                            : value_text_of(item, item.data_type, TimeForm::Real, c.settings, c.ui);
-  w.line_made([&](std::string& record) {
+  w.line_made([&](TextBuffer& record) {
     append_node_l(record, label, value, item.data_type, item.delay, item.show_on_page);
   });
   Delay delay{item.delay, false};
@@ -243,7 +241,7 @@ void write_computations(StepWriter& w, const SlotRest& rest) {
       bool last = &computation == last_owner && i + 1 == body->items.size();
       write_item(
           w,
-          [&](std::string& line, std::string_view end) {
+          [&](TextBuffer& line, std::string_view end) {
             append_texts(line, kItemIndent, text, ")", end);
           },
           last, last);

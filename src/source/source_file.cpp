@@ -10,8 +10,7 @@ int SourceFile::write(std::string_view text) {
   std::size_t start = 0;
   for (std::size_t end = text.find('\n'); end != std::string_view::npos;
        end = text.find('\n', start)) {
-    buffer_.append(text.substr(start, end - start));
-    buffer_.append("\r\n");
+    append_texts(buffer_, text.substr(start, end - start), kFileLineEnd);
     start = end + 1;
   }
   buffer_.append(text.substr(start));
@@ -30,24 +29,24 @@ int SourceFile::line(std::string_view text) {
 
 int SourceFile::end_line(std::size_t start) {
   std::size_t length = buffer_.size() - start;
-  if (std::string_view(buffer_.data() + start, length).find('\n') != std::string_view::npos) {
+  if (buffer_.view().substr(start).find('\n') != std::string_view::npos) {
     return rewrite_line(start, length);
   }
-  buffer_.append(kFileLineEnd);
+  append_texts(buffer_, kFileLineEnd);
   return gathered();
 }
 
 int SourceFile::end_ended_line(std::size_t start) {
   std::size_t length = buffer_.size() - start - kFileLineEnd.size();
-  if (std::string_view(buffer_.data() + start, length).find('\n') != std::string_view::npos) {
+  if (buffer_.view().substr(start, length).find('\n') != std::string_view::npos) {
     return rewrite_line(start, length);
   }
   return gathered();
 }
 
 int SourceFile::rewrite_line(std::size_t start, std::size_t length) {
-  std::string text = buffer_.substr(start, length);
-  buffer_.resize(start);
+  std::string text(buffer_.view().substr(start, length));
+  buffer_.cut(start);
   return line(text);
 }
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "shell/ui_port.h"
+#include "source/text_buffer.h"
 
 namespace lp {
 
@@ -17,7 +18,7 @@ inline constexpr std::string_view kFileLineEnd = "\r\n";
 // writing goes on.
 class SourceFile {
  public:
-  SourceFile(std::ostream& out, UiPort& ui) : out_(out), ui_(ui) { buffer_.reserve(kStart); }
+  SourceFile(std::ostream& out, UiPort& ui) : out_(out), ui_(ui), buffer_(kStart) {}
   SourceFile(const SourceFile&) = delete;
   SourceFile& operator=(const SourceFile&) = delete;
   ~SourceFile() { flush(); }
@@ -26,8 +27,8 @@ class SourceFile {
   int write(std::string_view text);
   // The text and a line end.
   int line(std::string_view text);
-  // A line that `make` appends to the string it is given: the file's own
-  // buffer, so that the line is made where it goes out.
+  // A line that `make` appends to the text buffer it is given: the file's
+  // own, so that the line is made where it goes out.
   template <class Make>
   int line_made(Make make) {
     std::size_t start = buffer_.size();
@@ -63,7 +64,7 @@ class SourceFile {
   static constexpr std::size_t kStart = 96 * 1024;
   std::ostream& out_;
   UiPort& ui_;
-  std::string buffer_;
+  TextBuffer buffer_;
   bool failed_ = false;
 };
 

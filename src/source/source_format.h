@@ -7,6 +7,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "source/text_buffer.h"
+
 namespace lp {
 
 // printf-style formatting of integers and texts, appended straight into a
@@ -352,6 +354,10 @@ struct StaticFormat {
     out.resize(static_cast<std::size_t>(end - out.data()));
   }
 
+  static void append(TextBuffer& out, const Arg* args) {
+    out.keep(put(out.room(bound(args, kPieces)), args, kPieces));
+  }
+
   static std::string made(const Arg* args) {
     if (bound(args, kPieces) <= kShortText) {
       char room[kShortText];
@@ -368,9 +374,10 @@ void append_formatted(std::string& out, const char* format, const Arg* args, std
 
 }  // namespace format_detail
 
-// Appends the formatted text to `out`.
-template <format_detail::FormatText F, class... Args>
-void sfmt_to(std::string& out, const Args&... args) {
+// Appends the formatted text to `out`, a string or a text buffer.
+template <format_detail::FormatText F, class Out, class... Args>
+void sfmt_to(Out& out, const Args&... args) requires(std::is_same_v<Out, std::string> ||
+                                                     std::is_same_v<Out, TextBuffer>) {
   const format_detail::Arg list[] = {format_detail::argument(args)..., format_detail::Arg{}};
   format_detail::StaticFormat<F, sizeof...(Args)>::append(out, list);
 }
@@ -406,11 +413,10 @@ inline char* put_raw(char* p, std::string_view text) {
 
 // Appends the texts one after another, taking their room once.
 template <class... Texts>
-void append_texts(std::string& out, const Texts&... texts) {
-  std::size_t start = out.size();
-  out.resize(start + (std::size_t{0} + ... + format_detail::text_size(texts)));
-  char* p = out.data() + start;
+void append_texts(TextBuffer& out, const Texts&... texts) {
+  char* p = out.room((std::size_t{0} + ... + format_detail::text_size(texts)));
   ((p = format_detail::put_raw(p, texts)), ...);
+  out.keep(p);
 }
 
 // The format as the compiler has read it, for the arguments given: the

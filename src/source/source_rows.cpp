@@ -50,8 +50,7 @@ void write_text_rows(WriteContext& context) {
     int length = std::max(kept, context.grid.last_non_blank(row, context.grid.columns()) + 1);
     length = std::min(length, context.grid.columns());
     std::string_view text = context.grid.row_text(row).substr(0, static_cast<std::size_t>(length));
-    context.ended_line_made(
-        [&](std::string& line) { append_texts(line, text, ";", kFileLineEnd); });
+    context.ended_line_made([&](TextBuffer& line) { append_texts(line, text, ";", kFileLineEnd); });
   }
 }
 
@@ -67,8 +66,7 @@ void write_wide_rows(WriteContext& context) {
   auto columns = static_cast<std::size_t>(context.geometry.columns);
   for (int row = 0; row < rows; ++row) {
     std::string_view text = context.grid.row_text(row).substr(0, columns);
-    context.ended_line_made(
-        [&](std::string& line) { append_texts(line, text, ";", kFileLineEnd); });
+    context.ended_line_made([&](TextBuffer& line) { append_texts(line, text, ";", kFileLineEnd); });
   }
 }
 

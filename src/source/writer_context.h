@@ -62,7 +62,7 @@ struct WriteContext {
   template <format_detail::FormatText F, class... Args>
   void linef(const Args&... args) {
     constexpr auto line_format = format_detail::joined(F, "\r\n");
-    out.ended_line_made([&](std::string& text) { sfmt_to<line_format>(text, args...); },
+    out.ended_line_made([&](TextBuffer& text) { sfmt_to<line_format>(text, args...); },
                         format_detail::may_hold_line_feed(F));
   }
   // A line that `make` appends to the string it is given.

@@ -146,10 +146,16 @@ TEST(SourceFormat, AppendsKeepWhatIsThere) {
   sfmt_to<"CRIT %s,%c,%3hd">(out, "XZALT", '>', 70000);
   sfmt_to(out, "|%s,%c,%3hd", "XZALT", '>', 70000);
   EXPECT_EQ(out, "!VAD:CRIT XZALT,>,4464|XZALT,>,4464");
-  std::string texts = "ITEM";
-  append_texts(texts, "=(LABEL=", std::string_view("XZ\0DOOR", 7), std::string(),
+  // A text buffer grows past the room it started with and keeps its text.
+  TextBuffer buffer(4);
+  buffer.append("ITEM");
+  append_texts(buffer, "=(LABEL=", std::string_view("XZ\0DOOR", 7), std::string(),
                ",VALUE=", std::string("ON"));
-  EXPECT_EQ(texts, std::string("ITEM=(LABEL=XZ\0DOOR,VALUE=ON", 28)) << "texts are kept whole";
+  EXPECT_EQ(buffer.view(), std::string_view("ITEM=(LABEL=XZ\0DOOR,VALUE=ON", 28))
+      << "texts are kept whole";
+  buffer.cut(4);
+  sfmt_to<"%5hd|%-3s|%c">(buffer, 70000, "AB", '*');
+  EXPECT_EQ(buffer.view(), "ITEM 4464|AB |*");
   EXPECT_EQ(sfmt<"[%s]">(static_cast<const char*>(nullptr)), "[(null)]");
   EXPECT_EQ(sfmt("[%6s]", static_cast<const char*>(nullptr)), "[(null)]");
   // Short texts are made on the stack, longer ones in the string: both whole.
