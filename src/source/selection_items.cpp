@@ -17,11 +17,11 @@ namespace {
 constexpr std::string_view kBlanks = "      ";
 constexpr std::string_view kItemIndent = "       ";  // of an item line
 
-// One item line that `make` appends to the line it is given, followed by
-// the end it is given with the line end: "," or "/" where the instruction closes or is full (a
-// continuation then pending), opening the continuation a full instruction left pending first.
-// `slot_last` marks the slot's last item, which never leaves a continuation
-// pending; with a pending preselect item, the closing item is followed by it.
+// One item line: `make` appends the item and the end it is given, "," or
+// "/" with the line end ("/" where the item closes the instruction or
+// fills it, a continuation then pending). A continuation left pending is
+// opened first; `slot_last` marks the slot's last item, which never leaves
+// one pending; a pending preselect item follows the closing item.
 template <class Make>
 void write_item(StepWriter& w, Make make, bool close, bool slot_last) {
   if (w.split_pending) {
