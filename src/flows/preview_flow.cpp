@@ -40,7 +40,7 @@ void add_page_rows(Workspace& ws, int selected, PreviewRows& rows) {
     PageEntry page;
     if (read_page(ws.lpdb, ws.lesson, position, page) != kOk) continue;
     if (position == selected) rows.selected = static_cast<int>(rows.rows.size());
-    rows.rows.push_back(page.title.str() + sfmt("\t%4d", page_number_of(page.number)));
+    rows.rows.push_back(page.title.str() + sfmt<"\t%4d">(page_number_of(page.number)));
     rows.items.push_back(position);
   }
 }

@@ -18,7 +18,7 @@ std::string table_line(const std::string& number, const std::string& title, cons
 
 std::string directory_text(Lpdb& db, const std::tm& moment) {
   std::string out = listing_header_line(moment) + "\n\n";
-  out += sfmt("%60s\n\n", "LESSON PLAN DIRECTORY");
+  out += sfmt<"%60s\n\n">("LESSON PLAN DIRECTORY");
   out += "  LOCATED IN LPDB : " + db.settings().LPDBPATH + "\n\n";
   out += "\n\n\n" + table_line("Lesson #", "TITLE", "USER", "DATE") + "\n";
   for (int slot = 0; slot < db.slot_count(); ++slot) {

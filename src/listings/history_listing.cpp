@@ -37,7 +37,7 @@ std::string lesson_history(Workspace& ws, int number, StatusWord& status) {
   bool occupied =
       slot >= 0 && slot < ws.lpdb.slot_count() && read_lesson(ws.lpdb, slot, lesson) == kOk;
   std::string out =
-      sfmt("\n\n\nLESSON #%-2d  : <", number) + (occupied ? lesson.title.str() : "") + ">\n\n";
+      sfmt<"\n\n\nLESSON #%-2d  : <">(number) + (occupied ? lesson.title.str() : "") + ">\n\n";
   if (occupied) out += slot_history(ws, slot, status);
   return out;
 }

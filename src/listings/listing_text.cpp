@@ -6,8 +6,9 @@
 namespace lp {
 
 std::string listing_header_line(const std::tm& moment) {
-  return sfmt("%02d/%02d/%02d     %02d:%02d:%02d  ", moment.tm_mon + 1, moment.tm_mday,
-              (moment.tm_year + 1900) % 100, moment.tm_hour, moment.tm_min, moment.tm_sec) +
+  return sfmt<"%02d/%02d/%02d     %02d:%02d:%02d  ">(moment.tm_mon + 1, moment.tm_mday,
+                                                     (moment.tm_year + 1900) % 100, moment.tm_hour,
+                                                     moment.tm_min, moment.tm_sec) +
          std::string(kEditorBanner) + "\n";
 }
 

@@ -51,7 +51,7 @@ void put_rulers(TextImage& image, int rows, int columns) {
   }
   for (int row = 0; row < rows; ++row) {
     int line = row + kFirstRowLine;
-    image.put(line, 0, sfmt("%4hd", row + 1));
+    image.put(line, 0, sfmt<"%4hd">(row + 1));
     image.put(line, 4, "|");
     image.put(line, columns + 5, "|");
   }

@@ -11,11 +11,11 @@ std::string section_head(const Workspace& ws, const std::tm& moment) {
   const InitSettings& s = ws.settings;
   const LessonContext& lesson = ws.lesson;
   std::string out = listing_header_line(moment) + "\n\n";
-  out += sfmt("%55s\n\n", "LESSON PAGE PREVIEW");
-  out += sfmt("LESSON %3hd : ", lesson.CurrentLesson + 1) + padded(lesson.lesson.title.str(), 30) +
+  out += sfmt<"%55s\n\n">("LESSON PAGE PREVIEW");
+  out += sfmt<"LESSON %3hd : ">(lesson.CurrentLesson + 1) + padded(lesson.lesson.title.str(), 30) +
          " LOCATED IN LPDB : " + s.LPDBPATH + "\n";
-  out += sfmt("PAGE   %3hd : ", lesson.CurrentPageIndex + 1) + padded(lesson.page.title.str(), 30) +
-         " PAGE FILE : " + s.SRCPATH + sfmt("page%4.4d.src", lesson.CurrentPageNumber()) + "\n";
+  out += sfmt<"PAGE   %3hd : ">(lesson.CurrentPageIndex + 1) + padded(lesson.page.title.str(), 30) +
+         " PAGE FILE : " + s.SRCPATH + sfmt<"page%4.4d.src">(lesson.CurrentPageNumber()) + "\n";
   out += padded("     ", 43) + " GENERATED FROM FRDB : " + s.FRDBPATH + "frame.dat\n\n\n";
   return out;
 }

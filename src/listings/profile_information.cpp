@@ -11,7 +11,7 @@ namespace {
 std::string segments(const LineList& list) {
   std::string out;
   for (const LINE_STRUCT& line : list) {
-    out += sfmt("%d, %d, %d, %d\n", line.x1, line.y1, line.x2, line.y2);
+    out += sfmt<"%d, %d, %d, %d\n">(line.x1, line.y1, line.x2, line.y2);
   }
   return out;
 }
@@ -24,8 +24,8 @@ std::string text_boxes(const Workspace& ws) {
   for (const TEXTBOX& box : boxes_of(ws.page())) {
     int step = box.kind == object_kind::kExercise && box.exercise ? box.exercise->number : 0;
     int top = (box.row - top_row) * ch;
-    out += sfmt("%d, %d, %d, %d, %d\n", step, box.col * cw, top, (box.col + box.width) * cw,
-                top + (box.height + 1) * ch);
+    out += sfmt<"%d, %d, %d, %d, %d\n">(step, box.col * cw, top, (box.col + box.width) * cw,
+                                        top + (box.height + 1) * ch);
   }
   return out;
 }
@@ -41,7 +41,7 @@ std::string profile_information(Workspace& ws) {
   int width = steps * (area.ENDCOL - area.STCOL + 1) * ws.state.cell_width / 12;
   int height = (area.ENDROW - area.STROW + 1) * ws.state.cell_height;
   const ProfileModel& model = profile_of(ws);
-  return "[_PROFILE_INFO_]\n" + sfmt("%d, %d\n", width, height) + "[_LINE_INFO_]\n" +
+  return "[_PROFILE_INFO_]\n" + sfmt<"%d, %d\n">(width, height) + "[_LINE_INFO_]\n" +
          segments(model.lines) + "[_ARROW_INFO_]\n" + segments(model.arrows) + "[_TEXT_INFO_]\n" +
          text_boxes(ws) + "[_INFO_END_]\n";
 }

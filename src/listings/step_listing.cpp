@@ -59,7 +59,7 @@ std::string slot_listing(const Workspace& ws, const TRIGGER& trigger, bool first
   }
   out += heading("Criteria  ") + listing_items(ws, trigger.criteria.get());
   out += heading("Value Set  ") + listing_items(ws, trigger.selections.get());
-  if (has_next_set(trigger)) out += heading("New Step  ") + sfmt("%hd", trigger.next_set);
+  if (has_next_set(trigger)) out += heading("New Step  ") + sfmt<"%hd">(trigger.next_set);
   return out + "\n\n";
 }
 
@@ -78,7 +78,7 @@ std::string listing_items(const Workspace& ws, const SELECTION* first) {
 }
 
 std::string step_listing(const Workspace& ws, const EXERCISE& step) {
-  std::string out = "\n\n\n" + std::string(kIndent) + " Step " + sfmt("%2.2hd", step.number) +
+  std::string out = "\n\n\n" + std::string(kIndent) + " Step " + sfmt<"%2.2hd">(step.number) +
                     "         : " + step_title(step) + "\n";
   out += std::string(kIndent) + " ================\n\n";
   std::string_view kind = step_kind_word(step.kind, step.button_toggle != 0);

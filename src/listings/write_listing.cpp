@@ -57,11 +57,11 @@ StatusWord write_lesson_listing(Workspace& ws, int lesson, int flags, std::strin
 }  // namespace
 
 std::string page_listing_path(const InitSettings& settings, int page_number) {
-  return settings.SRCPATH + sfmt("lpag%4.4d.lst", page_number);
+  return settings.SRCPATH + sfmt<"lpag%4.4d.lst">(page_number);
 }
 
 std::string lesson_listing_path(const InitSettings& settings, int lesson_number) {
-  return settings.SRCPATH + sfmt("lpln%4.4hd.lst", lesson_number);
+  return settings.SRCPATH + sfmt<"lpln%4.4hd.lst">(lesson_number);
 }
 
 StatusWord write_listing(Workspace& ws, int item, int flags, std::string& path,

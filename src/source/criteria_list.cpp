@@ -26,9 +26,9 @@ void write_criterion(StepWriter& w, const SELECTION& item, const Criterion& c, i
                     c.node_name,
                     connective,
                     item.relative != 0 ? 1 : 0};
-  w.line_made([&](std::string& text) { append_crit_record(text, record); });
-  w.linef("       CRITERIA=(%s%c%s%s),", c.label.c_str(), c.relation, c.statement_value.c_str(),
-          item.relative != 0 ? ", RELATIVE" : "");
+  w.line_made([&](TextBuffer& text) { append_crit_record(text, record); });
+  w.linef<"       CRITERIA=(%s%c%s%s),">(c.label.c_str(), c.relation, c.statement_value.c_str(),
+                                         item.relative != 0 ? ", RELATIVE" : "");
 }
 
 }  // namespace
@@ -61,9 +61,9 @@ StatusWord write_auto_sequence(StepWriter& w) {
   if (status != kOk) return status;
   const TRIGGER* first = w.step.slots[0].get();
   bool preselect_state = !attrib.PRESELECT.empty() && first != nullptr && first->criteria;
-  w.linef("       ITEM=(LABEL=%s,VALUE=ON),", attrib.ACT_LABEL.c_str());
-  w.linef("       ITEM=(LABEL=%s(%hd),VALUE=%hd)/", attrib.CONDITION.c_str(), w.number,
-          preselect_state ? 4 : 2);
+  w.linef<"       ITEM=(LABEL=%s,VALUE=ON),">(attrib.ACT_LABEL.c_str());
+  w.linef<"       ITEM=(LABEL=%s(%hd),VALUE=%hd)/">(attrib.CONDITION.c_str(), w.number,
+                                                    preselect_state ? 4 : 2);
   return kOk;
 }
 

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "source/text_buffer.h"
+
 namespace lp {
 
 struct TEXTBOX;
@@ -64,7 +66,7 @@ struct TextRecord {
 // The record of a box; `step_number` is written for step boxes only.
 TextRecord text_record_of(const TEXTBOX& box, int step_number);
 std::string format_text_record(const TextRecord& record);
-void append_text_record(std::string& out, const TextRecord& record);
+void append_text_record(TextBuffer& out, const TextRecord& record);
 
 // "TOGGLE", "SET", "IC", "BUTTON", "T_BUTT" or empty.
 std::string_view step_kind_word(int kind, bool button_toggle);
@@ -82,19 +84,19 @@ struct CritRecord {
   int relative = 0;
 };
 std::string format_crit_record(const CritRecord& record);
-void append_crit_record(std::string& out, const CritRecord& record);
+void append_crit_record(TextBuffer& out, const CritRecord& record);
 
 char show_mark(int show_on_page);
 std::string format_node_v(std::string_view name, int data_type, std::string_view value,
                           int value_length, int delay, int show_on_page);
-void append_node_v(std::string& out, std::string_view name, int data_type, std::string_view value,
+void append_node_v(TextBuffer& out, std::string_view name, int data_type, std::string_view value,
                    int value_length, int delay, int show_on_page);
 std::string format_node_p(std::string_view name, std::string_view value, int delay,
                           int show_on_page);
 std::string format_node_c(std::string_view name, std::string_view value, int show_on_page);
 std::string format_node_l(std::string_view label, std::string_view value, int data_type, int delay,
                           int show_on_page);
-void append_node_l(std::string& out, std::string_view label, std::string_view value, int data_type,
+void append_node_l(TextBuffer& out, std::string_view label, std::string_view value, int data_type,
                    int delay, int show_on_page);
 std::string format_node_n(int next_set);
 std::string format_node_m(std::string_view label, std::string_view name, int magnitude, int time,

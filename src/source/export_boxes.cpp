@@ -31,12 +31,12 @@ bool row_in_grid(const WriteContext& context, int row) {
 // "/BOOLEAN" over rows first .. last (0-based) from `column`, up to VOLPOS.
 std::string boolean_head(const WriteContext& context, int first, int last, int column, int width,
                          const std::string& color) {
-  std::string rows = sfmt("(STROW= %hd ,ENDROW=%hd,STCOL=%hd,ENDCOL=%hd)", first + 1, last + 1,
-                          column + 1, column + width);
+  std::string rows = sfmt<"(STROW= %hd ,ENDROW=%hd,STCOL=%hd,ENDCOL=%hd)">(
+      first + 1, last + 1, column + 1, column + width);
   return "!\n!\n/BOOLEAN LABEL= " + context.settings.ATIS_ATTRIB.LABEL + ",AREA=" + rows +
-         sfmt(",SIZE=%hd", context.settings.CHARSIZE) + ",COLOR=(ACTIVE=" + color +
+         sfmt<",SIZE=%hd">(context.settings.CHARSIZE) + ",COLOR=(ACTIVE=" + color +
          ", INACTIVE=" + color + ")" + ",DISPCODE=21" + ",TBLOCK=" + rows +
-         sfmt(",VOLPOS=(ROW=%hd,COLUMN=%hd)", last + 1, column + width + 1);
+         sfmt<",VOLPOS=(ROW=%hd,COLUMN=%hd)">(last + 1, column + width + 1);
 }
 
 // One boolean statement per line, each covering the rows from its line to
@@ -54,8 +54,8 @@ void write_boolean_lines(WriteContext& context, const TEXTBOX& box, PlacedArea p
 
 void write_static_text(WriteContext& context, int row, int column, const std::string& text) {
   context.line("!\n!\n/STATIC_TEXT TEXT='" + text + "'" +
-               sfmt("\n,AREA=(STROW=%hd, ENDROW=%hd, STCOL=%hd, ENDCOL=%hd)/", row + 1, row + 1,
-                    column + 1, column + static_cast<int>(text.size()) + 1));
+               sfmt<"\n,AREA=(STROW=%hd, ENDROW=%hd, STCOL=%hd, ENDCOL=%hd)/">(
+                   row + 1, row + 1, column + 1, column + static_cast<int>(text.size()) + 1));
 }
 
 void write_static_lines(WriteContext& context, const TEXTBOX& box, PlacedArea placed,
@@ -79,8 +79,8 @@ void write_text_area(WriteContext& context, const TEXTBOX& box, PlacedArea place
 }
 
 std::string popup_rectangle(const char* name, int row, int end_row, int column, int end_column) {
-  return sfmt(",%s=(STROW=%hd,ENDROW=%hd,STCOL=%hd,ENDCOL=%hd)", name, row, end_row, column,
-              end_column);
+  return sfmt<",%s=(STROW=%hd,ENDROW=%hd,STCOL=%hd,ENDCOL=%hd)">(name, row, end_row, column,
+                                                                 end_column);
 }
 
 void write_popup_link(WriteContext& context, const TEXTBOX& box) {
@@ -95,14 +95,14 @@ void write_popup_link(WriteContext& context, const TEXTBOX& box) {
   int end_row = box.row + box.height + 1;
   int end_column = box.col + box.width + 1;
   std::string area = popup_rectangle("AREA", box.row + 1, end_row, box.col + 1, end_column);
-  text += sfmt(" MENU=%hd", popup.page) + area;
+  text += sfmt<" MENU=%hd">(popup.page) + area;
   text += ",COLOR=(ACTIVE=" + attrib.ACTIVE + ", INACTIVE=" + attrib.INACTIVE + ")";
-  text += sfmt(",INPUT=%hd", context.step_count + 1 + context.popups_written++);
+  text += sfmt<",INPUT=%hd">(context.step_count + 1 + context.popups_written++);
   text += popup_rectangle("TBLOCK", box.row + 1, end_row, box.col + 1, end_column);
-  text += sfmt(",TTYPE=%hd", attrib.TYPE);
+  text += sfmt<",TTYPE=%hd">(attrib.TYPE);
   text += popup_rectangle("WAREA", popup.y + 1, popup.y + popup.height + 1, popup.x + 1,
                           popup.x + popup.width + 1);
-  text += sfmt(",VOLPOS=(ROW=%hd,COLUMN=%hd)", end_row, end_column);
+  text += sfmt<",VOLPOS=(ROW=%hd,COLUMN=%hd)">(end_row, end_column);
   context.line(text + ",TEXT='" + joined_export_lines(box.left.get()) + "'/");
 }
 

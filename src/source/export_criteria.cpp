@@ -33,8 +33,9 @@ StatusWord write_export_criteria(ExportStep& s, const SELECTION* first, bool has
     CriterionOutcome outcome = criterion_of(s.context, *item, false, criterion);
     if (outcome == CriterionOutcome::CutBlock) return kStepBlockCut;
     if (outcome == CriterionOutcome::StopList) break;
-    s.context.linef(",CRITERIA=(%s%c%s%s)", criterion.label.c_str(), criterion.relation,
-                    criterion.statement_value.c_str(), item->relative != 0 ? ", RELATIVE" : "");
+    s.context.linef<",CRITERIA=(%s%c%s%s)">(criterion.label.c_str(), criterion.relation,
+                                            criterion.statement_value.c_str(),
+                                            item->relative != 0 ? ", RELATIVE" : "");
     ++written;
   }
   int connective = list_connective(first);

@@ -8,9 +8,9 @@ namespace {
 
 std::string display_spec(const InitSettings& s) {
   std::string text = "!\n!\n/DISPLAYSPEC";
-  if (s.CHARSIZE != -1) text += sfmt("  CHARSIZE=%hd", s.CHARSIZE);
-  if (s.CHARWIDTH != -1) text += sfmt("\n, CHARWIDTH=%hd", s.CHARWIDTH);
-  if (s.CHARHEIGHT != -1) text += sfmt("\n, CHARHEIGHT=%hd", s.CHARHEIGHT);
+  if (s.CHARSIZE != -1) text += sfmt<"  CHARSIZE=%hd">(s.CHARSIZE);
+  if (s.CHARWIDTH != -1) text += sfmt<"\n, CHARWIDTH=%hd">(s.CHARWIDTH);
+  if (s.CHARHEIGHT != -1) text += sfmt<"\n, CHARHEIGHT=%hd">(s.CHARHEIGHT);
   return text + "\n, PAGEORIGIN=(1,1)/\n!\n!";
 }
 
@@ -22,15 +22,15 @@ void write_export_header(WriteContext& context) {
   context.line("!*** ZEM Lesson Plan Page for Telvo 2 environment ***");
   context.line("!/PAGE_FORMAT='LP_PAGE'/");
   context.line("/PAGEMODE OBJECT/");
-  context.linef("!\n!\n/DIMENSION ROW=%hd,COLUMN=%hd/", context.geometry.rows,
-                context.geometry.columns);
+  context.linef<"!\n!\n/DIMENSION ROW=%hd,COLUMN=%hd/">(context.geometry.rows,
+                                                        context.geometry.columns);
   if (context.profile_page()) context.line("/MODE REAL_VALUES/");
   context.line(display_spec(s));
   if (!s.flags.NO_LESSON) {
-    context.linef("/LPLAN %hd/", context.request.lesson);
-    context.linef("/LPAGE %hd/", context.request.header_page);
+    context.linef<"/LPLAN %hd/">(context.request.lesson);
+    context.linef<"/LPAGE %hd/">(context.request.header_page);
   }
-  if (s.HEADER != -1) context.linef("      /HEADER %hd/", s.HEADER);
+  if (s.HEADER != -1) context.linef<"      /HEADER %hd/">(s.HEADER);
 }
 
 // Without CHARSIZE the display-spec statement still gets its head, so that
@@ -43,11 +43,11 @@ void write_export_popup_header(WriteContext& context) {
   context.line("!");
   context.line("!");
   context.line(
-      sfmt("/DIMENSION ROW=%hd, COLUMN=%hd/", context.geometry.rows, context.geometry.columns));
-  context.line(s.CHARSIZE != -1 ? sfmt("/DISPLAYSPEC CHARSIZE=%hd", s.CHARSIZE)
+      sfmt<"/DIMENSION ROW=%hd, COLUMN=%hd/">(context.geometry.rows, context.geometry.columns));
+  context.line(s.CHARSIZE != -1 ? sfmt<"/DISPLAYSPEC CHARSIZE=%hd">(s.CHARSIZE)
                                 : std::string("/DISPLAYSPEC"));
-  if (s.CHARWIDTH != -1) context.linef(",CHARWIDTH=%hd", s.CHARWIDTH);
-  if (s.CHARHEIGHT != -1) context.linef(",CHARHEIGHT=%hd", s.CHARHEIGHT);
+  if (s.CHARWIDTH != -1) context.linef<",CHARWIDTH=%hd">(s.CHARWIDTH);
+  if (s.CHARHEIGHT != -1) context.linef<",CHARHEIGHT=%hd">(s.CHARHEIGHT);
   context.line(",PAGEORIGIN =(1,1)/");
 }
 

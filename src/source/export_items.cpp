@@ -139,8 +139,8 @@ StatusWord write_selection(ExportStep& s, ExportStatement& statement, SlotRest& 
 }
 
 std::string preselect_item(const ExportStep& s) {
-  return sfmt("ITEM=(LABEL=%s(%hd),VALUE=2)", s.settings().STEP_ATTRIB.CONDITION.c_str(),
-              s.preselect);
+  return sfmt<"ITEM=(LABEL=%s(%hd),VALUE=2)">(s.settings().STEP_ATTRIB.CONDITION.c_str(),
+                                              s.preselect);
 }
 
 // The dummy item stands in when no selection wrote one; a pending preselect

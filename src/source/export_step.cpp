@@ -50,10 +50,10 @@ StatusWord write_auto_sequence(ExportStep& s) {
   c.out.write("/SETVALUE ");
   ExportStatement statement(c);
   statement.item("ITEM=(LABEL=" + attrib.ACT_LABEL + ",VALUE=ON)");
-  statement.item(sfmt("ITEM=(LABEL=%s(%hd),VALUE=%hd)", attrib.CONDITION.c_str(), s.number,
-                      preselect_state ? 4 : 2));
-  c.linef(",AREA=(STROW=%hd,ENDROW=%hd,STCOL=%hd,ENDCOL=%hd)", box.row + 1, box.row + 1,
-          box.col + 1, box.col + 1);
+  statement.item(sfmt<"ITEM=(LABEL=%s(%hd),VALUE=%hd)">(attrib.CONDITION.c_str(), s.number,
+                                                        preselect_state ? 4 : 2));
+  c.linef<",AREA=(STROW=%hd,ENDROW=%hd,STCOL=%hd,ENDCOL=%hd)">(box.row + 1, box.row + 1,
+                                                               box.col + 1, box.col + 1);
   StatusWord status = write_export_criteria(s, s.step.auto_sequence.get(), false);
   if (status != kOk) return status;
   write_colors(c);
@@ -65,8 +65,8 @@ StatusWord write_auto_sequence(ExportStep& s) {
 void write_conditions(ExportStep& s) {
   const StepAttrib& attrib = s.settings().STEP_ATTRIB;
   auto condition = [&](const std::string& color, int state) {
-    s.context.linef(",CONDITION=(COLOR=%s,EXPRESSION='%s(%hd).EQ.%hd')", color.c_str(),
-                    attrib.CONDITION.c_str(), s.number, state);
+    s.context.linef<",CONDITION=(COLOR=%s,EXPRESSION='%s(%hd).EQ.%hd')">(
+        color.c_str(), attrib.CONDITION.c_str(), s.number, state);
   };
   if (attrib.given_mask & kStepInactiveGiven) condition(attrib.INACTIVE, 1);
   if (attrib.given_mask & kStepActiveGiven) condition(attrib.ACTIVE, 2);
@@ -82,24 +82,24 @@ void write_first_slot_tail(ExportStep& s, const StepArea& area) {
   if (c.popup_page()) {
     c.line(",INPUT ");
   } else {
-    c.linef(",INPUT=%hd%s", s.number, s.step.auto_sequence ? ", AUTO" : "");
+    c.linef<",INPUT=%hd%s">(s.number, s.step.auto_sequence ? ", AUTO" : "");
     c.line(settings.flags.DISPLAY_SET ? ",TRUE='SET',FALSE=' '" : ",DISPCODE=21");
   }
   if (c.sim_touch && !c.popup_page()) {
-    c.line(sfmt(",TBLOCK=(STROW=%hd,ENDROW=%hd,", area.row, area.end_row) +
-           sfmt("STCOL=%hd,ENDCOL=%hd)", area.column, area.end_column));
+    c.line(sfmt<",TBLOCK=(STROW=%hd,ENDROW=%hd,">(area.row, area.end_row) +
+           sfmt<"STCOL=%hd,ENDCOL=%hd)">(area.column, area.end_column));
   }
   require_touch_type(c);
-  c.linef(",TTYPE=%hd", c.touch_type);
-  c.linef(",VOLPOS=(ROW=%hd,COLUMN=%hd)", area.end_row, area.end_column);
+  c.linef<",TTYPE=%hd">(c.touch_type);
+  c.linef<",VOLPOS=(ROW=%hd,COLUMN=%hd)">(area.end_row, area.end_column);
 }
 
 void write_next_set(ExportStep& s, ExportStatement& statement, const TRIGGER& trigger) {
   const char* label = s.settings().NEWSTEP_LABEL.c_str();
-  statement.item(trigger.next_set < 10 ? sfmt("ITEM=(LABEL=%s,VALUE=%hd.0%hd)", label,
-                                              s.context.request.lesson, trigger.next_set)
-                                       : sfmt("ITEM=(LABEL=%s,VALUE=%hd.%hd)", label,
-                                              s.context.request.lesson, trigger.next_set));
+  statement.item(trigger.next_set < 10 ? sfmt<"ITEM=(LABEL=%s,VALUE=%hd.0%hd)">(
+                                             label, s.context.request.lesson, trigger.next_set)
+                                       : sfmt<"ITEM=(LABEL=%s,VALUE=%hd.%hd)">(
+                                             label, s.context.request.lesson, trigger.next_set));
 }
 
 void write_statement_end(ExportStep& s) {
@@ -107,7 +107,7 @@ void write_statement_end(ExportStep& s) {
   if (c.popup_page()) {
     c.line(",TEXT='" + joined_export_lines(s.step.box->left.get()) + "'/");
   } else {
-    c.linef(",TEXT='%hd'/", s.number);
+    c.linef<",TEXT='%hd'/">(s.number);
   }
 }
 
@@ -126,9 +126,9 @@ StatusWord write_slot(ExportStep& s, int slot) {
   if (s.kind == step_kind::kToggle || s.kind == kToggleButtonKind) c.line(",TOGGLE");
   StepArea area = step_area(*s.step.box);
   if (slot == 0) {
-    c.linef(",AREA=(STROW=%hd,ENDROW=%hd,STCOL=%hd,ENDCOL=%hd)", area.row, area.end_row,
-            area.column, area.end_column);
-    if (s.settings().SIZE != -1) c.linef(",SIZE=%hd", s.settings().SIZE);
+    c.linef<",AREA=(STROW=%hd,ENDROW=%hd,STCOL=%hd,ENDCOL=%hd)">(area.row, area.end_row,
+                                                                 area.column, area.end_column);
+    if (s.settings().SIZE != -1) c.linef<",SIZE=%hd">(s.settings().SIZE);
   }
   if (trigger != nullptr && trigger->criteria) {
     status = write_export_criteria(s, trigger->criteria.get(), trigger->selections != nullptr);

@@ -25,7 +25,7 @@ void enter_marker(WriteContext& context, const TEXTBOX& box, int index, int row,
   if (old != nullptr) {
     context.generation_error(
         msg::kMarkerOverlapping,
-        sfmt("markers are over-writing tbx %hd and %hd", index, old->box_index));
+        sfmt<"markers are over-writing tbx %hd and %hd">(index, old->box_index));
   }
 }
 
@@ -57,11 +57,11 @@ void place_text_page_group(WriteContext& context, const TEXTBOX& box, int number
   if (start + static_cast<int>(group.size()) > columns) {
     group.resize(static_cast<std::size_t>(std::max(columns - start, 0)));
     context.generation_error(msg::kMarkerOverlapping,
-                             sfmt("too many markers to be generated, STEP No %hd", number));
+                             sfmt<"too many markers to be generated, STEP No %hd">(number));
   }
   if (group.size() <= 10 && box.col + box.width >= start + 1) {
     context.generation_error(msg::kMarkerOverlapping,
-                             sfmt("markers are over-writing exercise text, STEP No %hd", number));
+                             sfmt<"markers are over-writing exercise text, STEP No %hd">(number));
   }
   context.grid.put(box.row, start, group);
 }
@@ -76,7 +76,7 @@ void place_profile_group(WriteContext& context, const TEXTBOX& box, int index, i
   }
   if (covered) {
     context.generation_error(msg::kMarkerOverlapping,
-                             sfmt("markers are over-writing exercise text, STEP No %hd", number));
+                             sfmt<"markers are over-writing exercise text, STEP No %hd">(number));
   }
   context.grid.put(row, box.col, group);
   enter_marker(context, box, index, row, box.col);

@@ -32,11 +32,11 @@ std::string title_area(const TEXTBOX& title) {
   const TEXTBOX* plan = plan_title_after(title);
   int end_row = title.height + (plan ? plan->height + plan->row : 0);
   int start = (plan ? std::min(title.col, plan->col) : title.col) + 1;
-  std::string rows = sfmt("       AREA=(STROW=CURR,ENDROW=CURR+%hd,", end_row);
+  std::string rows = sfmt<"       AREA=(STROW=CURR,ENDROW=CURR+%hd,">(end_row);
   if (plan && plan->col + plan->width > title.col + title.width) {
-    return rows + sfmt("STCOL=%hd,ENDCOL=%hd),", start, plan->col + plan->width);
+    return rows + sfmt<"STCOL=%hd,ENDCOL=%hd),">(start, plan->col + plan->width);
   }
-  return rows + sfmt("STCOL=%hd,ENDCOL=CURR),", start);
+  return rows + sfmt<"STCOL=%hd,ENDCOL=CURR),">(start);
 }
 
 }  // namespace
@@ -49,8 +49,8 @@ PopupFields popup_fields(const TEXTBOX& box) {
 
 void write_text_statement(WriteContext& context, const TEXTBOX& box, std::string_view color) {
   write_boolean_head(context);
-  context.linef("       AREA=(STROW=CURR,ENDROW=CURR+%hd,STCOL=CURR-%hd,ENDCOL=CURR),", box.height,
-                box.width);
+  context.linef<"       AREA=(STROW=CURR,ENDROW=CURR+%hd,STCOL=CURR-%hd,ENDCOL=CURR),">(box.height,
+                                                                                        box.width);
   write_color_end(context, color);
 }
 
@@ -84,14 +84,14 @@ void write_popup_statement(WriteContext& context, const TEXTBOX& box) {
     context.line(",");
   }
   int input = context.step_count + 1 + context.popups_written++;
-  context.linef("         MENU=%hd, TTYPE=%hd, INPUT=%hd,", popup.page, attrib.TYPE, input);
+  context.linef<"         MENU=%hd, TTYPE=%hd, INPUT=%hd,">(popup.page, attrib.TYPE, input);
   context.line("         COLOR=(ACTIVE=" + attrib.ACTIVE + ", INACTIVE=" + attrib.INACTIVE + "),");
-  context.linef("         WAREA=(STROW=%hd,ENDROW=%hd,STCOL=%hd,ENDCOL=%hd),", popup.y + 1,
-                popup.y + popup.height + 1, popup.x + 1, popup.x + popup.width + 1);
-  context.linef("         AREA=(STROW=CURR,ENDROW=CURR+%hd,STCOL=CURR-%hd,ENDCOL=CURR),",
-                box.height, box.width);
-  context.linef("         TBLOCK=(STROW=CURR,ENDROW=CURR+%hd,STCOL=CURR-%hd,ENDCOL=CURR)/",
-                box.height, box.width);
+  context.linef<"         WAREA=(STROW=%hd,ENDROW=%hd,STCOL=%hd,ENDCOL=%hd),">(
+      popup.y + 1, popup.y + popup.height + 1, popup.x + 1, popup.x + popup.width + 1);
+  context.linef<"         AREA=(STROW=CURR,ENDROW=CURR+%hd,STCOL=CURR-%hd,ENDCOL=CURR),">(
+      box.height, box.width);
+  context.linef<"         TBLOCK=(STROW=CURR,ENDROW=CURR+%hd,STCOL=CURR-%hd,ENDCOL=CURR)/">(
+      box.height, box.width);
   context.line(kPopupEnd);
 }
 

@@ -32,9 +32,9 @@ void write_display_spec(WriteContext& context) {
   const InitSettings& s = context.settings;
   if (s.STATIC_COLOR.empty() || s.flags.VG45_PAGES) return;
   std::string text = "      /DISPLAYSPEC STATIC_COLOR=" + s.STATIC_COLOR;
-  if (s.CHARSIZE != -1) text += sfmt(",\n       CHARSIZE=%hd", s.CHARSIZE);
-  if (s.CHARWIDTH != -1) text += sfmt(",\n       CHARWIDTH=%hd", s.CHARWIDTH);
-  if (s.CHARHEIGHT != -1) text += sfmt(",\n       CHARHEIGHT=%hd", s.CHARHEIGHT);
+  if (s.CHARSIZE != -1) text += sfmt<",\n       CHARSIZE=%hd">(s.CHARSIZE);
+  if (s.CHARWIDTH != -1) text += sfmt<",\n       CHARWIDTH=%hd">(s.CHARWIDTH);
+  if (s.CHARHEIGHT != -1) text += sfmt<",\n       CHARHEIGHT=%hd">(s.CHARHEIGHT);
   context.line(text + "/");
 }
 
@@ -45,9 +45,9 @@ void write_default_instruction(WriteContext& context) {
   const std::string& inactive = s.DEFAULT_INA.empty() ? s.STEP_ATTRIB.INACTIVE : s.DEFAULT_INA;
   context.line("       COLOR=(ACTIVE=" + active + ", INACTIVE=" + inactive + "),");
   std::string area = "       AREA=(STROW=CURR,ENDROW=CURR,STCOL=CURR,ENDCOL=CURR)";
-  if (s.SIZE != -1 && !s.flags.VG45_PAGES) area += sfmt(",\n       SIZE=%hd", s.SIZE);
+  if (s.SIZE != -1 && !s.flags.VG45_PAGES) area += sfmt<",\n       SIZE=%hd">(s.SIZE);
   if (context.sim_touch && context.touch_type != -1) {
-    area += sfmt(",\n       TTYPE=%hd", context.touch_type);
+    area += sfmt<",\n       TTYPE=%hd">(context.touch_type);
   }
   area += context.text_page() && s.flags.DISPLAY_SET ? "/" : ",\n       DISPCODE=21/";
   context.line(area);
@@ -112,17 +112,17 @@ void write_page_header(WriteContext& context) {
     context.line("!*** ZEM PROFILE TEXT LESSON PAGE ***");
   }
   context.line(
-      sfmt("      /DIMENSION ROW=%hd,COL=%hd/", context.geometry.rows, context.geometry.columns));
+      sfmt<"      /DIMENSION ROW=%hd,COL=%hd/">(context.geometry.rows, context.geometry.columns));
   if (context.profile_page()) context.line("      /MODE REAL_VALUES/");
   write_display_spec(context);
   write_default_instruction(context);
   context.line("      /NODEFAULT INPUT/");
   if (!s.flags.NO_LESSON) {
-    context.linef("      /LPLAN %hd/", context.request.lesson);
-    context.linef("      /LPAGE %hd/", header_page_number(context));
+    context.linef<"      /LPLAN %hd/">(context.request.lesson);
+    context.linef<"      /LPAGE %hd/">(header_page_number(context));
   }
-  if (s.HEADER != -1) context.linef("      /HEADER %hd/", s.HEADER);
-  if (s.flags.PAGE_LEVEL) context.linef("      /PAGELEVEL %hd/", context.info.page_level);
+  if (s.HEADER != -1) context.linef<"      /HEADER %hd/">(s.HEADER);
+  if (s.flags.PAGE_LEVEL) context.linef<"      /PAGELEVEL %hd/">(context.info.page_level);
   context.line("      /NOMARKER/");
 }
 
@@ -132,14 +132,14 @@ void write_popup_header(WriteContext& context) {
   write_revision_history(context);
   write_stamp_and_banner(context);
   context.line(
-      sfmt("      /DIMENSION, ROW=%hd, COL=%hd/", context.geometry.rows, context.geometry.columns));
+      sfmt<"      /DIMENSION, ROW=%hd, COL=%hd/">(context.geometry.rows, context.geometry.columns));
   write_display_spec(context);
   context.line("      /DEFAULT INSTRUCTION = SETVALUE,");
-  if (s.SIZE != -1) context.linef("       SIZE=%hd,", s.SIZE);
-  context.linef("       TTYPE=%hd,", context.touch_type);
+  if (s.SIZE != -1) context.linef<"       SIZE=%hd,">(s.SIZE);
+  context.linef<"       TTYPE=%hd,">(context.touch_type);
   context.line("       COLOR=(ACTIVE=" + s.POPUP_ATTRIB.ACTIVE +
                ", INACTIVE=" + s.POPUP_ATTRIB.INACTIVE + ")/ ");
-  if (s.flags.PAGE_LEVEL) context.linef("      /PAGELEVEL %hd/", context.info.page_level);
+  if (s.flags.PAGE_LEVEL) context.linef<"      /PAGELEVEL %hd/">(context.info.page_level);
   context.line("!FOR PARSER:  /NOMARKER/ ");
 }
 

@@ -96,7 +96,7 @@ void write_text_records(WriteContext& context) {
     if (!box_written(context, box)) continue;
     int number = box.exercise ? box.exercise->number : 0;
     TextRecord record = text_record_of(box, number);
-    context.line_made([&](std::string& text) { append_text_record(text, record); });
+    context.line_made([&](TextBuffer& text) { append_text_record(text, record); });
   }
   context.line(kTextEnd);
 }

@@ -8,10 +8,6 @@
 namespace lp {
 namespace {
 
-std::string long_line(Format<long> format, std::int32_t value) {
-  return sfmt(format, static_cast<long>(value));
-}
-
 void write_lesson_records(WriteContext& context) {
   const ProfileScaleRecord& s = context.profile->scale;
   const ProfileLayout& layout = context.profile->layout;
@@ -28,40 +24,40 @@ void write_lesson_statement(WriteContext& context) {
   const ProfAttrib& attrib = context.settings.PROF_ATTRIB;
   const ProfileArea& area = attrib.AREA;
   std::int32_t maximum = graph_y_maximum(s);
-  context.linef("      /LESSON_INFO AREA = (STROW=%hd,ENDROW=%hd,", area.STROW, area.ENDROW);
-  context.linef("                           STCOL=%hd,ENDCOL=%hd),", area.STCOL, area.ENDCOL);
+  context.linef<"      /LESSON_INFO AREA = (STROW=%hd,ENDROW=%hd,">(area.STROW, area.ENDROW);
+  context.linef<"                           STCOL=%hd,ENDCOL=%hd),">(area.STCOL, area.ENDCOL);
   context.line("       BCKGRDCOLOR=" + attrib.BCKGRD_COLOR + ",");
   context.line("       BORDERCOLOR=" + attrib.BORDER_COLOR + ",");
   context.line("       GRIDCOLOR=" + attrib.GRID_COLOR + ",");
-  context.linef("       GRAPHTYPE=%hd,", s.kind + 1);
+  context.linef<"       GRAPHTYPE=%hd,">(s.kind + 1);
   if (s.flags & 1) context.line("       DRAW_GRID,");
   if (context.settings.profile_mode == 2) context.line("       VERT_PROFILE,");
   context.line("       YTITLE='" + s.altitude_label.str() + "',");
   context.line("       XTITLE='" + s.time_label.str() + "',");
-  context.line(long_line("       YMINIMUM=%ld,", s.normalised_start));
-  context.line(long_line("       YMAXIMUM=%ld,", s.kind == 2 ? s.break_low : maximum));
-  context.linef("       YINCREMENT=%hd,", s.altitude_step);
+  context.linef<"       YMINIMUM=%ld,">(s.normalised_start);
+  context.linef<"       YMAXIMUM=%ld,">(s.kind == 2 ? s.break_low : maximum);
+  context.linef<"       YINCREMENT=%hd,">(s.altitude_step);
   if (s.kind == 2) {
-    context.line(long_line("       Y2MINIMUM=%ld,", s.break_high));
-    context.line(long_line("       Y2MAXIMUM=%ld,", maximum));
+    context.linef<"       Y2MINIMUM=%ld,">(s.break_high);
+    context.linef<"       Y2MAXIMUM=%ld,">(maximum);
   }
-  context.linef("       YSCALE=%hd,", s.label_step);
-  context.line(long_line("       XMINIMUM=%ld,", 60 * s.time_start));
-  context.line(long_line("       XMAXIMUM=%ld,", 60 * s.time_span));
-  context.line(long_line("       XINCREMENT=%ld,", 60 * s.time_step));
-  context.linef("       XSCALE=%hd/", s.stored);
+  context.linef<"       YSCALE=%hd,">(s.label_step);
+  context.linef<"       XMINIMUM=%ld,">(60 * s.time_start);
+  context.linef<"       XMAXIMUM=%ld,">(60 * s.time_span);
+  context.linef<"       XINCREMENT=%ld,">(60 * s.time_step);
+  context.linef<"       XSCALE=%hd/">(s.stored);
   context.line(kLesInfoEnd);
 }
 
 void write_line_type(WriteContext& context, int width, const std::string& color) {
   context.line("      /LINETYPE ");
-  context.linef("       WIDTH=%hd,", width);
+  context.linef<"       WIDTH=%hd,">(width);
   context.line("       COLOR=" + color + "/ ");
 }
 
 std::string point_text(const ProfileLayout& layout, int x, int y) {
-  return sfmt("       (%ld, %ld)", static_cast<long>(x_to_time(layout, x)),
-              static_cast<long>(y_to_altitude(layout, y)));
+  return sfmt<"       (%ld, %ld)">(static_cast<long>(x_to_time(layout, x)),
+                                   static_cast<long>(y_to_altitude(layout, y)));
 }
 
 // The polylines of a list: a new statement wherever a segment does not
@@ -118,12 +114,12 @@ std::string band_condition(const TimeBarMovement& m, const ProfileScaleRecord& s
   auto y4 = static_cast<long>(s.break_high);
   switch (m.band) {
     case 1:
-      return sfmt(",\n       CONDITION=(COLOR=TRANSPARENT,EXPRESSION='%s .GT. %ld')/", label, y3);
+      return sfmt<",\n       CONDITION=(COLOR=TRANSPARENT,EXPRESSION='%s .GT. %ld')/">(label, y3);
     case 2:
-      return sfmt(",\n       CONDITION=(COLOR=TRANSPARENT,EXPRESSION='%s .LE. %ld \n", label, y3) +
-             sfmt("       .OR. %s .GE. %ld')/ ", label, y4);
+      return sfmt<",\n       CONDITION=(COLOR=TRANSPARENT,EXPRESSION='%s .LE. %ld \n">(label, y3) +
+             sfmt<"       .OR. %s .GE. %ld')/ ">(label, y4);
     case 3:
-      return sfmt(",\n       CONDITION=(COLOR=TRANSPARENT,EXPRESSION='%s .LT. %ld')/", label, y4);
+      return sfmt<",\n       CONDITION=(COLOR=TRANSPARENT,EXPRESSION='%s .LT. %ld')/">(label, y4);
     default:
       return "/";
   }
@@ -134,15 +130,15 @@ void write_movement(WriteContext& context, const TimeBarMovement& m) {
   context.line("      /MOVEMENT ");
   if (m.icon) {
     context.line("       ICON=(NAME=" + m.icon_name + "), ");
-    context.linef("       %cLABEL=%s,", m.altitude_axis, m.altitude_label.c_str());
-    context.linef("       %cLIMIT=(%ld,%ld),", m.altitude_axis, static_cast<long>(m.altitude_low),
-                  static_cast<long>(m.altitude_high));
+    context.linef<"       %cLABEL=%s,">(m.altitude_axis, m.altitude_label.c_str());
+    context.linef<"       %cLIMIT=(%ld,%ld),">(m.altitude_axis, static_cast<long>(m.altitude_low),
+                                               static_cast<long>(m.altitude_high));
   } else {
-    context.linef("       DRAW_LINE, LINEWIDTH=%hd, ", m.line_width);
+    context.linef<"       DRAW_LINE, LINEWIDTH=%hd, ">(m.line_width);
   }
-  context.linef("       %cLABEL=%s,", m.time_axis, m.time_label.c_str());
-  context.linef("       %cLIMIT=(%ld,%ld),", m.time_axis, static_cast<long>(m.time_low),
-                static_cast<long>(m.time_high));
+  context.linef<"       %cLABEL=%s,">(m.time_axis, m.time_label.c_str());
+  context.linef<"       %cLIMIT=(%ld,%ld),">(m.time_axis, static_cast<long>(m.time_low),
+                                             static_cast<long>(m.time_high));
   context.line("       COLOR=(INACTIVE=" + m.color + ",ACTIVE=" + m.color + ")" +
                band_condition(m, context.profile->scale));
   context.line(kMovementEnd);

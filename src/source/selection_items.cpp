@@ -17,13 +17,38 @@ namespace {
 constexpr std::string_view kBlanks = "      ";
 constexpr std::string_view kItemIndent = "       ";  // of an item line
 
-// "       ITEM=(LABEL=label,VALUE=value" in the write's item buffer, its
-// delay and end to follow.
-std::string& start_item(StepWriter& w, std::string_view label, std::string_view value) {
-  std::string& item = w.context.item_buffer;
-  item.clear();
-  item.append(kItemIndent).append("ITEM=(LABEL=").append(label).append(",VALUE=").append(value);
-  return item;
+// One item line: `make` appends the item and the end it is given, "," or
+// "/" with the line end ("/" where the item closes the instruction or
+// fills it, a continuation then pending). A continuation left pending is
+// opened first; `slot_last` marks the slot's last item, which never leaves
+// one pending; a pending preselect item follows the closing item.
+template <class Make>
+void write_item(StepWriter& w, Make make, bool close, bool slot_last) {
+  if (w.split_pending) {
+    w.line("      /!");
+    w.line("        AREA=(STROW=CURR,ENDROW=CURR,STCOL=CURR,ENDCOL=CURR),");
+    if (w.kind == step_kind::kToggle) w.line("       TOGGLE,");
+    w.split_pending = false;
+    w.items = 0;
+  }
+  ++w.items;
+  bool preselect_after = close && w.preselect >= 0;
+  bool full = !close && w.items == kItemsPerInstruction && !slot_last;
+  std::string_view end = (close && !preselect_after) || full ? "/\r\n" : ",\r\n";
+  w.ended_line_made([&](TextBuffer& line) { make(line, end); });
+  if (full) w.split_pending = true;
+  if (preselect_after) write_preselect_item(w, "/");
+}
+
+// "       ITEM=(LABEL=label,VALUE=value", its delay and ")".
+void write_label_item(StepWriter& w, std::string_view label, std::string_view value,
+                      std::string_view delay, bool close, bool slot_last) {
+  write_item(
+      w,
+      [&](TextBuffer& line, std::string_view end) {
+        append_texts(line, kItemIndent, "ITEM=(LABEL=", label, ",VALUE=", value, delay, ")", end);
+      },
+      close, slot_last);
 }
 
 // A text value as quoted pieces of four characters.
@@ -32,20 +57,18 @@ void write_text_items(StepWriter& w, std::string_view label, std::string_view te
   int pieces = text_pieces(text.size());
   for (int i = 0; i < pieces; ++i) {
     std::string_view piece = text.substr(std::min(text.size(), static_cast<std::size_t>(4 * i)), 4);
-    std::string piece_name = i == 0 ? std::string(label) : piece_label(label, 4 * i);
-    std::string& item = start_item(w, piece_name, "'");
-    item.append(piece).push_back('\'');
+    std::string later_name = i == 0 ? std::string() : piece_label(label, 4 * i);
     bool last = i == pieces - 1;
-    item += delay_text(delay, last);
-    write_item(w, item, ")", last && close, last && slot_last);
+    std::string quoted = "'";
+    quoted.append(piece).push_back('\'');
+    write_label_item(w, i == 0 ? label : later_name, quoted, delay_text(delay, last), last && close,
+                     last && slot_last);
   }
 }
 
 void write_value_item(StepWriter& w, std::string_view label, std::string_view value,
                       const Delay& delay, bool close, bool slot_last) {
-  std::string& item = start_item(w, label, value);
-  item += delay_text(delay, true);
-  write_item(w, item, ")", close, slot_last);
+  write_label_item(w, label, value, delay_text(delay, true), close, slot_last);
 }
 
 void write_valinp(StepWriter& w, const SELECTION& item, const CatalogEntry& entry,
@@ -53,7 +76,7 @@ void write_valinp(StepWriter& w, const SELECTION& item, const CatalogEntry& entr
   const WriteContext& c = w.context;
   int type = static_cast<int>(node.data_type);
   std::string record_value = value_text_of(item, type, TimeForm::Real, c.settings, c.ui);
-  w.line_made([&](std::string& text) {
+  w.line_made([&](TextBuffer& text) {
     append_node_v(text, entry.name.view(), type, record_value,
                   type == 1 ? static_cast<int>(record_value.size()) : 0, item.delay,
                   item.show_on_page);
@@ -68,8 +91,10 @@ void write_valinp(StepWriter& w, const SELECTION& item, const CatalogEntry& entr
     write_value_item(w, node.LABEL.view(), value, delay, close && own_last, slot_last && own_last);
   }
   if (!own_last) {
-    std::string misc_item = std::string(kItemIndent) + std::string(misc);
-    write_item(w, misc_item, "", close, slot_last);
+    write_item(
+        w,
+        [&](TextBuffer& line, std::string_view end) { append_texts(line, kItemIndent, misc, end); },
+        close, slot_last);
   }
 }
 
@@ -92,7 +117,7 @@ void write_direct(StepWriter& w, const SELECTION& item, bool close, bool slot_la
   bool text = direct_value_is_text(item);
   std::string value = text ? trimmed_text(value_text(item))
                            : value_text_of(item, item.data_type, TimeForm::Real, c.settings, c.ui);
-  w.line_made([&](std::string& record) {
+  w.line_made([&](TextBuffer& record) {
     append_node_l(record, label, value, item.data_type, item.delay, item.show_on_page);
   });
   Delay delay{item.delay, false};
@@ -212,9 +237,14 @@ void write_computations(StepWriter& w, const SlotRest& rest) {
         body->items.empty() ? std::string_view{} : body->items.front().VALUE.view();
     w.line(format_node_c(computation.entry->name.view(), first, computation.item->show_on_page));
     for (std::size_t i = 0; i < body->items.size(); ++i) {
-      std::string item = std::string(kItemIndent) + computation_item_text(body->items[i]);
+      std::string text = computation_item_text(body->items[i]);
       bool last = &computation == last_owner && i + 1 == body->items.size();
-      write_item(w, item, ")", last, last);
+      write_item(
+          w,
+          [&](TextBuffer& line, std::string_view end) {
+            append_texts(line, kItemIndent, text, ")", end);
+          },
+          last, last);
     }
   }
 }
@@ -223,47 +253,22 @@ void write_var_malf(StepWriter& w, const SELECTION& item) {
   std::array<std::int16_t, 4> values = malf_values(item);
   std::string_view label = entry_label(*item.entry);
   w.line(format_node_m(label, node_name(*item.entry), values[0], values[1], values[2], values[3]));
-  w.linef("%s /VARMALF LABEL=%s,", kBlanks.data(), std::string(label).c_str());
+  w.linef<"%s /VARMALF LABEL=%s,">(kBlanks.data(), std::string(label).c_str());
   w.line("       AREA=(STROW=CURR,ENDROW=CURR,");
   w.line("       STCOL=CURR-4,ENDCOL=CURR),");
-  w.linef("       MAGNITUDE=%hd,", values[0]);
-  w.linef("       TIME=%hd,", values[1]);
-  w.linef("       AMPLITUDE=%hd,", values[2]);
-  w.linef("       PERIOD=%hd/", values[3]);
+  w.linef<"       MAGNITUDE=%hd,">(values[0]);
+  w.linef<"       TIME=%hd,">(values[1]);
+  w.linef<"       AMPLITUDE=%hd,">(values[2]);
+  w.linef<"       PERIOD=%hd/">(values[3]);
   w.line(kNodeEnd);
 }
 
 }  // namespace
 
 void write_preselect_item(StepWriter& w, std::string_view end) {
-  w.line(sfmt("       ITEM=(LABEL=%s(%hd),VALUE=2)", w.settings().STEP_ATTRIB.CONDITION.c_str(),
-              w.preselect) +
-         std::string(end));
+  w.linef<"       ITEM=(LABEL=%s(%hd),VALUE=2)%s">(w.settings().STEP_ATTRIB.CONDITION, w.preselect,
+                                                   end);
   w.preselect = -1;
-}
-
-void write_item(StepWriter& w, std::string& item, std::string_view end, bool close,
-                bool slot_last) {
-  if (w.split_pending) {
-    w.line("      /!");
-    w.line("        AREA=(STROW=CURR,ENDROW=CURR,STCOL=CURR,ENDCOL=CURR),");
-    if (w.kind == step_kind::kToggle) w.line("       TOGGLE,");
-    w.split_pending = false;
-    w.items = 0;
-  }
-  ++w.items;
-  item += end;
-  if (close && w.preselect >= 0) {
-    w.line(item += ',');
-    write_preselect_item(w, "/");
-  } else if (close) {
-    w.line(item += '/');
-  } else if (w.items == kItemsPerInstruction && !slot_last) {
-    w.line(item += '/');
-    w.split_pending = true;
-  } else {
-    w.line(item += ',');
-  }
 }
 
 void write_step_help(StepWriter& w) {
@@ -277,8 +282,7 @@ void write_dummy_item(StepWriter& w) {
   if (w.preselect >= 0) {
     write_preselect_item(w, end);
   } else {
-    w.line(sfmt("%s ITEM=(LABEL=%s,VALUE=ON)", kBlanks.data(), w.settings().DUMMY_LABEL.c_str()) +
-           std::string(end));
+    w.linef<"%s ITEM=(LABEL=%s,VALUE=ON)%s">(kBlanks, w.settings().DUMMY_LABEL, end);
   }
   w.items = 0;
   w.split_pending = false;

@@ -1,7 +1,6 @@
 #include "source/source_format.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstring>
 
 #include "source/fixed_point_text.h"
@@ -10,95 +9,44 @@ namespace lp {
 namespace format_detail {
 namespace {
 
-void pad(std::string& out, int count, char fill) {
-  if (count > 0) out.append(static_cast<std::size_t>(count), fill);
+char* put_piece(char* p, const Piece& piece, const Arg* arg) {
+  if (piece.length > 0) std::memcpy(p, piece.literal, piece.length);
+  p += piece.length;
+  return piece.converts ? put_field(p, piece.spec, *arg) : p;
 }
 
-// The sign is most often empty: no string call for it then.
-void append_sign(std::string& out, std::string_view sign) {
-  if (!sign.empty()) out.push_back(sign.front());
+std::size_t piece_bound(const Piece& piece, const Arg* arg) {
+  return piece.length + (piece.converts ? field_bound(piece.spec, *arg) : 0);
 }
 
-// `body` with its sign, padded to the width.
-void append_field(std::string& out, const Spec& spec, std::string_view sign, std::string_view body,
-                  int zeros) {
-  int length = static_cast<int>(sign.size() + body.size()) + zeros;
-  int fill = spec.width - length;
-  if (spec.left) {
-    append_sign(out, sign);
-    pad(out, zeros, '0');
-    out.append(body);
-    pad(out, fill, ' ');
-    return;
+char* put_pieces(char* p, const Piece* pieces, std::size_t count, const Arg* args) {
+  for (std::size_t i = 0; i < count; ++i) {
+    p = put_piece(p, pieces[i], args);
+    if (pieces[i].converts) ++args;
   }
-  if (spec.zero && spec.precision < 0) {
-    append_sign(out, sign);
-    pad(out, fill + zeros, '0');
-  } else {
-    pad(out, fill, ' ');
-    append_sign(out, sign);
-    pad(out, zeros, '0');
-  }
-  out.append(body);
-}
-
-void append_integer(std::string& out, const Spec& spec, long value) {
-  if (spec.size == 'h') {
-    value = static_cast<short>(value);
-  } else if (spec.size != 'l') {
-    value = static_cast<int>(value);
-  }
-  unsigned long magnitude =
-      value < 0 ? 0UL - static_cast<unsigned long>(value) : static_cast<unsigned long>(value);
-  char digits[24];
-  char* end = std::to_chars(digits, digits + sizeof digits, magnitude).ptr;
-  std::string_view body(digits, static_cast<std::size_t>(end - digits));
-  // An explicit precision of 0 writes no digits for the value 0.
-  if (spec.precision == 0 && value == 0) body = {};
-  int zeros = spec.precision > static_cast<int>(body.size())
-                  ? spec.precision - static_cast<int>(body.size())
-                  : 0;
-  std::string_view sign = value < 0 ? "-" : spec.plus ? "+" : spec.blank ? " " : "";
-  append_field(out, spec, sign, body, zeros);
-}
-
-// Characters and texts are padded with blanks only.
-void append_text(std::string& out, const Spec& spec, std::string_view text) {
-  int fill = spec.width - static_cast<int>(text.size());
-  if (!spec.left) pad(out, fill, ' ');
-  out.append(text);
-  if (spec.left) pad(out, fill, ' ');
+  return p;
 }
 
 }  // namespace
 
-void append_spec(std::string& out, const Spec& spec, const Arg& arg) {
-  if (spec.conversion == 'd') {
-    append_integer(out, spec, arg.number);
-  } else if (spec.conversion == 'c') {
-    char c = static_cast<char>(arg.number);
-    append_text(out, spec, {&c, 1});
-  } else {
-    std::string_view text =
-        arg.text != nullptr ? std::string_view(arg.text, arg.length) : std::string_view("(null)");
-    if (spec.precision >= 0 && static_cast<std::size_t>(spec.precision) < text.size()) {
-      text = text.substr(0, static_cast<std::size_t>(spec.precision));
-    }
-    append_text(out, spec, text);
-  }
-}
-
+// Room for the whole text first, then the pieces written into it.
 void append_pieces(std::string& out, const Piece* pieces, std::size_t count, const Arg* args) {
+  std::size_t bound = 0;
+  const Arg* arg = args;
   for (std::size_t i = 0; i < count; ++i) {
-    const Piece& piece = pieces[i];
-    // Most literals between fields are one separator.
-    if (piece.length == 1) {
-      out.push_back(*piece.literal);
-    } else {
-      out.append(piece.literal, piece.length);
-    }
-    if (piece.converts) append_spec(out, piece.spec, *args++);
+    bound += piece_bound(pieces[i], arg);
+    if (pieces[i].converts) ++arg;
   }
+  if (bound <= kShortText) {
+    char room[kShortText];
+    char* end = put_pieces(room, pieces, count, args);
+    out.append(room, static_cast<std::size_t>(end - room));
+    return;
+  }
+  std::size_t start = out.size();
+  out.resize(start + bound);
+  char* end = put_pieces(out.data() + start, pieces, count, args);
+  out.resize(static_cast<std::size_t>(end - out.data()));
 }
 
 void append_formatted(std::string& out, const char* format, const Arg* args, std::size_t count) {
@@ -106,8 +54,11 @@ void append_formatted(std::string& out, const char* format, const Arg* args, std
   Piece piece;
   for (const char* p = format; *p != '\0';) {
     p = read_piece(p, piece, next < count);
-    out.append(piece.literal, piece.length);
-    if (piece.converts) append_spec(out, piece.spec, args[next++]);
+    std::size_t start = out.size();
+    out.resize(start + piece_bound(piece, args + next));
+    char* end = put_piece(out.data() + start, piece, args + next);
+    out.resize(static_cast<std::size_t>(end - out.data()));
+    if (piece.converts) ++next;
   }
 }
 

@@ -21,8 +21,8 @@ std::tm moment_of_writing(const SourceWriteRequest& request) {
 
 std::string date_stamp(const std::tm& t) {
   std::string month(month_abbreviation(t.tm_mon));
-  return sfmt("(Date:%s-%02d-%d Time:%02d:%02d)", month.c_str(), t.tm_mday, t.tm_year + 1900,
-              t.tm_hour, t.tm_min);
+  return sfmt<"(Date:%s-%02d-%d Time:%02d:%02d)">(month.c_str(), t.tm_mday, t.tm_year + 1900,
+                                                  t.tm_hour, t.tm_min);
 }
 
 void place_date_stamp(WriteContext& context) {
@@ -49,8 +49,8 @@ void write_text_rows(WriteContext& context) {
   for (int row = 0; row <= context.last_used_row; ++row) {
     int length = std::max(kept, context.grid.last_non_blank(row, context.grid.columns()) + 1);
     length = std::min(length, context.grid.columns());
-    std::string text(context.grid.row_text(row).substr(0, static_cast<std::size_t>(length)));
-    context.line(text + ";");
+    std::string_view text = context.grid.row_text(row).substr(0, static_cast<std::size_t>(length));
+    context.ended_line_made([&](TextBuffer& line) { append_texts(line, text, ";", kFileLineEnd); });
   }
 }
 
@@ -65,7 +65,8 @@ void write_wide_rows(WriteContext& context) {
   }
   auto columns = static_cast<std::size_t>(context.geometry.columns);
   for (int row = 0; row < rows; ++row) {
-    context.line(std::string(context.grid.row_text(row).substr(0, columns)) + ";");
+    std::string_view text = context.grid.row_text(row).substr(0, columns);
+    context.ended_line_made([&](TextBuffer& line) { append_texts(line, text, ";", kFileLineEnd); });
   }
 }
 

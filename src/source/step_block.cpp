@@ -37,8 +37,8 @@ void write_step_record(StepWriter& w) {
 void write_conditions(StepWriter& w) {
   const StepAttrib& attrib = w.settings().STEP_ATTRIB;
   auto condition = [&](const std::string& color, int state) {
-    w.linef("       CONDITION=(COLOR=%s,EXPRESSION='%s(%hd).EQ.%hd'),", color.c_str(),
-            attrib.CONDITION.c_str(), w.number, state);
+    w.linef<"       CONDITION=(COLOR=%s,EXPRESSION='%s(%hd).EQ.%hd'),">(
+        color.c_str(), attrib.CONDITION.c_str(), w.number, state);
   };
   if (attrib.given_mask & kStepInactiveGiven) condition(attrib.INACTIVE, 1);
   if (attrib.given_mask & kStepActiveGiven) condition(attrib.ACTIVE, 2);
@@ -53,8 +53,8 @@ std::string area_rows(const StepWriter& w) {
     return profile ? "       AREA=(STROW=CURR-1,ENDROW=CURR-1,"
                    : "       AREA=(STROW=CURR,ENDROW=CURR,";
   }
-  if (profile) return sfmt("       AREA=(STROW=CURR-%hd,ENDROW=CURR-1,", box.height + 1);
-  return sfmt("       AREA=(STROW=CURR,ENDROW=CURR+%hd,", box.height);
+  if (profile) return sfmt<"       AREA=(STROW=CURR-%hd,ENDROW=CURR-1,">(box.height + 1);
+  return sfmt<"       AREA=(STROW=CURR,ENDROW=CURR+%hd,">(box.height);
 }
 
 std::string area_columns(const StepWriter& w) {
@@ -69,10 +69,10 @@ std::string area_columns(const StepWriter& w) {
   }
   end = std::min(end, c.geometry.columns);
   if (c.settings.flags.ONE_ROW_AREA) return "STCOL=CURR,ENDCOL=CURR),";
-  if (c.popup_page()) return sfmt("STCOL=%hd,ENDCOL=CURR),", box.col + 1);
-  if (c.profile_page()) return sfmt("STCOL=%hd,ENDCOL=%hd),", start, end);
-  if (c.settings.flags.VG45_PAGES) return sfmt("STCOL=%hd,ENDCOL=CURR),", box.col + 1);
-  return sfmt("STCOL=%hd,ENDCOL=CURR),", start);
+  if (c.popup_page()) return sfmt<"STCOL=%hd,ENDCOL=CURR),">(box.col + 1);
+  if (c.profile_page()) return sfmt<"STCOL=%hd,ENDCOL=%hd),">(start, end);
+  if (c.settings.flags.VG45_PAGES) return sfmt<"STCOL=%hd,ENDCOL=CURR),">(box.col + 1);
+  return sfmt<"STCOL=%hd,ENDCOL=CURR),">(start);
 }
 
 void write_touch_block(StepWriter& w) {
@@ -80,10 +80,10 @@ void write_touch_block(StepWriter& w) {
   int last = box.left ? box.left->last_line : 0;
   int width = box.left ? box.left->width : 0;
   std::string rows = w.context.profile_page()
-                         ? sfmt("       TBLOCK=(STROW=CURR-%hd,ENDROW=CURR-%hd,", box.height + 1,
-                                box.height + 1 - last)
-                         : sfmt("       TBLOCK=(STROW=CURR,ENDROW=CURR+%hd,", last);
-  w.line(rows + sfmt("STCOL=%hd,ENDCOL=%hd),", box.col + 1, box.col + width));
+                         ? sfmt<"       TBLOCK=(STROW=CURR-%hd,ENDROW=CURR-%hd,">(
+                               box.height + 1, box.height + 1 - last)
+                         : sfmt<"       TBLOCK=(STROW=CURR,ENDROW=CURR+%hd,">(last);
+  w.line(rows + sfmt<"STCOL=%hd,ENDCOL=%hd),">(box.col + 1, box.col + width));
 }
 
 void write_head(StepWriter& w) {
@@ -91,7 +91,7 @@ void write_head(StepWriter& w) {
   if (c.popup_page()) {
     w.line("      /INPUT,");
   } else {
-    w.linef("      /INPUT=%hd,%s", w.number, w.step.auto_sequence ? "AUTO," : "");
+    w.linef<"      /INPUT=%hd,%s">(w.number, w.step.auto_sequence ? "AUTO," : "");
   }
   if (c.text_page() && c.settings.flags.DISPLAY_SET) w.line("       TRUE='SET',FALSE=' ',");
   if (!c.popup_page() && !c.settings.flags.NO_CONDITION) write_conditions(w);
@@ -103,10 +103,10 @@ void write_head(StepWriter& w) {
 void write_next_set(StepWriter& w, const TRIGGER& trigger) {
   w.line(format_node_n(trigger.next_set));
   const char* label = w.settings().NEWSTEP_LABEL.c_str();
-  w.line(trigger.next_set < 10 ? sfmt("       ITEM=(LABEL=%s,VALUE=%hd.0%hd),", label,
-                                      w.context.request.lesson, trigger.next_set)
-                               : sfmt("       ITEM=(LABEL=%s,VALUE=%hd.%hd),", label,
-                                      w.context.request.lesson, trigger.next_set));
+  w.line(trigger.next_set < 10 ? sfmt<"       ITEM=(LABEL=%s,VALUE=%hd.0%hd),">(
+                                     label, w.context.request.lesson, trigger.next_set)
+                               : sfmt<"       ITEM=(LABEL=%s,VALUE=%hd.%hd),">(
+                                     label, w.context.request.lesson, trigger.next_set));
 }
 
 StatusWord write_slot(StepWriter& w, int slot) {

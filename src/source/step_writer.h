@@ -29,21 +29,19 @@ struct StepWriter {
   void line_made(Make make) {
     context.line_made(make);
   }
-  template <class... Args>
-  void linef(Format<Args...> format, const Args&... args) {
-    context.linef(format, args...);
+  template <class Make>
+  void ended_line_made(Make make) {
+    context.ended_line_made(make);
+  }
+  template <format_detail::FormatText F, class... Args>
+  void linef(const Args&... args) {
+    context.linef<F>(args...);
   }
 };
 
 // The step block of the normal layout.
 void write_step_block(WriteContext& context, const EXERCISE& step);
 
-// Writes one item ending: ")," or ")/" (or "," and "/" for a MISC item),
-// opening a continuation first when one is pending. `close` closes the
-// instruction; `slot_last` marks the slot's last item, which never leaves
-// a continuation pending.
-void write_item(StepWriter& writer, std::string& item, std::string_view end, bool close,
-                bool slot_last);
 // The pending preselect item, "       ITEM=(LABEL=cond(n),VALUE=2)" and `end`;
 // it is then no longer pending.
 void write_preselect_item(StepWriter& writer, std::string_view end);

@@ -57,22 +57,24 @@ struct WriteContext {
   bool popup_page() const { return kind == PageKind::Popup; }
 
   void line(std::string_view text) { out.line(text); }
-  // A formatted line (as sfmt formats it), made in a buffer of this write
-  // that serves every line.
-  template <class... Args>
-  void linef(Format<Args...> format, const Args&... args) {
-    line_made([&](std::string& text) { sfmt_to(text, format, args...); });
+  // A formatted line (as sfmt formats it), made with its line end in the
+  // file's own buffer.
+  template <format_detail::FormatText F, class... Args>
+  void linef(const Args&... args) {
+    constexpr auto line_format = format_detail::joined(F, "\r\n");
+    out.ended_line_made([&](TextBuffer& text) { sfmt_to<line_format>(text, args...); },
+                        format_detail::may_hold_line_feed(F));
   }
-  // A line that `make` appends to the buffer it is given, the same buffer.
+  // A line that `make` appends to the string it is given.
   template <class Make>
   void line_made(Make make) {
-    scratch.clear();
-    make(scratch);
-    out.line(scratch);
+    out.line_made(make);
   }
-  std::string scratch;
-  // The item line being made, in a buffer of this write that serves every item.
-  std::string item_buffer;
+  // A line that `make` appends with its line end, kFileLineEnd.
+  template <class Make>
+  void ended_line_made(Make make) {
+    out.ended_line_made(make, true);
+  }
   // A message that sets the generation error flag.
   void generation_error(int number, const std::string& detail);
 };

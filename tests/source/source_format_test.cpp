@@ -65,25 +65,125 @@ TEST(SourceFormat, TextsAsPrintfWritesThem) {
   }
 }
 
+// A format given as a template argument is written by code made for its
+// flags and width: the same texts as printf, for every value.
+template <format_detail::FormatText F>
+void expect_integers_as_printf(const std::vector<long>& values) {
+  for (long value : values) {
+    EXPECT_EQ(sfmt<F>(value), c_format_int(F.text, value)) << "format " << F.text;
+  }
+}
+
+template <format_detail::FormatText F>
+void expect_texts_as_printf(const std::vector<std::string>& texts) {
+  for (const std::string& text : texts) {
+    char buffer[1024];
+    int n = std::snprintf(buffer, sizeof buffer, F.text, text.c_str(), text.c_str());
+    std::string expected(buffer, static_cast<std::size_t>(n));
+    EXPECT_EQ(sfmt<F>(text, std::string_view(text)), expected) << "format " << F.text;
+  }
+}
+
+TEST(SourceFormat, StaticFormatsAsPrintfWritesThem) {
+  const std::vector<long> values = {0,
+                                    1,
+                                    -1,
+                                    7,
+                                    -7,
+                                    42,
+                                    99,
+                                    100,
+                                    32767,
+                                    32768,
+                                    -32768,
+                                    -32769,
+                                    65535,
+                                    70000,
+                                    -40000,
+                                    123456,
+                                    -123456,
+                                    2147483647L,
+                                    -2147483647L,
+                                    std::numeric_limits<long>::min(),
+                                    std::numeric_limits<long>::max()};
+  expect_integers_as_printf<"%hd">(values);
+  expect_integers_as_printf<"%3hd,">(values);
+  expect_integers_as_printf<"%2.2hd">(values);
+  expect_integers_as_printf<"page%4.4hd.src">(values);
+  expect_integers_as_printf<"%d">(values);
+  expect_integers_as_printf<"%02d:">(values);
+  expect_integers_as_printf<"%-2d|">(values);
+  expect_integers_as_printf<"%ld">(values);
+  expect_integers_as_printf<"%10ld">(values);
+  expect_integers_as_printf<"%-+6d|">(values);
+  expect_integers_as_printf<"% d">(values);
+  expect_integers_as_printf<"%05hd">(values);
+  expect_integers_as_printf<"%.0d">(values);
+  expect_integers_as_printf<"%08.3d">(values);
+  const std::vector<std::string> texts = {"", "A", "XZALT(2)", "SIXTEEN_CHARS_XX",
+                                          std::string(300, 'Q')};
+  expect_texts_as_printf<"%s|%s">(texts);
+  expect_texts_as_printf<"'%16s', %-16s|">(texts);
+  expect_texts_as_printf<"%.3s%5.2s">(texts);
+  expect_texts_as_printf<"%60s%%%s">(texts);
+}
+
+// A line whose format takes no text, no character and has no line feed of
+// its own cannot break; the others may.
+TEST(SourceFormat, FormatsThatMayBreakALine) {
+  EXPECT_FALSE(format_detail::may_hold_line_feed(format_detail::FormatText("!VAD:LESX %hd, %3hd")));
+  EXPECT_TRUE(format_detail::may_hold_line_feed(format_detail::FormatText("       TIME=%s,")));
+  EXPECT_TRUE(format_detail::may_hold_line_feed(format_detail::FormatText("!VAD:NODE_V %hd %c")));
+  EXPECT_TRUE(format_detail::may_hold_line_feed(format_detail::FormatText("!\n!\n/%hd")));
+  EXPECT_EQ(std::string_view(format_detail::joined(format_detail::FormatText("%hd;"), "\r\n").text),
+            "%hd;\r\n");
+}
+
+// Each form appends to what the string holds, and the form with the format
+// as a function argument writes as the template form does.
+TEST(SourceFormat, AppendsKeepWhatIsThere) {
+  std::string out = "!VAD:";
+  sfmt_to<"CRIT %s,%c,%3hd">(out, "XZALT", '>', 70000);
+  sfmt_to(out, "|%s,%c,%3hd", "XZALT", '>', 70000);
+  EXPECT_EQ(out, "!VAD:CRIT XZALT,>,4464|XZALT,>,4464");
+  // A text buffer grows past the room it started with and keeps its text.
+  TextBuffer buffer(4);
+  buffer.append("ITEM");
+  append_texts(buffer, "=(LABEL=", std::string_view("XZ\0DOOR", 7), std::string(),
+               ",VALUE=", std::string("ON"));
+  EXPECT_EQ(buffer.view(), std::string_view("ITEM=(LABEL=XZ\0DOOR,VALUE=ON", 28))
+      << "texts are kept whole";
+  buffer.cut(4);
+  sfmt_to<"%5hd|%-3s|%c">(buffer, 70000, "AB", '*');
+  EXPECT_EQ(buffer.view(), "ITEM 4464|AB |*");
+  EXPECT_EQ(sfmt<"[%s]">(static_cast<const char*>(nullptr)), "[(null)]");
+  EXPECT_EQ(sfmt("[%6s]", static_cast<const char*>(nullptr)), "[(null)]");
+  // Short texts are made on the stack, longer ones in the string: both whole.
+  EXPECT_EQ(sfmt("%70s|", "A"), std::string(69, ' ') + "A|");
+  EXPECT_EQ(sfmt<"%70s|">("A"), std::string(69, ' ') + "A|");
+  EXPECT_EQ(sfmt<"%-20ld|%ld">(std::numeric_limits<long>::min(), std::numeric_limits<long>::max()),
+            "-9223372036854775808|9223372036854775807");
+}
+
 TEST(SourceFormat, MixedRecordLinesAndPercentSigns) {
   struct Case {
     std::string got;
     std::string expected;
   };
   const std::vector<Case> cases = {
-      {sfmt("!VAD:CRIT %s,%c,%hd,%s,%hd,'%s',%hd,%hd", "XZALT", '>', 4, "100", 3, "N_INT", 1, 0),
+      {sfmt<"!VAD:CRIT %s,%c,%hd,%s,%hd,'%s',%hd,%hd">("XZALT", '>', 4, "100", 3, "N_INT", 1, 0),
        "!VAD:CRIT XZALT,>,4,100,3,'N_INT',1,0"},
-      {sfmt("!VAD:NODE_L %16s, %16s,%2hd,%2hd,%hd %c", "XZDOOR", "OPEN", 1, 4, -1, '*'),
+      {sfmt<"!VAD:NODE_L %16s, %16s,%2hd,%2hd,%hd %c">("XZDOOR", "OPEN", 1, 4, -1, '*'),
        "!VAD:NODE_L           XZDOOR,             OPEN, 1, 4,-1 *"},
-      {sfmt("100%% of %d%%", 5), "100% of 5%"},
-      {sfmt("page%4.4hd.src", 7), "page0007.src"},
-      {sfmt("no arguments"), "no arguments"},
+      {sfmt<"100%% of %d%%">(5), "100% of 5%"},
+      {sfmt<"page%4.4hd.src">(7), "page0007.src"},
+      {sfmt<"no arguments">(), "no arguments"},
       // A conversion that is not one of ours, or without its argument, stays
       // as it stands.
-      {sfmt("%f and %hd", 3), "%f and 3"},
-      {sfmt("%hd and %hd", 3), "3 and %hd"},
-      {sfmt("%%%hd%%", 5), "%5%"},
-      {sfmt("50%"), "50%"},
+      {sfmt<"%f and %hd">(3), "%f and 3"},
+      {sfmt<"%hd and %hd">(3), "3 and %hd"},
+      {sfmt<"%%%hd%%">(5), "%5%"},
+      {sfmt<"50%">(), "50%"},
       // A format chosen while the program runs is read by the same rules.
       {sfmt_runtime("%%%hd%%", 5), "%5%"},
       {sfmt_runtime("50%"), "50%"},
@@ -97,11 +197,11 @@ TEST(SourceFormat, MixedRecordLinesAndPercentSigns) {
 // first NUL.
 TEST(SourceFormat, StringsAndViewsEndAtTheirFirstNul) {
   const std::string with_nul("AB\0CD", 5);
-  EXPECT_EQ(sfmt("[%s]", with_nul), "[AB]");
-  EXPECT_EQ(sfmt("[%4s]", std::string_view(with_nul)), "[  AB]");
-  EXPECT_EQ(sfmt("[%s|%s]", std::string("XZ"), std::string_view("ALT(2)")), "[XZ|ALT(2)]");
-  EXPECT_EQ(sfmt("[%s]", std::string_view("ABC").substr(0, 2)), "[AB]");
-  EXPECT_EQ(sfmt("['%s']", std::string_view{}), "['']") << "an empty view is an empty text";
+  EXPECT_EQ(sfmt<"[%s]">(with_nul), "[AB]");
+  EXPECT_EQ(sfmt<"[%4s]">(std::string_view(with_nul)), "[  AB]");
+  EXPECT_EQ(sfmt<"[%s|%s]">(std::string("XZ"), std::string_view("ALT(2)")), "[XZ|ALT(2)]");
+  EXPECT_EQ(sfmt<"[%s]">(std::string_view("ABC").substr(0, 2)), "[AB]");
+  EXPECT_EQ(sfmt<"['%s']">(std::string_view{}), "['']") << "an empty view is an empty text";
 }
 
 std::string c_fixed(double value, int decimals) {
@@ -182,7 +282,7 @@ TEST(SourceFormat, TrimmedRealsKeepTheirWidthAndOneDecimal) {
 
 TEST(SourceFormat, AppendsToWhatIsThere) {
   std::string out = "head ";
-  sfmt_to(out, "%3hd|%s", 12, "tail");
+  sfmt_to<"%3hd|%s">(out, 12, "tail");
   EXPECT_EQ(out, "head  12|tail");
 }
 

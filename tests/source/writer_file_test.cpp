@@ -21,8 +21,14 @@ TEST(SourceFileTest, EveryLineFeedGoesOutAsCarriageReturnAndLineFeed) {
   SourceFile file(out, ui);
   EXPECT_EQ(file.line("A"), 0);
   EXPECT_EQ(file.write("B,\n C/\n"), 0);
+  // A line made in the file's buffer: a line feed of a field goes out as
+  // carriage return and line feed too, the lines before it untouched.
+  EXPECT_EQ(file.line_made([](TextBuffer& text) { text.append("D=1\nE"); }), 0);
+  EXPECT_EQ(file.line_made([](TextBuffer& text) { text.append("F"); }), 0);
+  EXPECT_EQ(file.ended_line_made([](TextBuffer& text) { text.append("G\nH\r\n"); }, true), 0);
+  EXPECT_EQ(file.ended_line_made([](TextBuffer& text) { text.append("I\r\n"); }, false), 0);
   EXPECT_EQ(file.flush(), 0);
-  EXPECT_EQ(out.str(), "A\r\nB,\r\n C/\r\n");
+  EXPECT_EQ(out.str(), "A\r\nB,\r\n C/\r\nD=1\r\nE\r\nF\r\nG\r\nH\r\nI\r\n");
   EXPECT_FALSE(file.failed());
 }
 
