@@ -70,9 +70,8 @@ TEST_F(TextPage, LockedFlagComesFromThePhaseAndTheFlagByte) {
   std::vector<std::string> records;
   for (std::size_t i = 0; i < cases.size(); ++i) {
     rows.push_back(row("a"));
-    records.push_back(sfmt("!VAD:TEXT   0,  0,%3hd,  1,  0,  4,  1,  0,  0,  0,  0,  0,  0, "
-                           "-1,0,0,0,0,0",
-                           i) +
+    records.push_back(sfmt<"!VAD:TEXT   0,  0,%3hd,  1,  0,  4,  1,  0,  0,  0,  0,  0,  0, "
+                           "-1,0,0,0,0,0">(i) +
                       cases[i].tail);
   }
   ASSERT_EQ(read(text_page(rows, records, {})), 0);

@@ -164,7 +164,7 @@ TEST_F(StepBlockTest, ConnectiveZeroIsReadAsAnd) {
     std::vector<std::string> crits;
     for (std::size_t i = 0; i < c.written.size(); ++i) {
       crits.push_back(
-          sfmt("!VAD:CRIT %c,=,1,1,1,'',%hd,0", static_cast<char>('A' + i), c.written[i]));
+          sfmt<"!VAD:CRIT %c,=,1,1,1,'',%hd,0">(static_cast<char>('A' + i), c.written[i]));
     }
     std::vector<std::string> block = {"!VAD:AUTO_SEQ  1"};
     block.insert(block.end(), crits.begin(), crits.end());

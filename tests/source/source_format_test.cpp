@@ -139,12 +139,12 @@ TEST(SourceFormat, FormatsThatMayBreakALine) {
             "%hd;\r\n");
 }
 
-// Each form appends to what the string holds, and the form with the format
-// as a function argument writes as the template form does.
+// Each form appends to what the string holds, and a format read while the
+// program runs writes as the template form does.
 TEST(SourceFormat, AppendsKeepWhatIsThere) {
   std::string out = "!VAD:";
   sfmt_to<"CRIT %s,%c,%3hd">(out, "XZALT", '>', 70000);
-  sfmt_to(out, "|%s,%c,%3hd", "XZALT", '>', 70000);
+  out += sfmt_runtime("|%s,%c,%3hd", "XZALT", '>', 70000);
   EXPECT_EQ(out, "!VAD:CRIT XZALT,>,4464|XZALT,>,4464");
   // A text buffer grows past the room it started with and keeps its text.
   TextBuffer buffer(4);
@@ -157,9 +157,9 @@ TEST(SourceFormat, AppendsKeepWhatIsThere) {
   sfmt_to<"%5hd|%-3s|%c">(buffer, 70000, "AB", '*');
   EXPECT_EQ(buffer.view(), "ITEM 4464|AB |*");
   EXPECT_EQ(sfmt<"[%s]">(static_cast<const char*>(nullptr)), "[(null)]");
-  EXPECT_EQ(sfmt("[%6s]", static_cast<const char*>(nullptr)), "[(null)]");
+  EXPECT_EQ(sfmt_runtime("[%6s]", static_cast<const char*>(nullptr)), "[(null)]");
   // Short texts are made on the stack, longer ones in the string: both whole.
-  EXPECT_EQ(sfmt("%70s|", "A"), std::string(69, ' ') + "A|");
+  EXPECT_EQ(sfmt_runtime("%70s|", "A"), std::string(69, ' ') + "A|");
   EXPECT_EQ(sfmt<"%70s|">("A"), std::string(69, ' ') + "A|");
   EXPECT_EQ(sfmt<"%-20ld|%ld">(std::numeric_limits<long>::min(), std::numeric_limits<long>::max()),
             "-9223372036854775808|9223372036854775807");

@@ -102,9 +102,9 @@ TEST_F(ValueTextTest, ConvertsToSimulatorUnits) {
 
 TEST(Sfmt, GrowsToFitAndKeepsShortSemantics) {
   std::string long_text(500, 'x');
-  EXPECT_EQ(sfmt("<%s>", long_text.c_str()).size(), 502U);
-  EXPECT_EQ(sfmt("%hd", 70000), "4464");
-  EXPECT_EQ(sfmt("%3hd|", 5), "  5|");
+  EXPECT_EQ(sfmt<"<%s>">(long_text.c_str()).size(), 502U);
+  EXPECT_EQ(sfmt<"%hd">(70000), "4464");
+  EXPECT_EQ(sfmt<"%3hd|">(5), "  5|");
 }
 
 }  // namespace
