@@ -18,10 +18,14 @@ class FieldCursor {
   explicit FieldCursor(std::string_view text) : text_(text) {}
 
   // The field after the next `separator`; none once there is none.
+  // Fields are a few characters long: a plain loop beats a library search.
   std::optional<std::string_view> find_next(char separator) {
     if (pos_ == npos) return std::nullopt;
-    pos_ = text_.find(separator, pos_);
-    if (pos_ == npos) return std::nullopt;
+    while (pos_ < text_.size() && text_[pos_] != separator) ++pos_;
+    if (pos_ == text_.size()) {
+      pos_ = npos;
+      return std::nullopt;
+    }
     ++pos_;
     return text_.substr(pos_);
   }
@@ -37,8 +41,8 @@ class FieldCursor {
 };
 
 std::string_view skip_blanks(std::string_view text) {
-  std::size_t i = text.find_first_not_of(' ');
-  return i == npos ? std::string_view{} : text.substr(i);
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  return text;
 }
 
 std::string_view cut(std::string_view text, std::size_t limit) {
@@ -230,8 +234,8 @@ std::int16_t older_node_type_code(std::string_view line) {
 }
 
 bool shows_on_page(std::string_view line) {
-  std::size_t last = line.find_last_not_of(" \t");
-  return last != npos && line[last] == '*';
+  while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
+  return !line.empty() && line.back() == '*';
 }
 
 std::array<std::int32_t, 4> four_numbers(std::string_view fields) {

@@ -1,18 +1,16 @@
 #include "source/directive_names.h"
 
+#include <cstring>
+
 namespace lp {
 namespace {
 
 // `rest` begins with the name; the fixed length lets the compiler compare
-// in place.
+// a few words in place instead of calling memcmp.
 template <std::size_t N>
 bool starts(std::string_view rest, const char (&name)[N]) {
   constexpr std::size_t length = N - 1;
-  if (rest.size() < length) return false;
-  for (std::size_t i = 0; i < length; ++i) {
-    if (rest[i] != name[i]) return false;
-  }
-  return true;
+  return rest.size() >= length && std::memcmp(rest.data(), name, length) == 0;
 }
 
 void add_if(DirectiveSet& set, bool found, Directive directive) {
@@ -98,8 +96,13 @@ void add_names(DirectiveSet& set, std::string_view rest) {
 
 DirectiveSet directives_in(std::string_view line) {
   DirectiveSet set;
-  for (std::size_t at = line.find('!'); at != std::string_view::npos; at = line.find('!', at + 1)) {
-    std::string_view rest = line.substr(at + 1);
+  const char* at = line.data();
+  const char* end = at + line.size();
+  while (at < end) {
+    at = static_cast<const char*>(std::memchr(at, '!', static_cast<std::size_t>(end - at)));
+    if (!at) break;
+    std::string_view rest(at + 1, static_cast<std::size_t>(end - at - 1));
+    at = rest.data();
     if (!starts(rest, "VAD:")) continue;
     set.add(Directive::Any);
     add_names(set, rest.substr(4));

@@ -1,5 +1,6 @@
 #include "source/source_fields.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace lp {
@@ -13,20 +14,21 @@ bool is_blank(char c) {
 }  // namespace
 
 std::int32_t field_number(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && is_blank(text[i])) ++i;
+  const char* at = text.data();
+  const char* end = at + text.size();
+  while (at < end && is_blank(*at)) ++at;
   bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-  std::int64_t value = 0;
+  if (at < end && (*at == '+' || *at == '-')) negative = *at++ == '-';
+  // Kept at 2^31 once past it: the magnitude of the lowest 32-bit number.
   constexpr std::int64_t kLimit = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
-  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-    value = value * 10 + (text[i] - '0');
-    if (value > kLimit) value = kLimit;
+  std::int64_t value = 0;
+  for (; at < end; ++at) {
+    auto digit = static_cast<unsigned>(static_cast<unsigned char>(*at) - '0');
+    if (digit > 9) break;
+    value = std::min(value * 10 + digit, kLimit);
   }
-  if (negative) value = -value;
-  if (value > std::numeric_limits<std::int32_t>::max())
-    value = std::numeric_limits<std::int32_t>::max();
-  return static_cast<std::int32_t>(value);
+  if (negative) return static_cast<std::int32_t>(-value);
+  return static_cast<std::int32_t>(std::min<std::int64_t>(value, kLimit - 1));
 }
 
 std::int16_t field_short(std::string_view text) {
@@ -38,6 +40,8 @@ std::string_view from_offset(std::string_view line, std::size_t offset) {
 }
 
 std::optional<std::string_view> after(std::string_view line, std::string_view needle) {
+  // Records begin with their directive: that case needs no search.
+  if (line.starts_with(needle)) return line.substr(needle.size());
   std::size_t at = line.find(needle);
   if (at == std::string_view::npos) return std::nullopt;
   return line.substr(at + needle.size());
@@ -58,9 +62,9 @@ std::size_t comma_outside_parens(std::string_view text) {
 }
 
 bool occurs_more_than(std::string_view text, char c, std::size_t n) {
-  std::size_t at = text.find(c);
-  for (std::size_t found = 0; at != std::string_view::npos; at = text.find(c, at + 1)) {
-    if (++found > n) return true;
+  std::size_t found = 0;
+  for (char d : text) {
+    if (d == c && ++found > n) return true;
   }
   return false;
 }

@@ -1,5 +1,7 @@
 #include "source/source_lines.h"
 
+#include <cstring>
+
 #include "shell/input_file.h"
 
 namespace lp {
@@ -12,18 +14,29 @@ std::optional<std::string> read_file_bytes(const std::filesystem::path& path) {
 
 std::optional<SourceLines::Line> SourceLines::next(std::size_t limit) {
   if (at_end()) return std::nullopt;
-  std::string_view rest = std::string_view(bytes_).substr(position_);
-  std::size_t feed = rest.find('\n');
-  std::string_view whole = rest.substr(0, feed);
-  if (!whole.empty() && whole.back() == '\r' && feed != std::string_view::npos) {
-    whole.remove_suffix(1);
+  const char* start = bytes_.data() + position_;
+  std::size_t left = bytes_.size() - position_;
+  // The line end is looked for only as far as a line within the limit
+  // reaches (its text, a carriage return, the line feed): a longer line is
+  // cut at the limit wherever it ends.
+  std::size_t reach = limit < left - 1 ? limit + 2 : left;
+  const void* feed = std::memchr(start, '\n', reach);
+  if (!feed) {
+    if (left > limit) {
+      position_ += limit;
+      return Line{{start, limit}, false};
+    }
+    position_ = bytes_.size();
+    return Line{{start, left}, false};
   }
-  if (whole.size() <= limit) {
-    position_ = feed == std::string_view::npos ? bytes_.size() : position_ + feed + 1;
-    return Line{whole, feed != std::string_view::npos};
+  auto length = static_cast<std::size_t>(static_cast<const char*>(feed) - start);
+  std::size_t text = length > 0 && start[length - 1] == '\r' ? length - 1 : length;
+  if (text > limit) {
+    position_ += limit;
+    return Line{{start, limit}, false};
   }
-  position_ += limit;
-  return Line{whole.substr(0, limit), false};
+  position_ += length + 1;
+  return Line{{start, text}, true};
 }
 
 }  // namespace lp
