@@ -113,31 +113,28 @@ Reader::Reader(Workspace& workspace, PageRecord& target, PageSourceInfo& source_
 
 std::optional<SourceLines::Line> Reader::next_line(std::size_t limit) {
   if (held) {
-    HeldLine taken = *held;
-    held.reset();
-    if (taken.limit == limit) return taken.line.line;
-    lines.seek(taken.start);
+    held = false;
+    if (current_limit == limit) return current.line;
+    lines.seek(current_start);
   }
   return lines.next(limit);
 }
 
-std::optional<DirectiveLine> Reader::next_directive_line(std::size_t limit) {
-  if (held && held->limit == limit) {
-    DirectiveLine taken = held->line;
-    held.reset();
-    return taken;
+const DirectiveLine* Reader::next_directive_line(std::size_t limit) {
+  if (held) {
+    held = false;
+    if (current_limit == limit) return &current;
+    lines.seek(current_start);
   }
-  auto line = next_line(limit);
-  if (!line) return std::nullopt;
-  return DirectiveLine{*line, directives_in(line->text)};
-}
-
-void Reader::hold(std::size_t start, std::size_t limit, const DirectiveLine& line) {
-  held = HeldLine{start, limit, line};
+  current_start = lines.position();
+  current_limit = limit;
+  if (!lines.next(limit, current.line)) return nullptr;
+  current.names = directives_in(current.line.text);
+  return &current;
 }
 
 void Reader::seek(std::size_t position) {
-  held.reset();
+  held = false;
   lines.seek(position);
 }
 
@@ -183,14 +180,13 @@ EXERCISE* step_numbered(const Reader& reader, int number, int row, int column) {
 
 std::optional<bool> pass_statement(Reader& reader, std::string_view missing, std::string* kept) {
   for (;;) {
-    std::size_t start = reader.position();
-    auto line = reader.next_directive_line(kShortLine);
+    const DirectiveLine* line = reader.next_directive_line(kShortLine);
     if (!line) {
       corrupt(reader, missing);
       return std::nullopt;
     }
     if (line->names.has(Directive::Any)) {
-      reader.hold(start, kShortLine, *line);
+      reader.hold();
       return line->names.has(Directive::Step);
     }
     if (!kept) continue;

@@ -57,7 +57,7 @@ void read_popup_help(Reader& reader, std::string_view line) {
 }
 
 bool read_directives(Reader& reader) {
-  while (auto line = reader.next_directive_line(kShortLine)) {
+  while (const DirectiveLine* line = reader.next_directive_line(kShortLine)) {
     if (!read_directive(reader, line->line.text, line->names)) return false;
   }
   place_pending_auto_sequence(reader);

@@ -62,9 +62,9 @@ std::size_t comma_outside_parens(std::string_view text) {
 }
 
 bool occurs_more_than(std::string_view text, char c, std::size_t n) {
-  std::size_t found = 0;
-  for (char d : text) {
-    if (d == c && ++found > n) return true;
+  std::size_t at = text.find(c);
+  for (std::size_t found = 0; at != std::string_view::npos; at = text.find(c, at + 1)) {
+    if (++found > n) return true;
   }
   return false;
 }

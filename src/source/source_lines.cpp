@@ -12,8 +12,8 @@ std::optional<std::string> read_file_bytes(const std::filesystem::path& path) {
   return bytes;
 }
 
-std::optional<SourceLines::Line> SourceLines::next(std::size_t limit) {
-  if (at_end()) return std::nullopt;
+bool SourceLines::next(std::size_t limit, Line& line) {
+  if (at_end()) return false;
   const char* start = bytes_.data() + position_;
   std::size_t left = bytes_.size() - position_;
   // The line end is looked for only as far as a line within the limit
@@ -21,22 +21,19 @@ std::optional<SourceLines::Line> SourceLines::next(std::size_t limit) {
   // cut at the limit wherever it ends.
   std::size_t reach = limit < left - 1 ? limit + 2 : left;
   const void* feed = std::memchr(start, '\n', reach);
-  if (!feed) {
-    if (left > limit) {
-      position_ += limit;
-      return Line{{start, limit}, false};
-    }
-    position_ = bytes_.size();
-    return Line{{start, left}, false};
-  }
-  auto length = static_cast<std::size_t>(static_cast<const char*>(feed) - start);
-  std::size_t text = length > 0 && start[length - 1] == '\r' ? length - 1 : length;
+  std::size_t length =
+      feed ? static_cast<std::size_t>(static_cast<const char*>(feed) - start) : left;
+  std::size_t text = feed && length > 0 && start[length - 1] == '\r' ? length - 1 : length;
   if (text > limit) {
     position_ += limit;
-    return Line{{start, limit}, false};
+    line.text = std::string_view(start, limit);
+    line.ended = false;
+    return true;
   }
-  position_ += length + 1;
-  return Line{{start, text}, true};
+  position_ += feed ? length + 1 : left;
+  line.text = std::string_view(start, text);
+  line.ended = feed != nullptr;
+  return true;
 }
 
 }  // namespace lp

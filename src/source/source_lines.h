@@ -26,7 +26,14 @@ class SourceLines {
 
   explicit SourceLines(std::string bytes) : bytes_(std::move(bytes)) {}
 
-  std::optional<Line> next(std::size_t limit);
+  std::optional<Line> next(std::size_t limit) {
+    Line line;
+    if (!next(limit, line)) return std::nullopt;
+    return line;
+  }
+  // The same into `line`; false at the end. The reader's loops use this
+  // form: a line filled in place is read back field by field.
+  bool next(std::size_t limit, Line& line);
   // Where the next read starts; seek goes back to such a place.
   std::size_t position() const { return position_; }
   void seek(std::size_t position) {
