@@ -59,10 +59,42 @@ std::int32_t leading_whole(std::string_view text, int base) {
   return saturate32(negative ? -value : value);
 }
 
+// The short fixed forms values are written in ("12.5", "-0.25", "300"):
+// at most 15 digits and no exponent. The digits make an exact whole number
+// and the power of ten is exact, so one division rounds as a full decimal
+// conversion does. None for any other form.
+std::optional<double> short_fixed_real(std::string_view text) {
+  constexpr std::array<double, 16> kPowers = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  std::size_t i = 0;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  std::int64_t digits = 0;
+  int count = 0;
+  int decimals = 0;
+  bool point = false;
+  for (; i < text.size(); ++i) {
+    char c = text[i];
+    if (c == '.' && !point) {
+      point = true;
+      continue;
+    }
+    if (!is_digit(c)) break;
+    if (++count > 15) return std::nullopt;
+    digits = digits * 10 + (c - '0');
+    if (point) ++decimals;
+  }
+  if (count == 0) return std::nullopt;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) return std::nullopt;
+  double value = static_cast<double>(digits) / kPowers[static_cast<std::size_t>(decimals)];
+  return negative ? -value : value;
+}
+
 }  // namespace
 
 std::optional<double> leading_real(std::string_view text) {
   text.remove_prefix(skip_blanks(text));
+  if (auto value = short_fixed_real(text)) return value;
   std::size_t length = number_length(text);
   if (length == 0) return std::nullopt;
   std::string_view number = text.substr(0, length);
