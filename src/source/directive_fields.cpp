@@ -59,15 +59,17 @@ std::optional<std::string_view> limited(std::optional<std::string_view> name) {
   return name;
 }
 
-// Index of the `n`-th comma from the end (1 is the last), or npos.
-std::size_t comma_from_end(std::string_view text, int n) {
-  std::size_t pos = text.size();
-  for (int i = 0; i < n; ++i) {
-    if (pos == 0) return npos;
-    pos = text.rfind(',', pos - 1);
-    if (pos == npos) return npos;
+// The places of the last `N` commas, the last one first; npos where the
+// text holds fewer. One pass from the end serves every count a record needs.
+template <std::size_t N>
+std::array<std::size_t, N> commas_from_end(std::string_view text) {
+  std::array<std::size_t, N> at;
+  at.fill(npos);
+  std::size_t found = 0;
+  for (std::size_t i = text.size(); i > 0 && found < N; --i) {
+    if (text[i - 1] == ',') at[found++] = i - 1;
   }
-  return pos;
+  return at;
 }
 
 // `length` characters from `start`, within the text.
@@ -179,14 +181,15 @@ NodeRecordFields parse_node_record(std::string_view line, bool with_delay) {
   f.value_field = from_offset(line, value_start);
   // Length and delay are the last fields: counted from the end, a value
   // holding commas is still read whole.
-  std::size_t length_comma = comma_from_end(line, with_delay ? 2 : 1);
+  auto last = commas_from_end<2>(line);
+  std::size_t length_comma = last[with_delay ? 1 : 0];
   if (length_comma == npos || length_comma <= value_comma) return f;
   f.value_text = span_at(line, value_start, field_number(line.substr(length_comma + 1)));
   if (value_start + f.value_text.size() > length_comma) {
     f.value_text = length_comma > value_start ? line.substr(value_start, length_comma - value_start)
                                               : std::string_view{};
   }
-  if (with_delay) f.delay = field_short(line.substr(comma_from_end(line, 1) + 1));
+  if (with_delay) f.delay = field_short(line.substr(last[0] + 1));
   return f;
 }
 
@@ -197,10 +200,12 @@ NodeLRecordFields parse_node_l_record(std::string_view line) {
   std::size_t label_end = comma_outside_parens(text);
   f.label = cut(text.substr(0, label_end), kLabelLimit);
   if (label_end == npos) return f;
-  f.current = occurs_more_than(text, ',', 3);
-  std::size_t value_comma = comma_from_end(text, f.current ? 3 : 1);
+  // More than three commas: the current layout, with type and delay.
+  auto last = commas_from_end<4>(text);
+  f.current = last[3] != npos;
+  std::size_t value_comma = last[f.current ? 2 : 0];
   if (value_comma == npos || value_comma <= label_end) return f;
-  std::size_t length_comma = f.current ? comma_from_end(text, 2) : value_comma;
+  std::size_t length_comma = f.current ? last[1] : value_comma;
   std::int32_t length = field_number(text.substr(length_comma + 1));
   std::size_t room = value_comma - label_end - 1;
   std::size_t take = length <= 0 ? 0 : static_cast<std::size_t>(length);
@@ -210,7 +215,7 @@ NodeLRecordFields parse_node_l_record(std::string_view line) {
   char digit = value_comma + 2 < text.size() ? text[value_comma + 2] : '0';
   f.data_type = static_cast<std::int16_t>(digit >= '0' && digit <= '9' ? digit - '0' : 0);
   if (f.data_type == 0) f.data_type = 1;
-  f.delay = field_short(text.substr(comma_from_end(text, 1) + 1));
+  f.delay = field_short(text.substr(last[0] + 1));
   return f;
 }
 

@@ -92,6 +92,13 @@ void add_names(DirectiveSet& set, std::string_view rest) {
   }
 }
 
+// `rest` follows a "!".
+void add_directive(DirectiveSet& set, std::string_view rest) {
+  if (!starts(rest, "VAD:")) return;
+  set.add(Directive::Any);
+  add_names(set, rest.substr(4));
+}
+
 }  // namespace
 
 DirectiveSet directives_in(std::string_view line) {
@@ -101,12 +108,15 @@ DirectiveSet directives_in(std::string_view line) {
   while (at < end) {
     at = static_cast<const char*>(std::memchr(at, '!', static_cast<std::size_t>(end - at)));
     if (!at) break;
-    std::string_view rest(at + 1, static_cast<std::size_t>(end - at - 1));
-    at = rest.data();
-    if (!starts(rest, "VAD:")) continue;
-    set.add(Directive::Any);
-    add_names(set, rest.substr(4));
+    ++at;
+    add_directive(set, std::string_view(at, static_cast<std::size_t>(end - at)));
   }
+  return set;
+}
+
+DirectiveSet directives_at(std::string_view line, std::size_t bang) {
+  DirectiveSet set;
+  if (bang < line.size()) add_directive(set, line.substr(bang + 1));
   return set;
 }
 

@@ -129,7 +129,9 @@ const DirectiveLine* Reader::next_directive_line(std::size_t limit) {
   current_start = lines.position();
   current_limit = limit;
   if (!lines.next(limit, current.line)) return nullptr;
-  current.names = directives_in(current.line.text);
+  const SourceLines::Line& read = current.line;
+  current.names =
+      read.more_bangs ? directives_in(read.text) : directives_at(read.text, read.first_bang);
   return &current;
 }
 

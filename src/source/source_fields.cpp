@@ -31,10 +31,6 @@ std::int32_t field_number(std::string_view text) {
   return static_cast<std::int32_t>(std::min<std::int64_t>(value, kLimit - 1));
 }
 
-std::int16_t field_short(std::string_view text) {
-  return static_cast<std::int16_t>(static_cast<std::uint16_t>(field_number(text) & 0xFFFF));
-}
-
 std::string_view from_offset(std::string_view line, std::size_t offset) {
   return offset < line.size() ? line.substr(offset) : std::string_view{};
 }

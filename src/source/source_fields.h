@@ -11,7 +11,9 @@ namespace lp {
 
 std::int32_t field_number(std::string_view text);
 // The same number kept in 16 bits, as a "%hd" field holds it.
-std::int16_t field_short(std::string_view text);
+inline std::int16_t field_short(std::string_view text) {
+  return static_cast<std::int16_t>(static_cast<std::uint16_t>(field_number(text) & 0xFFFF));
+}
 
 // The text from `offset` on; empty when the line is shorter.
 std::string_view from_offset(std::string_view line, std::size_t offset);

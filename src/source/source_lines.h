@@ -22,6 +22,10 @@ class SourceLines {
   struct Line {
     std::string_view text;
     bool ended = false;  // the line end was read with it (not cut by the limit)
+    // The "!" characters of the text, where a directive may start: the
+    // first (npos: none) and whether there are more.
+    std::size_t first_bang = std::string_view::npos;
+    bool more_bangs = false;
   };
 
   explicit SourceLines(std::string bytes) : bytes_(std::move(bytes)) {}
@@ -43,8 +47,18 @@ class SourceLines {
   bool at_end() const { return position_ >= bytes_.size(); }
 
  private:
+  // The first "!" at or after `from` (the size: none). One search finds
+  // the next "!" however many lines on it stands, so a line without one
+  // costs no search of its own.
+  std::size_t bang_from(std::size_t from);
+  void mark_bangs(Line& line, std::size_t start);
+
   std::string bytes_;
   std::size_t position_ = 0;
+  // The first "!" at or after `searched_` stands at `bang_` (nothing is
+  // known before the first search).
+  std::size_t searched_ = std::string_view::npos;
+  std::size_t bang_ = 0;
 };
 
 // Line limits of the sections of a page source file.
