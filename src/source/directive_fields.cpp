@@ -134,9 +134,9 @@ CritRecordFields parse_crit_record(std::string_view line) {
   f.label = body.substr(0, label_end);
   if (label_end == npos) return f;
   if (label_end + 1 < body.size()) f.relation = body[label_end + 1];
-  std::size_t type_comma = body.find(',', label_end + 2);
+  std::size_t type_comma = find_near(body, ',', label_end + 2);
   if (type_comma == npos) return f;
-  std::size_t value_comma = body.find(',', type_comma + 1);
+  std::size_t value_comma = find_near(body, ',', type_comma + 1);
   if (value_comma == npos) return f;
   std::size_t value_start = value_comma + 1;
   f.value_field = body.substr(value_start);
@@ -148,7 +148,7 @@ CritRecordFields parse_crit_record(std::string_view line) {
     f.node_name = cut(body.substr(open + 1, close - open - 1), kNodeNameLimit);
   }
   if (occurs_more_than(f.value_field, ',', 1)) {
-    std::size_t length_comma = body.find(',', value_start);
+    std::size_t length_comma = find_near(body, ',', value_start);
     if (open != npos && open > value_start + 1 && body[open - 1] == ',') {
       std::size_t before = body.rfind(',', open - 2);
       if (before != npos && before >= value_start) length_comma = before;
@@ -169,13 +169,12 @@ CritRecordFields parse_crit_record(std::string_view line) {
 
 NodeRecordFields parse_node_record(std::string_view line, bool with_delay) {
   NodeRecordFields f;
-  std::size_t pos = 0;
-  std::size_t start = line.find("!VAD:NODE_");
-  if (start != npos) pos = start;
+  std::size_t pos = line.starts_with("!VAD:NODE_") ? 0 : line.find("!VAD:NODE_");
+  if (pos == npos) pos = 0;
   f.node_name = limited(next_quoted(line, pos));
-  std::size_t type_comma = line.find(',', pos);
+  std::size_t type_comma = find_near(line, ',', pos);
   if (type_comma == npos) return f;
-  std::size_t value_comma = line.find(',', type_comma + 1);
+  std::size_t value_comma = find_near(line, ',', type_comma + 1);
   if (value_comma == npos) return f;
   std::size_t value_start = value_comma + 2;
   f.value_field = from_offset(line, value_start);
