@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -50,8 +51,17 @@ class SourceLines {
   // The first "!" at or after `from` (the size: none). One search finds
   // the next "!" however many lines on it stands, so a line without one
   // costs no search of its own.
-  std::size_t bang_from(std::size_t from);
-  void mark_bangs(Line& line, std::size_t start);
+  std::size_t bang_from(std::size_t from) {
+    return from >= searched_ && from <= bang_ ? bang_ : search_bang(from);
+  }
+  std::size_t search_bang(std::size_t from);
+  void mark_bangs(Line& line, std::size_t start) {
+    std::size_t end = start + line.text.size();
+    std::size_t bang = bang_from(start);
+    if (bang >= end) return;
+    line.first_bang = bang - start;
+    line.more_bangs = bang_from(bang + 1) < end;
+  }
 
   std::string bytes_;
   std::size_t position_ = 0;
@@ -60,6 +70,30 @@ class SourceLines {
   std::size_t searched_ = std::string_view::npos;
   std::size_t bang_ = 0;
 };
+
+inline bool SourceLines::next(std::size_t limit, Line& line) {
+  if (at_end()) return false;
+  std::size_t start_at = position_;
+  const char* start = bytes_.data() + position_;
+  std::size_t left = bytes_.size() - position_;
+  // The line end is looked for only as far as a line within the limit
+  // reaches (its text, a carriage return, the line feed): a longer line is
+  // cut at the limit wherever it ends.
+  std::size_t reach = limit < left - 1 ? limit + 2 : left;
+  const void* feed = std::memchr(start, '\n', reach);
+  std::size_t length =
+      feed ? static_cast<std::size_t>(static_cast<const char*>(feed) - start) : left;
+  std::size_t text = feed && length > 0 && start[length - 1] == '\r' ? length - 1 : length;
+  if (text > limit) {
+    position_ += limit;
+    line = Line{std::string_view(start, limit), false};
+  } else {
+    position_ += feed ? length + 1 : left;
+    line = Line{std::string_view(start, text), feed != nullptr};
+  }
+  mark_bangs(line, start_at);
+  return true;
+}
 
 // Line limits of the sections of a page source file.
 inline constexpr std::size_t kLongLine = 599;   // page header, rows, TEXT records
