@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "page/record_pool.h"
 
@@ -21,7 +22,9 @@ EntryRef labelled(std::shared_ptr<DirectLabel> holder, EntryKind kind, std::stri
   }
   holder->entry.kind = kind;
   holder->entry.body = &holder->body;
-  return EntryRef(holder, &holder->entry);
+  // Moved, not copied, into the reference: no count to raise and drop.
+  const CatalogEntry* entry = &holder->entry;
+  return EntryRef(std::move(holder), entry);
 }
 
 }  // namespace

@@ -32,8 +32,20 @@ class FieldCursor {
   std::string_view next(char separator) {
     return find_next(separator).value_or(std::string_view{});
   }
-  std::int16_t next_short(char separator) { return field_short(next(separator)); }
-  std::int32_t next_number(char separator) { return field_number(next(separator)); }
+  // The number after the next `separator`, 0 without one. Reading goes on
+  // from where the number ends: a separator is never a character of a
+  // number, so no character is looked at twice.
+  std::int32_t next_number(char separator) {
+    auto field = find_next(separator);
+    if (!field) return 0;
+    std::size_t used = 0;
+    std::int32_t value = field_number(*field, used);
+    pos_ += used;
+    return value;
+  }
+  std::int16_t next_short(char separator) {
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(next_number(separator) & 0xFFFF));
+  }
 
  private:
   std::string_view text_;
@@ -50,8 +62,11 @@ std::string_view cut(std::string_view text, std::size_t limit) {
 }
 
 // The fields after a directive name; the whole line when it is missing.
-std::string_view body_after(std::string_view line, std::string_view directive) {
-  return after(line, directive).value_or(line);
+// Given as a literal, the directive's length is known where it is
+// compared, so the common case (the line begins with it) needs no call.
+template <std::size_t N>
+std::string_view body_after(std::string_view line, const char (&directive)[N]) {
+  return after(line, std::string_view(directive, N - 1)).value_or(line);
 }
 
 std::optional<std::string_view> limited(std::optional<std::string_view> name) {

@@ -11,8 +11,10 @@
 namespace lp {
 
 // Kept in the header: the reader takes thousands of short fields a page.
-inline std::int32_t field_number(std::string_view text) {
-  const char* at = text.data();
+// `used` is where the number ends.
+inline std::int32_t field_number(std::string_view text, std::size_t& used) {
+  const char* begin = text.data();
+  const char* at = begin;
   const char* end = at + text.size();
   while (at < end && (*at == ' ' || (*at >= '\t' && *at <= '\r'))) ++at;
   bool negative = false;
@@ -26,8 +28,13 @@ inline std::int32_t field_number(std::string_view text) {
     value = value * 10 + digit;
     if (value > kLimit) value = kLimit;
   }
+  used = static_cast<std::size_t>(at - begin);
   if (negative) return static_cast<std::int32_t>(-value);
   return static_cast<std::int32_t>(value < kLimit ? value : kLimit - 1);
+}
+inline std::int32_t field_number(std::string_view text) {
+  std::size_t used = 0;
+  return field_number(text, used);
 }
 // The same number kept in 16 bits, as a "%hd" field holds it.
 inline std::int16_t field_short(std::string_view text) {
