@@ -135,6 +135,14 @@ const DirectiveLine* Reader::next_directive_line(std::size_t limit) {
   return &current;
 }
 
+const DirectiveLine* Reader::next_named_directive_line(std::size_t limit) {
+  for (;;) {
+    if (!held) lines.skip_to_bang();
+    const DirectiveLine* line = next_directive_line(limit);
+    if (!line || line->names.has(Directive::Any)) return line;
+  }
+}
+
 void Reader::seek(std::size_t position) {
   held = false;
   lines.seek(position);
@@ -182,7 +190,8 @@ EXERCISE* step_numbered(const Reader& reader, int number, int row, int column) {
 
 std::optional<bool> pass_statement(Reader& reader, std::string_view missing, std::string* kept) {
   for (;;) {
-    const DirectiveLine* line = reader.next_directive_line(kShortLine);
+    const DirectiveLine* line = kept ? reader.next_directive_line(kShortLine)
+                                     : reader.next_named_directive_line(kShortLine);
     if (!line) {
       corrupt(reader, missing);
       return std::nullopt;

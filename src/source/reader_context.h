@@ -76,6 +76,9 @@ struct Reader {
   // The next line and its directive names; null at the end of the file.
   // The line stays the reader's own until the next read.
   const DirectiveLine* next_directive_line(std::size_t limit);
+  // The next line that names a directive; null when none is left. The
+  // lines before it hold no "!VAD:" and are passed over.
+  const DirectiveLine* next_named_directive_line(std::size_t limit);
   // Leaves the line next_directive_line just gave to be read next: it is
   // not read or classified again.
   void hold() { held = true; }

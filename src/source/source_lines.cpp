@@ -20,4 +20,14 @@ std::size_t SourceLines::search_bang(std::size_t from) {
   return bang_;
 }
 
+void SourceLines::skip_to_bang() {
+  std::size_t bang = bang_from(position_);
+  // A line begins after every line feed, however lines before it were cut:
+  // the one with the "!" begins after the last feed before it, or is
+  // reached from there.
+  std::size_t start = bang;
+  while (start > position_ && bytes_[start - 1] != '\n') --start;
+  position_ = start;
+}
+
 }  // namespace lp

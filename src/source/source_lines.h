@@ -45,6 +45,10 @@ class SourceLines {
     position_ = position < bytes_.size() ? position : bytes_.size();
   }
   void rewind() { position_ = 0; }
+  // Passes over the lines before the next one that holds a "!": they can
+  // hold no directive, and are not read one by one. Reading goes on from
+  // the start of that line, or of the line it was cut from.
+  void skip_to_bang();
   bool at_end() const { return position_ >= bytes_.size(); }
 
  private:

@@ -128,5 +128,34 @@ TEST(DirectiveNames, LinesReadWholeOrCutNameWhatTheSearchFinds) {
   }
 }
 
+// Passing over the lines without a "!" lands on the line that reading
+// line by line reaches first with a "!" in it, however the lines are cut.
+TEST(DirectiveNames, SkippingToTheNextBangLandsWhereReadingLineByLineDoes) {
+  const std::vector<std::string> pieces = {"!", "ab", "  ", "\n", "\r\n", "\r", "xxxxxxx"};
+  std::mt19937 random(5);
+  for (int i = 0; i < 3000; ++i) {
+    std::string bytes;
+    int count = static_cast<int>(random() % 30);
+    for (int k = 0; k < count; ++k) bytes += pieces[random() % pieces.size()];
+    std::size_t limit = 1 + random() % 12;
+    std::size_t from = bytes.empty() ? 0 : random() % bytes.size();
+    SourceLines by_line(bytes);
+    by_line.seek(from);
+    std::optional<SourceLines::Line> expected;
+    while ((expected = by_line.next(limit)) && expected->first_bang == std::string_view::npos) {
+    }
+    SourceLines skipping(bytes);
+    skipping.seek(from);
+    skipping.skip_to_bang();
+    std::optional<SourceLines::Line> landed = skipping.next(limit);
+    while (landed && landed->first_bang == std::string_view::npos) landed = skipping.next(limit);
+    ASSERT_EQ(landed.has_value(), expected.has_value()) << "'" << bytes << "' from " << from;
+    if (!landed) continue;
+    // The same text ending at the same place: the same line.
+    EXPECT_EQ(landed->text, expected->text) << "'" << bytes << "' from " << from;
+    EXPECT_EQ(skipping.position(), by_line.position()) << "'" << bytes << "' from " << from;
+  }
+}
+
 }  // namespace
 }  // namespace lp
