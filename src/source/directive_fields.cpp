@@ -214,9 +214,12 @@ NodeLRecordFields parse_node_l_record(std::string_view line) {
   std::size_t label_end = comma_outside_parens(text);
   f.label = cut(text.substr(0, label_end), kLabelLimit);
   if (label_end == npos) return f;
-  // More than three commas: the current layout, with type and delay.
-  auto last = commas_from_end<4>(text);
-  f.current = last[3] != npos;
+  // More than three commas: the current layout, with type and delay. A
+  // label's comma before the third last one makes the fourth; only short
+  // of that is the text before it searched.
+  auto last = commas_from_end<3>(text);
+  f.current =
+      last[2] != npos && (last[2] > label_end || find_near(text.substr(0, last[2]), ',') != npos);
   std::size_t value_comma = last[f.current ? 2 : 0];
   if (value_comma == npos || value_comma <= label_end) return f;
   std::size_t length_comma = f.current ? last[1] : value_comma;
