@@ -41,17 +41,20 @@ RowGrid grid_for(PageKind kind) {
   return RowGrid(kWideGridRows, kWideGridColumns);
 }
 
+// The "!" of a line are known from reading it: most lines hold one or none.
+DirectiveSet directives_of(const SourceLines::Line& line) {
+  return line.more_bangs ? directives_in(line.text) : directives_at(line.text, line.first_bang);
+}
+
 // The layout is current when the first directive line opens the TEXT records.
 bool current_layout_of(SourceLines& lines) {
-  bool current = false;
+  DirectiveSet names;
   while (auto line = lines.next(kLongLine)) {
-    if (contains(line->text, "!VAD:")) {
-      current = contains(line->text, "!VAD:TEXT_START");
-      break;
-    }
+    names = directives_of(*line);
+    if (names.has(Directive::Any)) break;
   }
   lines.rewind();
-  return current;
+  return names.has(Directive::TextStart);
 }
 
 void release_previous(Workspace& ws, PageRecord& page) {
@@ -129,9 +132,7 @@ const DirectiveLine* Reader::next_directive_line(std::size_t limit) {
   current_start = lines.position();
   current_limit = limit;
   if (!lines.next(limit, current.line)) return nullptr;
-  const SourceLines::Line& read = current.line;
-  current.names =
-      read.more_bangs ? directives_in(read.text) : directives_at(read.text, read.first_bang);
+  current.names = directives_of(current.line);
   return &current;
 }
 
