@@ -13,8 +13,11 @@ namespace {
 bool is_digit(char c) {
   return c >= '0' && c <= '9';
 }
+std::uint64_t digit_of(char c) {
+  return static_cast<std::uint64_t>(c - '0');
+}
 bool is_blank(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+  return c == ' ' || (c >= '\t' && c <= '\r');  // \t \n \v \f \r
 }
 
 std::size_t skip_blanks(std::string_view text) {
@@ -69,24 +72,22 @@ std::optional<double> short_fixed_real(std::string_view text) {
   std::size_t i = 0;
   bool negative = false;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-  std::int64_t digits = 0;
-  int count = 0;
-  int decimals = 0;
-  bool point = false;
-  for (; i < text.size(); ++i) {
-    char c = text[i];
-    if (c == '.' && !point) {
-      point = true;
-      continue;
-    }
-    if (!is_digit(c)) break;
-    if (++count > 15) return std::nullopt;
-    digits = digits * 10 + (c - '0');
-    if (point) ++decimals;
+  std::uint64_t digits = 0;  // wraps harmlessly past 15 digits, then unused
+  std::size_t start = i;
+  for (; i < text.size() && is_digit(text[i]); ++i) digits = digits * 10 + digit_of(text[i]);
+  std::size_t count = i - start;
+  std::size_t decimals = 0;
+  if (i < text.size() && text[i] == '.') {
+    std::size_t first = ++i;
+    for (; i < text.size() && is_digit(text[i]); ++i) digits = digits * 10 + digit_of(text[i]);
+    decimals = i - first;
+    count += decimals;
   }
-  if (count == 0) return std::nullopt;
+  // Past 15 digits the whole number may not be exact: the full conversion
+  // takes over.
+  if (count == 0 || count > 15) return std::nullopt;
   if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) return std::nullopt;
-  double value = static_cast<double>(digits) / kPowers[static_cast<std::size_t>(decimals)];
+  double value = static_cast<double>(digits) / kPowers[decimals];
   return negative ? -value : value;
 }
 

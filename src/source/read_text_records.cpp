@@ -6,7 +6,6 @@
 #include "shell/message_numbers.h"
 #include "source/directive_fields.h"
 #include "source/reader_context.h"
-#include "source/source_fields.h"
 
 // The TEXT records between "!VAD:TEXT_START" and "!VAD:TEXT_END": one box
 // each, with its text taken from the rows.
