@@ -184,8 +184,10 @@ CritRecordFields parse_crit_record(std::string_view line) {
 
 NodeRecordFields parse_node_record(std::string_view line, bool with_delay) {
   NodeRecordFields f;
-  std::size_t pos = line.starts_with("!VAD:NODE_") ? 0 : line.find("!VAD:NODE_");
-  if (pos == npos) pos = 0;
+  constexpr std::string_view kNode = "!VAD:NODE_";
+  // The directive holds neither quote nor comma: the search starts after it.
+  std::size_t at = line.starts_with(kNode) ? 0 : line.find(kNode);
+  std::size_t pos = at == npos ? 0 : at + kNode.size();
   f.node_name = limited(next_quoted(line, pos));
   std::size_t type_comma = find_near(line, ',', pos);
   if (type_comma == npos) return f;

@@ -16,19 +16,6 @@ bool contains(std::string_view line, std::string_view needle) {
   return line.find(needle) != std::string_view::npos;
 }
 
-std::size_t comma_outside_parens(std::string_view text) {
-  int depth = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    char c = text[i];
-    // '(', ')' and ',' lie within five codes: one test passes the others.
-    if (static_cast<unsigned char>(c - '(') > ',' - '(') continue;
-    if (c == '(') ++depth;
-    if (c == ')' && depth > 0) --depth;
-    if (c == ',' && depth == 0) return i;
-  }
-  return std::string_view::npos;
-}
-
 bool occurs_more_than(std::string_view text, char c, std::size_t n) {
   std::size_t found = 0;
   for (std::size_t at = find_near(text, c); at != std::string_view::npos;

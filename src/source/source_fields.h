@@ -61,7 +61,18 @@ inline std::size_t find_near(std::string_view text, char c, std::size_t from = 0
 bool contains(std::string_view line, std::string_view needle);
 
 // Index of the first comma not inside parentheses, or npos.
-std::size_t comma_outside_parens(std::string_view text);
+inline std::size_t comma_outside_parens(std::string_view text) {
+  int depth = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    // '(', ')' and ',' lie within five codes: one test passes the others.
+    if (static_cast<unsigned char>(c - '(') > ',' - '(') continue;
+    if (c == '(') ++depth;
+    if (c == ')' && depth > 0) --depth;
+    if (c == ',' && depth == 0) return i;
+  }
+  return std::string_view::npos;
+}
 // Whether `c` occurs more than `n` times; the search stops there.
 bool occurs_more_than(std::string_view text, char c, std::size_t n);
 
