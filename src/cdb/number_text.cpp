@@ -13,8 +13,11 @@ namespace {
 bool is_digit(char c) {
   return c >= '0' && c <= '9';
 }
+std::uint64_t digit_of(char c) {
+  return static_cast<std::uint64_t>(c - '0');
+}
 bool is_blank(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+  return c == ' ' || (c >= '\t' && c <= '\r');  // \t \n \v \f \r
 }
 
 std::size_t skip_blanks(std::string_view text) {
@@ -59,10 +62,40 @@ std::int32_t leading_whole(std::string_view text, int base) {
   return saturate32(negative ? -value : value);
 }
 
+// The short fixed forms values are written in ("12.5", "-0.25", "300"):
+// at most 15 digits and no exponent. The digits make an exact whole number
+// and the power of ten is exact, so one division rounds as a full decimal
+// conversion does. None for any other form.
+std::optional<double> short_fixed_real(std::string_view text) {
+  static constexpr std::array<double, 16> kPowers = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                     1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  std::size_t i = 0;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  std::uint64_t digits = 0;  // wraps harmlessly past 15 digits, then unused
+  std::size_t start = i;
+  for (; i < text.size() && is_digit(text[i]); ++i) digits = digits * 10 + digit_of(text[i]);
+  std::size_t count = i - start;
+  std::size_t decimals = 0;
+  if (i < text.size() && text[i] == '.') {
+    std::size_t first = ++i;
+    for (; i < text.size() && is_digit(text[i]); ++i) digits = digits * 10 + digit_of(text[i]);
+    decimals = i - first;
+    count += decimals;
+  }
+  // Past 15 digits the whole number may not be exact: the full conversion
+  // takes over.
+  if (count == 0 || count > 15) return std::nullopt;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) return std::nullopt;
+  double value = static_cast<double>(digits) / kPowers[decimals];
+  return negative ? -value : value;
+}
+
 }  // namespace
 
 std::optional<double> leading_real(std::string_view text) {
   text.remove_prefix(skip_blanks(text));
+  if (auto value = short_fixed_real(text)) return value;
   std::size_t length = number_length(text);
   if (length == 0) return std::nullopt;
   std::string_view number = text.substr(0, length);

@@ -1,8 +1,8 @@
 #include "page/direct_label.h"
 
-#include <cctype>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "page/record_pool.h"
 
@@ -16,11 +16,15 @@ struct DirectLabel {
 
 EntryRef labelled(std::shared_ptr<DirectLabel> holder, EntryKind kind, std::string_view label) {
   holder->body.LABEL.assign(label);
-  for (char& c : holder->body.LABEL)
-    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  // CDB labels are ASCII: upper-cased without a library call per character.
+  for (char& c : holder->body.LABEL) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
   holder->entry.kind = kind;
   holder->entry.body = &holder->body;
-  return EntryRef(holder, &holder->entry);
+  // Moved, not copied, into the reference: no count to raise and drop.
+  const CatalogEntry* entry = &holder->entry;
+  return EntryRef(std::move(holder), entry);
 }
 
 }  // namespace

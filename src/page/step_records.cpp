@@ -78,7 +78,7 @@ std::unique_ptr<POPUP> new_popup() {
 }
 
 std::unique_ptr<SELECTION> new_selection(RecordPool& pool) {
-  return std::unique_ptr<SELECTION>(new (pool) SELECTION());
+  return std::unique_ptr<SELECTION>(new (pool) SELECTION);
 }
 std::unique_ptr<TRIGGER> new_trigger(RecordPool& pool) {
   return std::unique_ptr<TRIGGER>(new (pool) TRIGGER());

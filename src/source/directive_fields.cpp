@@ -18,18 +18,34 @@ class FieldCursor {
   explicit FieldCursor(std::string_view text) : text_(text) {}
 
   // The field after the next `separator`; none once there is none.
+  // Fields are a few characters long: a plain loop beats a library search.
   std::optional<std::string_view> find_next(char separator) {
     if (pos_ == npos) return std::nullopt;
-    pos_ = text_.find(separator, pos_);
-    if (pos_ == npos) return std::nullopt;
+    while (pos_ < text_.size() && text_[pos_] != separator) ++pos_;
+    if (pos_ == text_.size()) {
+      pos_ = npos;
+      return std::nullopt;
+    }
     ++pos_;
     return text_.substr(pos_);
   }
   std::string_view next(char separator) {
     return find_next(separator).value_or(std::string_view{});
   }
-  std::int16_t next_short(char separator) { return field_short(next(separator)); }
-  std::int32_t next_number(char separator) { return field_number(next(separator)); }
+  // The number after the next `separator`, 0 without one. Reading goes on
+  // from where the number ends: a separator is never a character of a
+  // number, so no character is looked at twice.
+  std::int32_t next_number(char separator) {
+    auto field = find_next(separator);
+    if (!field) return 0;
+    std::size_t used = 0;
+    std::int32_t value = field_number(*field, used);
+    pos_ += used;
+    return value;
+  }
+  std::int16_t next_short(char separator) {
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(next_number(separator) & 0xFFFF));
+  }
 
  private:
   std::string_view text_;
@@ -37,8 +53,8 @@ class FieldCursor {
 };
 
 std::string_view skip_blanks(std::string_view text) {
-  std::size_t i = text.find_first_not_of(' ');
-  return i == npos ? std::string_view{} : text.substr(i);
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  return text;
 }
 
 std::string_view cut(std::string_view text, std::size_t limit) {
@@ -46,8 +62,11 @@ std::string_view cut(std::string_view text, std::size_t limit) {
 }
 
 // The fields after a directive name; the whole line when it is missing.
-std::string_view body_after(std::string_view line, std::string_view directive) {
-  return after(line, directive).value_or(line);
+// Given as a literal, the directive's length is known where it is
+// compared, so the common case (the line begins with it) needs no call.
+template <std::size_t N>
+std::string_view body_after(std::string_view line, const char (&directive)[N]) {
+  return after(line, std::string_view(directive, N - 1)).value_or(line);
 }
 
 std::optional<std::string_view> limited(std::optional<std::string_view> name) {
@@ -55,15 +74,17 @@ std::optional<std::string_view> limited(std::optional<std::string_view> name) {
   return name;
 }
 
-// Index of the `n`-th comma from the end (1 is the last), or npos.
-std::size_t comma_from_end(std::string_view text, int n) {
-  std::size_t pos = text.size();
-  for (int i = 0; i < n; ++i) {
-    if (pos == 0) return npos;
-    pos = text.rfind(',', pos - 1);
-    if (pos == npos) return npos;
+// The places of the last `N` commas, the last one first; npos where the
+// text holds fewer. One pass from the end serves every count a record needs.
+template <std::size_t N>
+std::array<std::size_t, N> commas_from_end(std::string_view text) {
+  std::array<std::size_t, N> at;
+  at.fill(npos);
+  std::size_t found = 0;
+  for (std::size_t i = text.size(); i > 0 && found < N; --i) {
+    if (text[i - 1] == ',') at[found++] = i - 1;
   }
-  return pos;
+  return at;
 }
 
 // `length` characters from `start`, within the text.
@@ -128,9 +149,9 @@ CritRecordFields parse_crit_record(std::string_view line) {
   f.label = body.substr(0, label_end);
   if (label_end == npos) return f;
   if (label_end + 1 < body.size()) f.relation = body[label_end + 1];
-  std::size_t type_comma = body.find(',', label_end + 2);
+  std::size_t type_comma = find_near(body, ',', label_end + 2);
   if (type_comma == npos) return f;
-  std::size_t value_comma = body.find(',', type_comma + 1);
+  std::size_t value_comma = find_near(body, ',', type_comma + 1);
   if (value_comma == npos) return f;
   std::size_t value_start = value_comma + 1;
   f.value_field = body.substr(value_start);
@@ -142,7 +163,7 @@ CritRecordFields parse_crit_record(std::string_view line) {
     f.node_name = cut(body.substr(open + 1, close - open - 1), kNodeNameLimit);
   }
   if (occurs_more_than(f.value_field, ',', 1)) {
-    std::size_t length_comma = body.find(',', value_start);
+    std::size_t length_comma = find_near(body, ',', value_start);
     if (open != npos && open > value_start + 1 && body[open - 1] == ',') {
       std::size_t before = body.rfind(',', open - 2);
       if (before != npos && before >= value_start) length_comma = before;
@@ -163,26 +184,28 @@ CritRecordFields parse_crit_record(std::string_view line) {
 
 NodeRecordFields parse_node_record(std::string_view line, bool with_delay) {
   NodeRecordFields f;
-  std::size_t pos = 0;
-  std::size_t start = line.find("!VAD:NODE_");
-  if (start != npos) pos = start;
+  constexpr std::string_view kNode = "!VAD:NODE_";
+  // The directive holds neither quote nor comma: the search starts after it.
+  std::size_t at = line.starts_with(kNode) ? 0 : line.find(kNode);
+  std::size_t pos = at == npos ? 0 : at + kNode.size();
   f.node_name = limited(next_quoted(line, pos));
-  std::size_t type_comma = line.find(',', pos);
+  std::size_t type_comma = find_near(line, ',', pos);
   if (type_comma == npos) return f;
-  std::size_t value_comma = line.find(',', type_comma + 1);
+  std::size_t value_comma = find_near(line, ',', type_comma + 1);
   if (value_comma == npos) return f;
   std::size_t value_start = value_comma + 2;
   f.value_field = from_offset(line, value_start);
   // Length and delay are the last fields: counted from the end, a value
   // holding commas is still read whole.
-  std::size_t length_comma = comma_from_end(line, with_delay ? 2 : 1);
+  auto last = commas_from_end<2>(line);
+  std::size_t length_comma = last[with_delay ? 1 : 0];
   if (length_comma == npos || length_comma <= value_comma) return f;
   f.value_text = span_at(line, value_start, field_number(line.substr(length_comma + 1)));
   if (value_start + f.value_text.size() > length_comma) {
     f.value_text = length_comma > value_start ? line.substr(value_start, length_comma - value_start)
                                               : std::string_view{};
   }
-  if (with_delay) f.delay = field_short(line.substr(comma_from_end(line, 1) + 1));
+  if (with_delay) f.delay = field_short(line.substr(last[0] + 1));
   return f;
 }
 
@@ -193,10 +216,15 @@ NodeLRecordFields parse_node_l_record(std::string_view line) {
   std::size_t label_end = comma_outside_parens(text);
   f.label = cut(text.substr(0, label_end), kLabelLimit);
   if (label_end == npos) return f;
-  f.current = occurs_more_than(text, ',', 3);
-  std::size_t value_comma = comma_from_end(text, f.current ? 3 : 1);
+  // More than three commas: the current layout, with type and delay. A
+  // label's comma before the third last one makes the fourth; only short
+  // of that is the text before it searched.
+  auto last = commas_from_end<3>(text);
+  f.current =
+      last[2] != npos && (last[2] > label_end || find_near(text.substr(0, last[2]), ',') != npos);
+  std::size_t value_comma = last[f.current ? 2 : 0];
   if (value_comma == npos || value_comma <= label_end) return f;
-  std::size_t length_comma = f.current ? comma_from_end(text, 2) : value_comma;
+  std::size_t length_comma = f.current ? last[1] : value_comma;
   std::int32_t length = field_number(text.substr(length_comma + 1));
   std::size_t room = value_comma - label_end - 1;
   std::size_t take = length <= 0 ? 0 : static_cast<std::size_t>(length);
@@ -206,7 +234,7 @@ NodeLRecordFields parse_node_l_record(std::string_view line) {
   char digit = value_comma + 2 < text.size() ? text[value_comma + 2] : '0';
   f.data_type = static_cast<std::int16_t>(digit >= '0' && digit <= '9' ? digit - '0' : 0);
   if (f.data_type == 0) f.data_type = 1;
-  f.delay = field_short(text.substr(comma_from_end(text, 1) + 1));
+  f.delay = field_short(text.substr(last[0] + 1));
   return f;
 }
 
@@ -230,8 +258,8 @@ std::int16_t older_node_type_code(std::string_view line) {
 }
 
 bool shows_on_page(std::string_view line) {
-  std::size_t last = line.find_last_not_of(" \t");
-  return last != npos && line[last] == '*';
+  while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
+  return !line.empty() && line.back() == '*';
 }
 
 std::array<std::int32_t, 4> four_numbers(std::string_view fields) {

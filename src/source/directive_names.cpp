@@ -1,18 +1,16 @@
 #include "source/directive_names.h"
 
+#include <cstring>
+
 namespace lp {
 namespace {
 
 // `rest` begins with the name; the fixed length lets the compiler compare
-// in place.
+// a few words in place instead of calling memcmp.
 template <std::size_t N>
 bool starts(std::string_view rest, const char (&name)[N]) {
   constexpr std::size_t length = N - 1;
-  if (rest.size() < length) return false;
-  for (std::size_t i = 0; i < length; ++i) {
-    if (rest[i] != name[i]) return false;
-  }
-  return true;
+  return rest.size() >= length && std::memcmp(rest.data(), name, length) == 0;
 }
 
 void add_if(DirectiveSet& set, bool found, Directive directive) {
@@ -94,16 +92,31 @@ void add_names(DirectiveSet& set, std::string_view rest) {
   }
 }
 
+// `rest` follows a "!".
+void add_directive(DirectiveSet& set, std::string_view rest) {
+  if (!starts(rest, "VAD:")) return;
+  set.add(Directive::Any);
+  add_names(set, rest.substr(4));
+}
+
 }  // namespace
 
 DirectiveSet directives_in(std::string_view line) {
   DirectiveSet set;
-  for (std::size_t at = line.find('!'); at != std::string_view::npos; at = line.find('!', at + 1)) {
-    std::string_view rest = line.substr(at + 1);
-    if (!starts(rest, "VAD:")) continue;
-    set.add(Directive::Any);
-    add_names(set, rest.substr(4));
+  const char* at = line.data();
+  const char* end = at + line.size();
+  while (at < end) {
+    at = static_cast<const char*>(std::memchr(at, '!', static_cast<std::size_t>(end - at)));
+    if (!at) break;
+    ++at;
+    add_directive(set, std::string_view(at, static_cast<std::size_t>(end - at)));
   }
+  return set;
+}
+
+DirectiveSet directives_at(std::string_view line, std::size_t bang) {
+  DirectiveSet set;
+  if (bang < line.size()) add_directive(set, line.substr(bang + 1));
   return set;
 }
 

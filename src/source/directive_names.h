@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -50,5 +51,8 @@ class DirectiveSet {
 };
 
 DirectiveSet directives_in(std::string_view line);
+// The same for a line whose only "!" stands at `bang` (npos: none), as the
+// line reader finds it.
+DirectiveSet directives_at(std::string_view line, std::size_t bang);
 
 }  // namespace lp

@@ -29,7 +29,6 @@ std::int32_t position_in(const CatalogEntry& node, const Body* body) {
 
 bool store_valinp_value(SELECTION& item, DataType type, std::string_view text,
                         std::string_view field) {
-  std::string_view token = field.substr(0, field.find(','));
   switch (type) {
     case DataType::ALPHANUMERIC:
       set_value_text(item, text);
@@ -40,7 +39,7 @@ bool store_valinp_value(SELECTION& item, DataType type, std::string_view text,
       set_value_real(item, to_float(real_or_zero(field)));
       return true;
     case DataType::BOOLEAN:
-      set_value_int(item, contains(token, "OFF") ? 0 : 1);
+      set_value_int(item, contains(field.substr(0, field.find(',')), "OFF") ? 0 : 1);
       return true;
     case DataType::LATITUDE:
       set_value_real(item, latlon(LatLonKind::Latitude, field));

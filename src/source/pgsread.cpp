@@ -41,17 +41,20 @@ RowGrid grid_for(PageKind kind) {
   return RowGrid(kWideGridRows, kWideGridColumns);
 }
 
+// The "!" of a line are known from reading it: most lines hold one or none.
+DirectiveSet directives_of(const SourceLines::Line& line) {
+  return line.more_bangs ? directives_in(line.text) : directives_at(line.text, line.first_bang);
+}
+
 // The layout is current when the first directive line opens the TEXT records.
 bool current_layout_of(SourceLines& lines) {
-  bool current = false;
+  DirectiveSet names;
   while (auto line = lines.next(kLongLine)) {
-    if (contains(line->text, "!VAD:")) {
-      current = contains(line->text, "!VAD:TEXT_START");
-      break;
-    }
+    names = directives_of(*line);
+    if (names.has(Directive::Any)) break;
   }
   lines.rewind();
-  return current;
+  return names.has(Directive::TextStart);
 }
 
 void release_previous(Workspace& ws, PageRecord& page) {
@@ -113,31 +116,36 @@ Reader::Reader(Workspace& workspace, PageRecord& target, PageSourceInfo& source_
 
 std::optional<SourceLines::Line> Reader::next_line(std::size_t limit) {
   if (held) {
-    HeldLine taken = *held;
-    held.reset();
-    if (taken.limit == limit) return taken.line.line;
-    lines.seek(taken.start);
+    held = false;
+    if (current_limit == limit) return current.line;
+    lines.seek(current_start);
   }
   return lines.next(limit);
 }
 
-std::optional<DirectiveLine> Reader::next_directive_line(std::size_t limit) {
-  if (held && held->limit == limit) {
-    DirectiveLine taken = held->line;
-    held.reset();
-    return taken;
+const DirectiveLine* Reader::next_directive_line(std::size_t limit) {
+  if (held) {
+    held = false;
+    if (current_limit == limit) return &current;
+    lines.seek(current_start);
   }
-  auto line = next_line(limit);
-  if (!line) return std::nullopt;
-  return DirectiveLine{*line, directives_in(line->text)};
+  current_start = lines.position();
+  current_limit = limit;
+  if (!lines.next(limit, current.line)) return nullptr;
+  current.names = directives_of(current.line);
+  return &current;
 }
 
-void Reader::hold(std::size_t start, std::size_t limit, const DirectiveLine& line) {
-  held = HeldLine{start, limit, line};
+const DirectiveLine* Reader::next_named_directive_line(std::size_t limit) {
+  for (;;) {
+    if (!held) lines.skip_to_bang();
+    const DirectiveLine* line = next_directive_line(limit);
+    if (!line || line->names.has(Directive::Any)) return line;
+  }
 }
 
 void Reader::seek(std::size_t position) {
-  held.reset();
+  held = false;
   lines.seek(position);
 }
 
@@ -183,14 +191,14 @@ EXERCISE* step_numbered(const Reader& reader, int number, int row, int column) {
 
 std::optional<bool> pass_statement(Reader& reader, std::string_view missing, std::string* kept) {
   for (;;) {
-    std::size_t start = reader.position();
-    auto line = reader.next_directive_line(kShortLine);
+    const DirectiveLine* line = kept ? reader.next_directive_line(kShortLine)
+                                     : reader.next_named_directive_line(kShortLine);
     if (!line) {
       corrupt(reader, missing);
       return std::nullopt;
     }
     if (line->names.has(Directive::Any)) {
-      reader.hold(start, kShortLine, *line);
+      reader.hold();
       return line->names.has(Directive::Step);
     }
     if (!kept) continue;

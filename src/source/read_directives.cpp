@@ -30,7 +30,6 @@ POPUP* popup_of_page(const Reader& reader, int number) {
 
 // One directive line; false when its block failed.
 bool read_directive(Reader& reader, std::string_view line, DirectiveSet names) {
-  if (!names.has(Directive::Any)) return true;
   if (names.has(Directive::AutoSeq)) return read_auto_sequence(reader, line);
   if (names.has(Directive::Step)) return read_step_block(reader, line);
   if (names.has(Directive::LesInfo)) return read_lesson_info(reader, line);
@@ -57,7 +56,7 @@ void read_popup_help(Reader& reader, std::string_view line) {
 }
 
 bool read_directives(Reader& reader) {
-  while (auto line = reader.next_directive_line(kShortLine)) {
+  while (const DirectiveLine* line = reader.next_named_directive_line(kShortLine)) {
     if (!read_directive(reader, line->line.text, line->names)) return false;
   }
   place_pending_auto_sequence(reader);

@@ -30,10 +30,9 @@ void read_help(StepBlock& block) {
   if (auto text = read_help_text(block.reader)) block.step.help_text = std::move(*text);
 }
 
-// One line of the block; false after a failure.
+// One directive line of the block; false after a failure.
 bool read_block_line(StepBlock& block, std::string_view line, DirectiveSet names) {
   Reader& reader = block.reader;
-  if (!names.has(Directive::Any)) return true;  // statement lines: no directive in them
   if (names.has(Directive::Computation)) {
     block.computation = true;
   } else if (names.has(Directive::Crit) && !block.computation) {
@@ -87,7 +86,7 @@ void mark_user_lines(EXERCISE& step, std::int16_t count) {
 bool read_step_records(Reader& reader, EXERCISE& step, std::int16_t user_lines) {
   StepBlock block{reader, step};
   for (;;) {
-    auto next = reader.next_directive_line(kShortLine);
+    const DirectiveLine* next = reader.next_named_directive_line(kShortLine);
     if (!next) return corrupt(reader, "Expected END of STEP");
     if (next->names.has(Directive::StepEnd)) break;
     if (!read_block_line(block, next->line.text, next->names)) return false;
@@ -126,15 +125,14 @@ bool read_auto_sequence(Reader& reader, std::string_view line) {
   reader.pending_auto_number = number;
   std::unique_ptr<SELECTION>& chain = reader.pending_auto;
   for (;;) {
-    std::size_t start = reader.position();
-    auto next = reader.next_directive_line(kShortLine);
+    const DirectiveLine* next = reader.next_named_directive_line(kShortLine);
     if (!next) return corrupt(reader, "Expected AUTO SEQ CRITERIA lines");
     if (next->names.has(Directive::Crit)) {
       auto step_follows = read_criterion(reader, next->line.text, list_kind::kAutoSequence, chain);
       if (!step_follows) return false;
       if (*step_follows) break;
     } else if (next->names.has(Directive::Step)) {
-      reader.hold(start, kShortLine, *next);
+      reader.hold();
       break;
     }
   }

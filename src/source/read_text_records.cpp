@@ -6,7 +6,6 @@
 #include "shell/message_numbers.h"
 #include "source/directive_fields.h"
 #include "source/reader_context.h"
-#include "source/source_fields.h"
 
 // The TEXT records between "!VAD:TEXT_START" and "!VAD:TEXT_END": one box
 // each, with its text taken from the rows.
@@ -113,10 +112,10 @@ void add_box(Reader& reader, TextRecordFields f) {
 }  // namespace
 
 bool read_text_records(Reader& reader) {
-  while (auto line = reader.next_line(kLongLine)) {
-    if (contains(line->text, "!VAD:TEXT_END")) return true;
-    if (!contains(line->text, "!VAD:TEXT")) continue;
-    TextRecordFields f = parse_text_record(line->text);
+  while (const DirectiveLine* line = reader.next_named_directive_line(kLongLine)) {
+    if (line->names.has(Directive::TextEnd)) return true;
+    if (!line->names.has(Directive::Text)) continue;
+    TextRecordFields f = parse_text_record(line->line.text);
     if (f.width == 0 && f.extra_rows == 0) continue;
     add_box(reader, f);
   }

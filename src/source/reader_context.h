@@ -73,22 +73,24 @@ struct Reader {
   RecordPool& pool() { return page.pool.get(); }
   const InitSettings& settings() const { return ws.settings; }
   std::optional<SourceLines::Line> next_line(std::size_t limit);
-  // The next line and its directive names.
-  std::optional<DirectiveLine> next_directive_line(std::size_t limit);
-  // Leaves a line just read, read with `limit`, to be read next: it is
+  // The next line and its directive names; null at the end of the file.
+  // The line stays the reader's own until the next read.
+  const DirectiveLine* next_directive_line(std::size_t limit);
+  // The next line that names a directive; null when none is left. The
+  // lines before it hold no "!VAD:" and are passed over.
+  const DirectiveLine* next_named_directive_line(std::size_t limit);
+  // Leaves the line next_directive_line just gave to be read next: it is
   // not read or classified again.
-  void hold(std::size_t start, std::size_t limit, const DirectiveLine& line);
+  void hold() { held = true; }
   // Where the next read starts; seek goes back to such a place.
-  std::size_t position() const { return held ? held->start : lines.position(); }
+  std::size_t position() const { return held ? current_start : lines.position(); }
   void seek(std::size_t position);
 
  private:
-  struct HeldLine {
-    std::size_t start;
-    std::size_t limit;
-    DirectiveLine line;
-  };
-  std::optional<HeldLine> held;
+  DirectiveLine current;
+  std::size_t current_start = 0;
+  std::size_t current_limit = 0;
+  bool held = false;
 };
 
 // Message 115 with the detail; answers false so that a block can end with it.

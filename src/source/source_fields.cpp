@@ -1,43 +1,12 @@
 #include "source/source_fields.h"
 
-#include <limits>
-
 namespace lp {
-
-namespace {
-
-bool is_blank(char c) {
-  return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
-}  // namespace
-
-std::int32_t field_number(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && is_blank(text[i])) ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-  std::int64_t value = 0;
-  constexpr std::int64_t kLimit = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
-  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-    value = value * 10 + (text[i] - '0');
-    if (value > kLimit) value = kLimit;
-  }
-  if (negative) value = -value;
-  if (value > std::numeric_limits<std::int32_t>::max())
-    value = std::numeric_limits<std::int32_t>::max();
-  return static_cast<std::int32_t>(value);
-}
-
-std::int16_t field_short(std::string_view text) {
-  return static_cast<std::int16_t>(static_cast<std::uint16_t>(field_number(text) & 0xFFFF));
-}
 
 std::string_view from_offset(std::string_view line, std::size_t offset) {
   return offset < line.size() ? line.substr(offset) : std::string_view{};
 }
 
-std::optional<std::string_view> after(std::string_view line, std::string_view needle) {
+std::optional<std::string_view> after_search(std::string_view line, std::string_view needle) {
   std::size_t at = line.find(needle);
   if (at == std::string_view::npos) return std::nullopt;
   return line.substr(at + needle.size());
@@ -47,28 +16,19 @@ bool contains(std::string_view line, std::string_view needle) {
   return line.find(needle) != std::string_view::npos;
 }
 
-std::size_t comma_outside_parens(std::string_view text) {
-  int depth = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '(') ++depth;
-    if (text[i] == ')' && depth > 0) --depth;
-    if (text[i] == ',' && depth == 0) return i;
-  }
-  return std::string_view::npos;
-}
-
 bool occurs_more_than(std::string_view text, char c, std::size_t n) {
-  std::size_t at = text.find(c);
-  for (std::size_t found = 0; at != std::string_view::npos; at = text.find(c, at + 1)) {
+  std::size_t found = 0;
+  for (std::size_t at = find_near(text, c); at != std::string_view::npos;
+       at = find_near(text, c, at + 1)) {
     if (++found > n) return true;
   }
   return false;
 }
 
 std::optional<std::string_view> next_quoted(std::string_view text, std::size_t& pos) {
-  std::size_t open = text.find('\'', pos);
+  std::size_t open = find_near(text, '\'', pos);
   if (open == std::string_view::npos) return std::nullopt;
-  std::size_t close = text.find('\'', open + 1);
+  std::size_t close = find_near(text, '\'', open + 1);
   if (close == std::string_view::npos) return std::nullopt;
   pos = close + 1;
   return text.substr(open + 1, close - open - 1);

@@ -1,5 +1,7 @@
 #include "source/source_lines.h"
 
+#include <cstring>
+
 #include "shell/input_file.h"
 
 namespace lp {
@@ -10,20 +12,22 @@ std::optional<std::string> read_file_bytes(const std::filesystem::path& path) {
   return bytes;
 }
 
-std::optional<SourceLines::Line> SourceLines::next(std::size_t limit) {
-  if (at_end()) return std::nullopt;
-  std::string_view rest = std::string_view(bytes_).substr(position_);
-  std::size_t feed = rest.find('\n');
-  std::string_view whole = rest.substr(0, feed);
-  if (!whole.empty() && whole.back() == '\r' && feed != std::string_view::npos) {
-    whole.remove_suffix(1);
-  }
-  if (whole.size() <= limit) {
-    position_ = feed == std::string_view::npos ? bytes_.size() : position_ + feed + 1;
-    return Line{whole, feed != std::string_view::npos};
-  }
-  position_ += limit;
-  return Line{whole.substr(0, limit), false};
+std::size_t SourceLines::search_bang(std::size_t from) {
+  const void* found = std::memchr(bytes_.data() + from, '!', bytes_.size() - from);
+  searched_ = from;
+  bang_ = found ? static_cast<std::size_t>(static_cast<const char*>(found) - bytes_.data())
+                : bytes_.size();
+  return bang_;
+}
+
+void SourceLines::skip_to_bang() {
+  std::size_t bang = bang_from(position_);
+  // A line begins after every line feed, however lines before it were cut:
+  // the one with the "!" begins after the last feed before it, or is
+  // reached from there.
+  std::size_t start = bang;
+  while (start > position_ && bytes_[start - 1] != '\n') --start;
+  position_ = start;
 }
 
 }  // namespace lp

@@ -6,6 +6,7 @@
 
 #include "source/directive_names.h"
 #include "source/source_fields.h"
+#include "source/source_lines.h"
 
 // The names a line holds are those a search of the line for "!VAD:" and the
 // name finds, wherever they stand and however many the line holds.
@@ -91,6 +92,68 @@ TEST(DirectiveNames, MixedLinesAgreeWithTheSearch) {
     int count = static_cast<int>(random() % 8);
     for (int k = 0; k < count; ++k) line += pieces[random() % pieces.size()];
     expect_as_search_finds(line);
+  }
+}
+
+// The reader finds the "!" characters of a line while it reads the lines,
+// by one search from one "!" to the next across lines; the names it takes
+// from them are those a search of each line finds, whatever the line
+// limit, the line ends and a seek back.
+TEST(DirectiveNames, LinesReadWholeOrCutNameWhatTheSearchFinds) {
+  const std::vector<std::string> pieces = {"!VAD:", "STEP", "END", "NODE_L", "CRIT",     "!",
+                                           " ",     "x",    "\n",  "\r\n",   "!VAD:TEXT"};
+  std::mt19937 random(11);
+  for (int i = 0; i < 500; ++i) {
+    std::string bytes;
+    int count = static_cast<int>(random() % 24);
+    for (int k = 0; k < count; ++k) bytes += pieces[random() % pieces.size()];
+    SourceLines lines(bytes);
+    std::size_t limit = 3 + random() % 20;
+    for (int pass = 0; pass < 2; ++pass) {
+      while (auto line = lines.next(limit)) {
+        std::size_t first = line->text.find('!');
+        EXPECT_EQ(line->first_bang, first) << "'" << bytes << "'";
+        EXPECT_EQ(line->more_bangs, first != std::string_view::npos &&
+                                        line->text.find('!', first + 1) != std::string_view::npos)
+            << "'" << bytes << "'";
+        if (line->more_bangs) continue;
+        DirectiveSet at = directives_at(line->text, line->first_bang);
+        DirectiveSet searched = directives_in(line->text);
+        for (const Named& n : all_names()) {
+          EXPECT_EQ(at.has(n.directive), searched.has(n.directive)) << "'" << line->text << "'";
+        }
+      }
+      lines.seek(bytes.size() / 2);
+    }
+  }
+}
+
+// Passing over the lines without a "!" lands on the line that reading
+// line by line reaches first with a "!" in it, however the lines are cut.
+TEST(DirectiveNames, SkippingToTheNextBangLandsWhereReadingLineByLineDoes) {
+  const std::vector<std::string> pieces = {"!", "ab", "  ", "\n", "\r\n", "\r", "xxxxxxx"};
+  std::mt19937 random(5);
+  for (int i = 0; i < 3000; ++i) {
+    std::string bytes;
+    int count = static_cast<int>(random() % 30);
+    for (int k = 0; k < count; ++k) bytes += pieces[random() % pieces.size()];
+    std::size_t limit = 1 + random() % 12;
+    std::size_t from = bytes.empty() ? 0 : random() % bytes.size();
+    SourceLines by_line(bytes);
+    by_line.seek(from);
+    std::optional<SourceLines::Line> expected;
+    while ((expected = by_line.next(limit)) && expected->first_bang == std::string_view::npos) {
+    }
+    SourceLines skipping(bytes);
+    skipping.seek(from);
+    skipping.skip_to_bang();
+    std::optional<SourceLines::Line> landed = skipping.next(limit);
+    while (landed && landed->first_bang == std::string_view::npos) landed = skipping.next(limit);
+    ASSERT_EQ(landed.has_value(), expected.has_value()) << "'" << bytes << "' from " << from;
+    if (!landed) continue;
+    // The same text ending at the same place: the same line.
+    EXPECT_EQ(landed->text, expected->text) << "'" << bytes << "' from " << from;
+    EXPECT_EQ(skipping.position(), by_line.position()) << "'" << bytes << "' from " << from;
   }
 }
 

@@ -130,6 +130,31 @@ TEST(NodeLRecord, CountsTheValueBackFromItsComma) {
   EXPECT_EQ(parse_node_l_record("!VAD:NODE_L A, 2.5, 7, 3,-1 ").data_type, 7);
 }
 
+// The form is told by the count of commas, those of the label's
+// subscript included.
+TEST(NodeLRecord, CommasOfTheLabelCountTowardsTheForm) {
+  struct Case {
+    const char* line;
+    bool current;
+    const char* label;
+    const char* value;
+  };
+  const Case cases[] = {
+      {"!VAD:NODE_L X(1,2), 7, 1", false, "X(1,2)", "7"},
+      {"!VAD:NODE_L X(1,2), 7, 1, 1", true, "X(1,2)", ""},
+      {"!VAD:NODE_L X(1,2,3), 7, 1", true, "X(1,2,3)", ""},
+      {"!VAD:NODE_L X(1), 7, 1, 1", false, "X(1)", "1"},
+      {"!VAD:NODE_L AB, 12, 4, 2,-1", true, "AB", "12"},
+      {"!VAD:NODE_L AB,1,2,3, 1, 5,-1", true, "AB", "1,2,3"},
+  };
+  for (const Case& c : cases) {
+    NodeLRecordFields f = parse_node_l_record(c.line);
+    EXPECT_EQ(f.current, c.current) << c.line;
+    EXPECT_EQ(f.label, c.label) << c.line;
+    EXPECT_EQ(f.value, c.value) << c.line;
+  }
+}
+
 TEST(NodeLRecord, OlderFormIsLabelValueAndLength) {
   NodeLRecordFields f = parse_node_l_record("!VAD:NODE_L            LABEL,            HELLO, 5");
   EXPECT_FALSE(f.current);
