@@ -58,11 +58,16 @@ void write_text_items(StepWriter& w, std::string_view label, std::string_view te
   for (int i = 0; i < pieces; ++i) {
     std::string_view piece = text.substr(std::min(text.size(), static_cast<std::size_t>(4 * i)), 4);
     std::string later_name = i == 0 ? std::string() : piece_label(label, 4 * i);
+    std::string_view name = i == 0 ? label : std::string_view(later_name);
     bool last = i == pieces - 1;
-    std::string quoted = "'";
-    quoted.append(piece).push_back('\'');
-    write_label_item(w, i == 0 ? label : later_name, quoted, delay_text(delay, last), last && close,
-                     last && slot_last);
+    std::string delay_part = delay_text(delay, last);
+    write_item(
+        w,
+        [&](TextBuffer& line, std::string_view end) {
+          append_texts(line, kItemIndent, "ITEM=(LABEL=", name, ",VALUE='", piece, "'", delay_part,
+                       ")", end);
+        },
+        last && close, last && slot_last);
   }
 }
 
@@ -165,23 +170,24 @@ StatusWord write_entry(StepWriter& w, SlotRest& rest, const SELECTION& item,
   bool close = is_last && !w.help;
   switch (node_kind_of(&entry)) {
     case node_kind::kValinp:
+      // A value input writes at least one item.
       if (const ValinpBody* node = body_of<ValinpBody>(entry)) {
         write_valinp(w, item, entry, *node, close, is_last);
+        rest.items_written = true;
       }
-      break;
+      return kOk;
     case node_kind::kPredset:
       if (const PredsetBody* set = body_of<PredsetBody>(entry)) {
         write_predset(w, item, entry, *set, close, is_last);
+        rest.items_written = rest.items_written || !set->items.empty();
       }
-      break;
+      return kOk;
     case node_kind::kComputation:
       note_computation(w, rest, item, entry, has_last);
       return kOk;
     default:
       return kStepBlockCut;
   }
-  rest.items_written = rest.items_written || count_items(item).items > 0;
-  return kOk;
 }
 
 StatusWord write_category(StepWriter& w, SlotRest& rest, const SELECTION& item, bool is_last,
