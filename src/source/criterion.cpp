@@ -38,7 +38,9 @@ Outcome valinp_criterion(const WriteContext& c, const SELECTION& item, const Cat
     append_value_text_of(out.record_value, item, type, TimeForm::Real, c.settings, c.ui);
   }
   out.statement_value.clear();
-  if (node->data_type != DataType::TIME) {
+  if (with_record && node->data_type != DataType::TIME && converted_equals_record(*node)) {
+    out.statement_value.assign(out.record_value);
+  } else if (node->data_type != DataType::TIME) {
     append_converted_value_text(out.statement_value, item, *node, c.settings, c.ui);
   } else {
     append_value_text_of(out.statement_value, item, type, TimeForm::Clock, c.settings, c.ui);

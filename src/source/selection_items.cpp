@@ -86,7 +86,12 @@ void write_valinp(StepWriter& w, const SELECTION& item, const CatalogEntry& entr
                   type == 1 ? static_cast<int>(record_value.size()) : 0, item.delay,
                   item.show_on_page);
   });
-  std::string value = converted_value_text(item, node, c.settings, c.ui);
+  std::string converted;
+  std::string_view value = record_value;
+  if (!converted_equals_record(node)) {
+    converted = converted_value_text(item, node, c.settings, c.ui);
+    value = converted;
+  }
   Delay delay = node_delay(w.settings(), item, node.DELAYSET, node.DELAYRESET);
   std::string_view misc = misc_text(node);
   bool own_last = misc.empty();

@@ -115,12 +115,21 @@ std::string value_text_of(const SELECTION& item, int data_type, TimeForm time,
   return text;
 }
 
+bool written_unconverted(const ValinpBody& node) {
+  int type = static_cast<int>(node.data_type);
+  return type == 1 || type == 8 || (type != 2 && !node.SCALE.given() && !node.TRANSLATE.given());
+}
+
+bool converted_equals_record(const ValinpBody& node) {
+  int type = static_cast<int>(node.data_type);
+  return type >= 1 && type <= 9 && written_unconverted(node);
+}
+
 void append_converted_value_text(std::string& out, const SELECTION& item, const ValinpBody& node,
                                  const InitSettings& settings, UiPort& ui) {
   int type = static_cast<int>(node.data_type);
-  bool unconverted =
-      type == 1 || type == 8 || (type != 2 && !node.SCALE.given() && !node.TRANSLATE.given());
-  if (unconverted) return append_value_text_of(out, item, type, TimeForm::Real, settings, ui);
+  if (written_unconverted(node))
+    return append_value_text_of(out, item, type, TimeForm::Real, settings, ui);
   if (type == 2) return append_degrees(out, item, node);
   if (type == 4) return append_integer_converted(out, item, node);
   double scale = node.SCALE.given() ? real_or_zero(node.SCALE.view()) : 1.0;
