@@ -125,8 +125,14 @@ void write_direct(StepWriter& w, const SELECTION& item, bool close, bool slot_la
   const WriteContext& c = w.context;
   std::string_view label = entry_label(*item.entry);
   bool text = direct_value_is_text(item);
-  std::string value = text ? trimmed_text(value_text(item))
-                           : value_text_of(item, item.data_type, TimeForm::Real, c.settings, c.ui);
+  std::string number;
+  std::string_view value;
+  if (text) {
+    value = trimmed_view(value_text(item));
+  } else {
+    number = value_text_of(item, item.data_type, TimeForm::Real, c.settings, c.ui);
+    value = number;
+  }
   w.line_made([&](TextBuffer& record) {
     append_node_l(record, label, value, item.data_type, item.delay, item.show_on_page);
   });

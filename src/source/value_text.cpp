@@ -81,6 +81,13 @@ void append_integer_converted(std::string& out, const SELECTION& item, const Val
   append_integer(out, static_cast<std::int32_t>(value_int(item) * scale + translate));
 }
 
+// The held value is written as it stands: a text, a TIME, or a node with
+// neither SCALE nor TRANSLATE (but for degrees).
+bool written_unconverted(const ValinpBody& node) {
+  int type = static_cast<int>(node.data_type);
+  return type == 1 || type == 8 || (type != 2 && !node.SCALE.given() && !node.TRANSLATE.given());
+}
+
 }  // namespace
 
 std::string_view trimmed_view(std::string_view text) {
@@ -113,11 +120,6 @@ std::string value_text_of(const SELECTION& item, int data_type, TimeForm time,
   std::string text;
   append_value_text_of(text, item, data_type, time, settings, ui);
   return text;
-}
-
-bool written_unconverted(const ValinpBody& node) {
-  int type = static_cast<int>(node.data_type);
-  return type == 1 || type == 8 || (type != 2 && !node.SCALE.given() && !node.TRANSLATE.given());
 }
 
 bool converted_equals_record(const ValinpBody& node) {

@@ -27,11 +27,9 @@ std::string value_text_of(const SELECTION& item, int data_type, TimeForm time,
 // The value of a value-input item in simulator units: multiplied by the
 // node's SCALE and increased by its TRANSLATE. Types 1 and 8 are written
 // unconverted (TIME as a real).
-// The value input's simulator value is its held value as written: a text,
-// a TIME, or a node with neither SCALE nor TRANSLATE (but for degrees).
-bool written_unconverted(const ValinpBody& node);
-// The same, where the written value cannot show a message either: the text
-// then equals the CRIT or node record's value.
+// The value input's simulator value is its held value as the record writes
+// it (a text, a TIME, or no SCALE nor TRANSLATE but for degrees) and writing
+// it shows no message: the record's value text can stand for it.
 bool converted_equals_record(const ValinpBody& node);
 void append_converted_value_text(std::string& out, const SELECTION& item, const ValinpBody& node,
                                  const InitSettings& settings, UiPort& ui);
