@@ -55,12 +55,18 @@ void write_label_item(StepWriter& w, std::string_view label, std::string_view va
 void write_text_items(StepWriter& w, std::string_view label, std::string_view text,
                       const Delay& delay, bool close, bool slot_last) {
   int pieces = text_pieces(text.size());
+  // The delay of the pieces before the last and of the last one.
+  const std::string delays[] = {delay_text(delay, false), delay_text(delay, true)};
+  std::string later_name;
   for (int i = 0; i < pieces; ++i) {
     std::string_view piece = text.substr(std::min(text.size(), static_cast<std::size_t>(4 * i)), 4);
-    std::string later_name = i == 0 ? std::string() : piece_label(label, 4 * i);
+    if (i > 0) {
+      later_name.clear();
+      append_piece_label(later_name, label, 4 * i);
+    }
     std::string_view name = i == 0 ? label : std::string_view(later_name);
     bool last = i == pieces - 1;
-    std::string delay_part = delay_text(delay, last);
+    std::string_view delay_part = delays[last ? 1 : 0];
     write_item(
         w,
         [&](TextBuffer& line, std::string_view end) {
