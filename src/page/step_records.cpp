@@ -27,7 +27,7 @@ std::int32_t value_int(const SELECTION& item) {
 }
 
 void set_value_int(SELECTION& item, std::int32_t value) {
-  item.value.fill('\0');
+  clear_value_cell(item.value);
   std::memcpy(item.value.data(), &value, sizeof value);
 }
 
@@ -38,7 +38,7 @@ float value_real(const SELECTION& item) {
 }
 
 void set_value_real(SELECTION& item, float value) {
-  item.value.fill('\0');
+  clear_value_cell(item.value);
   std::memcpy(item.value.data(), &value, sizeof value);
 }
 
@@ -49,7 +49,7 @@ std::string_view value_text(const SELECTION& item) {
 }
 
 void set_value_text(SELECTION& item, std::string_view text) {
-  item.value.fill('\0');
+  clear_value_cell(item.value);
   std::copy_n(text.begin(), std::min(text.size(), kValueTextCapacity), item.value.begin());
 }
 
@@ -60,7 +60,7 @@ std::array<std::int16_t, 4> malf_values(const SELECTION& item) {
 }
 
 void set_malf_values(SELECTION& item, const std::array<std::int16_t, 4>& values) {
-  item.value.fill('\0');
+  clear_value_cell(item.value);
   std::memcpy(item.value.data(), values.data(), sizeof values);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string_view>
 
@@ -22,14 +23,23 @@ EntryRef catalog_ref(const CatalogEntry* entry);
 
 inline constexpr std::size_t kValueCell = 82;
 
+// Zeroes a value cell. Split in two so that the compiler keeps the stores
+// inline: one memset of all 82 bytes becomes a `rep stos` or a library call,
+// which costs more than the rest of building an item.
+inline void clear_value_cell(std::array<char, kValueCell>& cell) {
+  constexpr std::size_t kHead = 80;
+  std::memset(cell.data(), 0, kHead);
+  std::memset(cell.data() + kHead, 0, kValueCell - kHead);
+}
+
 // One item of a selection, criteria or automatic sequence chain.
 struct SELECTION : PooledRecord {
   EntryRef entry;
   std::uint8_t data_type = 0;
   std::uint8_t list_kind = list_kind::kSelection;
-  std::array<char, kValueCell> value{};
-  std::uint8_t connective = 0;  // 1 AND, 2 OR with the previous item
-  char relation = 0;            // '>', '<', '=' or '#'
+  std::array<char, kValueCell> value;  // zeroed by the constructor
+  std::uint8_t connective = 0;         // 1 AND, 2 OR with the previous item
+  char relation = 0;                   // '>', '<', '=' or '#'
   std::unique_ptr<SELECTION> next;
   SELECTION* prev = nullptr;
   std::uint8_t node_form = 0;
@@ -38,7 +48,7 @@ struct SELECTION : PooledRecord {
   std::int16_t relative = 0;
   std::int16_t show_on_page = 0;
 
-  SELECTION() = default;
+  SELECTION() { clear_value_cell(value); }
   SELECTION(const SELECTION&) = delete;
   SELECTION& operator=(const SELECTION&) = delete;
   ~SELECTION();

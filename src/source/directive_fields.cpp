@@ -19,15 +19,19 @@ class FieldCursor {
 
   // The field after the next `separator`; none once there is none.
   // Fields are a few characters long: a plain loop beats a library search.
+  // The search runs on copies: a member would be stored at every step,
+  // since any character read might alias it.
   std::optional<std::string_view> find_next(char separator) {
     if (pos_ == npos) return std::nullopt;
-    while (pos_ < text_.size() && text_[pos_] != separator) ++pos_;
-    if (pos_ == text_.size()) {
+    const std::string_view text = text_;
+    std::size_t pos = pos_;
+    while (pos < text.size() && text[pos] != separator) ++pos;
+    if (pos == text.size()) {
       pos_ = npos;
       return std::nullopt;
     }
-    ++pos_;
-    return text_.substr(pos_);
+    pos_ = pos + 1;
+    return text.substr(pos_);
   }
   std::string_view next(char separator) {
     return find_next(separator).value_or(std::string_view{});

@@ -31,6 +31,28 @@ constexpr std::size_t kTextGridColumns = 80;
 constexpr std::size_t kWideGridRows = 80;
 constexpr std::size_t kWideGridColumns = 750;
 constexpr std::size_t kKeptTextLimit = 4000;
+constexpr auto npos = std::string_view::npos;
+
+// The lines passed over, joined as they were read: a line that was cut
+// joins its tail, and the carriage return of a line end is dropped. Lines
+// are read from line starts and never cut between "\r" and "\n", so the
+// bytes with each "\r\n" made "\n" are those lines.
+void append_kept(std::string& kept, std::string_view text) {
+  for (std::size_t end = text.find("\r\n"); end != npos; end = text.find("\r\n")) {
+    kept.append(text.substr(0, end)).push_back('\n');
+    text.remove_prefix(end + 2);
+  }
+  kept.append(text);
+}
+
+std::size_t kept_size(std::string_view text) {
+  if (text.size() <= kKeptTextLimit) return text.size();
+  std::size_t size = text.size();
+  for (std::size_t end = text.find("\r\n"); end != npos; end = text.find("\r\n", end + 2)) {
+    --size;
+  }
+  return size;
+}
 
 PageKind kind_being_read(const Workspace& ws) {
   return page_kind(ws);
@@ -190,25 +212,23 @@ EXERCISE* step_numbered(const Reader& reader, int number, int row, int column) {
 }
 
 std::optional<bool> pass_statement(Reader& reader, std::string_view missing, std::string* kept) {
-  for (;;) {
-    const DirectiveLine* line = kept ? reader.next_directive_line(kShortLine)
-                                     : reader.next_named_directive_line(kShortLine);
-    if (!line) {
-      corrupt(reader, missing);
-      return std::nullopt;
-    }
-    if (line->names.has(Directive::Any)) {
-      reader.hold();
-      return line->names.has(Directive::Step);
-    }
-    if (!kept) continue;
-    kept->append(line->line.text);
-    if (line->line.ended) kept->push_back('\n');
-    if (kept->size() > kKeptTextLimit) {
+  std::size_t start = reader.position();
+  const DirectiveLine* line = reader.next_named_directive_line(kShortLine);
+  if (kept) {
+    std::size_t end = line ? reader.position_of_current() : reader.lines.position();
+    std::string_view text = reader.lines.span(start, end);
+    if (kept_size(text) > kKeptTextLimit) {
       corrupt(reader, "SELECTION node too long");
       return std::nullopt;
     }
+    append_kept(*kept, text);
   }
+  if (!line) {
+    corrupt(reader, missing);
+    return std::nullopt;
+  }
+  reader.hold();
+  return line->names.has(Directive::Step);
 }
 
 }  // namespace pgsread

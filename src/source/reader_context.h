@@ -84,6 +84,8 @@ struct Reader {
   void hold() { held = true; }
   // Where the next read starts; seek goes back to such a place.
   std::size_t position() const { return held ? current_start : lines.position(); }
+  // Where the line next_directive_line gave last starts.
+  std::size_t position_of_current() const { return current_start; }
   void seek(std::size_t position);
 
  private:

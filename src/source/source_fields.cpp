@@ -35,7 +35,8 @@ std::optional<std::string_view> next_quoted(std::string_view text, std::size_t& 
 }
 
 std::int32_t number_at(std::string_view line, std::string_view directive, std::size_t offset) {
-  std::size_t at = line.find(directive);
+  // Records begin with their directive: that case needs no search.
+  std::size_t at = line.starts_with(directive) ? 0 : line.find(directive);
   if (at == std::string_view::npos) return 0;
   return field_number(from_offset(line, at + offset));
 }

@@ -50,6 +50,10 @@ class SourceLines {
   // the start of that line, or of the line it was cut from.
   void skip_to_bang();
   bool at_end() const { return position_ >= bytes_.size(); }
+  // The bytes between two places reads start from.
+  std::string_view span(std::size_t from, std::size_t to) const {
+    return std::string_view(bytes_).substr(from, to - from);
+  }
 
  private:
   // The first "!" at or after `from` (the size: none). One search finds
